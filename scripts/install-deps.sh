@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what Quillfen needs to build, run and test on Debian 12 (as root).
+set -eu
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends \
+  build-essential cmake pkg-config git \
+  qt6-base-dev qt6-base-dev-tools libgl-dev \
+  zlib1g-dev libssl-dev libb2-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth xdg-utils python3 \
+  >/dev/null
