@@ -1,0 +1,43 @@
+#include "RAR_DLL.h"
+
+#include "platform/dynamic_library.h"
+
+TRAROpenArchive RAROpenArchiveFn = nullptr;
+TRAROpenArchiveEx RAROpenArchiveExFn = nullptr;
+TRARCloseArchive RARCloseArchiveFn = nullptr;
+TRARReadHeader RARReadHeaderFn = nullptr;
+TRARReadHeaderEx RARReadHeaderExFn = nullptr;
+TRARProcessFile RARProcessFileFn = nullptr;
+TRARSetCallback RARSetCallbackFn = nullptr;
+TRARSetChangeVolProc RARSetChangeVolProcFn = nullptr;
+TRARSetProcessDataProc RARSetProcessDataProcFn = nullptr;
+TRARSetPassword RARSetPasswordFn = nullptr;
+TRARGetDllVersion RARGetDllVersionFn = nullptr;
+
+bool RARDllLoaded = false;
+
+namespace {
+
+template <typename Fn>
+bool resolve(platform::LibraryHandle library, const char* name, Fn& target) {
+  target = reinterpret_cast<Fn>(platform::resolveSymbol(library, name));
+  return target != nullptr;
+}
+
+}  // namespace
+
+bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
+  bool all = true;
+  all &= resolve(Library, "RAROpenArchive", RAROpenArchiveFn);
+  all &= resolve(Library, "RAROpenArchiveEx", RAROpenArchiveExFn);
+  all &= resolve(Library, "RARCloseArchive", RARCloseArchiveFn);
+  all &= resolve(Library, "RARReadHeader", RARReadHeaderFn);
+  all &= resolve(Library, "RARReadHeaderEx", RARReadHeaderExFn);
+  all &= resolve(Library, "RARProcessFile", RARProcessFileFn);
+  all &= resolve(Library, "RARSetCallback", RARSetCallbackFn);
+  all &= resolve(Library, "RARSetChangeVolProc", RARSetChangeVolProcFn);
+  all &= resolve(Library, "RARSetProcessDataProc", RARSetProcessDataProcFn);
+  all &= resolve(Library, "RARSetPassword", RARSetPasswordFn);
+  all &= resolve(Library, "RARGetDllVersion", RARGetDllVersionFn);
+  return all;
+}

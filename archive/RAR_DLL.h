@@ -1,0 +1,42 @@
+// The RAR library's entry points, shared by every TRAR: one variable per
+// entry point, filled by the last load, and the flag that a library has ever
+// been loaded.
+#pragma once
+
+#include "unrar.h"
+
+namespace platform {
+using LibraryHandle = void*;
+}
+
+using TRAROpenArchive = RARHANDLE (*)(RAROpenArchiveData*);
+using TRAROpenArchiveEx = RARHANDLE (*)(RAROpenArchiveDataEx*);
+using TRARCloseArchive = int (*)(RARHANDLE);
+using TRARReadHeader = int (*)(RARHANDLE, RARHeaderData*);
+using TRARReadHeaderEx = int (*)(RARHANDLE, RARHeaderDataEx*);
+using TRARProcessFile = int (*)(RARHANDLE, int, char*, char*);
+using TRARSetCallback = void (*)(RARHANDLE, UNRARCALLBACK, intptr_t);
+using TRARSetChangeVolProc = void (*)(RARHANDLE, CHANGEVOLPROC);
+using TRARSetProcessDataProc = void (*)(RARHANDLE, PROCESSDATAPROC);
+using TRARSetPassword = void (*)(RARHANDLE, char*);
+using TRARGetDllVersion = int (*)();
+
+extern TRAROpenArchive RAROpenArchiveFn;
+extern TRAROpenArchiveEx RAROpenArchiveExFn;
+extern TRARCloseArchive RARCloseArchiveFn;
+extern TRARReadHeader RARReadHeaderFn;
+extern TRARReadHeaderEx RARReadHeaderExFn;
+extern TRARProcessFile RARProcessFileFn;
+extern TRARSetCallback RARSetCallbackFn;
+extern TRARSetChangeVolProc RARSetChangeVolProcFn;
+extern TRARSetProcessDataProc RARSetProcessDataProcFn;
+extern TRARSetPassword RARSetPasswordFn;
+extern TRARGetDllVersion RARGetDllVersionFn;
+
+// Set by the first complete or partial load of any instance; never cleared.
+extern bool RARDllLoaded;
+
+// Resolves all eleven entry points of the library into the variables above,
+// in the interface's order. False, with the variables that did resolve left
+// filled, when one is missing.
+bool ResolveRAREntryPoints(platform::LibraryHandle Library);
