@@ -1,0 +1,97 @@
+// The sliding window of an LZ decoder, shared by the decoders of both RAR
+// families.
+//
+// Decoders write literals and matches straight into the window and hand
+// finished stretches to the sink in large blocks (see flushRange). Positions
+// are absolute: pos() counts every byte produced since the window was last
+// reset, so a solid archive's entries continue one position count, and a
+// distance is valid only when it reaches back no further than the bytes
+// actually written (and no further than the window holds).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace unrar {
+
+class LzWindow {
+ public:
+  // Bytes kept after the window so callers may load a few bytes past its end.
+  static constexpr size_t kSlack = 64;
+
+  // Forgets all history (a non-solid entry).
+  void reset() { pos_ = 0; }
+
+  // Makes the window hold at least `bytes` bytes (rounded up to a power of
+  // two), keeping the history still reachable. Returns false when the
+  // allocation fails or exceeds `limit`.
+  bool reserve(uint64_t bytes, uint64_t limit);
+
+  size_t size() const { return size_; }
+  size_t mask() const { return mask_; }
+  uint8_t* data() { return buf_.get(); }
+  const uint8_t* data() const { return buf_.get(); }
+  uint64_t pos() const { return pos_; }
+  void setPos(uint64_t pos) { pos_ = pos; }
+
+  // True when a match `distance` bytes back can be copied.
+  bool reachable(uint64_t distance) const {
+    return distance != 0 && distance <= pos_ && distance <= size_;
+  }
+
+  void put(uint8_t b) { buf_[pos_++ & mask_] = b; }
+
+  // Copies `length` bytes from `distance` back (checked with reachable()).
+  void copy(uint64_t distance, size_t length) {
+    size_t dst = static_cast<size_t>(pos_) & mask_;
+    size_t src = static_cast<size_t>(pos_ - distance) & mask_;
+    uint8_t* b = buf_.get();
+    pos_ += length;
+    if (dst + length <= size_ && src + length <= size_) {
+      if (distance >= 8) {
+        // Steps of 8 never read bytes this copy has yet to write. No step
+        // spills past the match: those slots may still hold history.
+        size_t i = 0;
+        for (; i + 8 <= length; i += 8) std::memcpy(b + dst + i, b + src + i, 8);
+        for (; i < length; ++i) b[dst + i] = b[src + i];
+      } else if (distance == 1) {
+        std::memset(b + dst, b[src], length);
+      } else {
+        for (size_t i = 0; i < length; ++i) b[dst + i] = b[src + i];
+      }
+      return;
+    }
+    for (size_t i = 0; i < length; ++i) {
+      b[dst] = b[src];
+      dst = (dst + 1) & mask_;
+      src = (src + 1) & mask_;
+    }
+  }
+
+  // Copies the absolute range [from, from + n) out of the window (n <= size()).
+  void read(uint64_t from, uint8_t* out, size_t n) const;
+
+  // Calls fn(pointer, length) for the one or two contiguous pieces of the
+  // absolute range [from, to); stops early when fn returns false.
+  template <class Fn>
+  bool forEachPiece(uint64_t from, uint64_t to, Fn&& fn) const {
+    while (from < to) {
+      size_t at = static_cast<size_t>(from) & mask_;
+      size_t n = size_ - at;
+      if (uint64_t{n} > to - from) n = static_cast<size_t>(to - from);
+      if (!fn(buf_.get() + at, n)) return false;
+      from += n;
+    }
+    return true;
+  }
+
+ private:
+  std::unique_ptr<uint8_t[]> buf_;
+  size_t size_ = 0;
+  size_t mask_ = 0;
+  uint64_t pos_ = 0;
+};
+
+}  // namespace unrar
