@@ -1,8 +1,179 @@
-// Opening an archive and listing its entries.
-#include "RAR.h"
+// Opening an archive and listing its entries into the information object.
+#include <cstring>
 
-bool TRAR::OpenFile(const std::u16string&) { return false; }
-bool TRAR::OpenArchive(bool) { return false; }
-bool TRAR::CloseArchive() { return false; }
-bool TRAR::ListFiles() { return false; }
-void TRAR::ProcessFileHeader() {}
+#include "RAR.h"
+#include "RAR_DLL.h"
+#include "RAR_Header.h"
+#include "RAR_Internal.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr unsigned int kCommentBufferSize = 65536;
+constexpr int32_t kNoLibraryOrHandle = 99;
+constexpr unsigned int kCommentNone = 0;
+constexpr unsigned int kCommentRead = 1;
+constexpr uint64_t kSmallestDictionary = 65536;
+constexpr unsigned int kDirectoryDictionaryCode = 7;
+
+}  // namespace
+
+bool TRAR::OpenFile(const std::u16string& FileName) {
+  FArchiveInformation->Reset();
+  if (!IsDLLLoaded()) LoadDLL();
+  if (!IsDLLLoaded()) {
+    DoError(kNoLibraryOrHandle, roInitArchive);
+    return false;
+  }
+  FArchiveInformation->FFileName = platform::utf16ToUtf8(FileName);
+  const bool result = ListFiles();
+  FArchiveInformation->FOpened = true;
+  return result;
+}
+
+bool TRAR::ListFiles() {
+  if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
+  FAbort = false;
+  if (!OpenArchive(false)) return false;
+  FCallbackTarget = this;
+  RARSetCallbackFn(FArchiveHandle, RARCallbackProc, reinterpret_cast<intptr_t>(FCallbackTarget));
+
+  bool result = true;
+  int code = ERAR_SUCCESS;
+  RunThenClose(
+      [&] {
+        while (code == ERAR_SUCCESS && result) {
+          code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
+          if (code == ERAR_END_ARCHIVE) break;
+          if (code != ERAR_SUCCESS) result = false;
+          DoError(code, roListFiles);
+          ProcessFileHeader();
+          code = RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
+          if (code != ERAR_SUCCESS) result = false;
+          DoError(code, roListFiles);
+          // An abort from a handler ends the listing at the next entry.
+          if (FAbort) result = false;
+        }
+      },
+      [this] { CloseArchive(); });
+  return result;
+}
+
+bool TRAR::OpenArchive(bool ExtractMode) {
+  TRARArchiveInformation& info = *FArchiveInformation;
+  FOpenArchiveData.OpenResult = 0;
+  FOpenArchiveData.CmtState = 0;
+  if (ExtractMode)
+    FOpenArchiveData.OpenMode = RAR_OM_EXTRACT;
+  else
+    FOpenArchiveData.OpenMode = FReadMultiVolumeToEnd ? RAR_OM_LIST_INCSPLIT : RAR_OM_LIST;
+  FOpenArchiveData.ArcName = info.FFileName.data();
+  if (FCommentBuffer == nullptr) FCommentBuffer = new char[kCommentBufferSize]();
+  FOpenArchiveData.CmtBuf = FCommentBuffer;
+  FOpenArchiveData.CmtBufSize = kCommentBufferSize;
+
+  FArchiveHandle = RAROpenArchiveExFn(&FOpenArchiveData);
+  if (FArchiveHandle == nullptr) {
+    DoError(kNoLibraryOrHandle, roInitArchive);
+    return false;
+  }
+
+  const unsigned int flags = FOpenArchiveData.Flags;
+  if (flags & RAR_ARC_COMMENT) info.FArchiveComment = true;
+  if (flags & RAR_ARC_LOCKED) info.FLocked = true;
+  if (flags & RAR_ARC_SOLID) info.FSolid = true;
+  if (flags & RAR_ARC_SIGNED) info.FSigned = true;
+  if (flags & RAR_ARC_RECOVERY) info.FRecovery = true;
+  if (flags & RAR_ARC_ENCHEADERS) info.FHeaderEncrypted = true;
+  info.FSFX = IsExecutableFile(platform::utf8ToUtf16(info.FFileName));
+
+  const unsigned int commentState = FOpenArchiveData.CmtState;
+  switch (commentState) {
+    case kCommentNone:
+      info.FComment.clear();
+      info.FArchiveComment = false;
+      break;
+    case kCommentRead:
+      // The library promises a terminating zero; never read past the buffer
+      // if it did not write one.
+      info.FComment.assign(FCommentBuffer, strnlen(FCommentBuffer, kCommentBufferSize));
+      info.FArchiveComment = true;
+      break;
+    case ERAR_NO_MEMORY:
+    case ERAR_BAD_DATA:
+    case ERAR_UNKNOWN_FORMAT:
+    case ERAR_SMALL_BUF:
+      DoError(static_cast<int32_t>(commentState), roInitArchive);
+      break;
+    default:
+      break;
+  }
+  if (commentState == kCommentNone || commentState == kCommentRead) return true;
+  CloseArchive();
+  return false;
+}
+
+bool TRAR::CloseArchive() {
+  const int code = RARCloseArchiveFn(FArchiveHandle);
+  if (code == ERAR_ECLOSE) DoError(code, roInitArchive);
+  return code == ERAR_SUCCESS;
+}
+
+void TRAR::ProcessFileHeader() {
+  TRARArchiveInformation& info = *FArchiveInformation;
+  const RARHeaderDataEx& h = FHeaderData;
+  const bool continuedFromPrevious = (h.Flags & RAR_HDR_SPLIT_BEFORE) != 0;
+  const bool continuedOnNext = (h.Flags & RAR_HDR_SPLIT_AFTER) != 0;
+  uint64_t packSize = HeaderPackSize(h);
+
+  // In this mode the library reports every part of a split entry; the parts
+  // are summed and the entry is accounted once, at its last part.
+  if (FReadMultiVolumeToEnd) {
+    if (continuedOnNext && !continuedFromPrevious) {
+      FSplitPackSize = packSize;
+      return;
+    }
+    if (continuedOnNext && continuedFromPrevious) {
+      FSplitPackSize += packSize;
+      return;
+    }
+    if (continuedFromPrevious) packSize += FSplitPackSize;
+  }
+
+  if (info.FArchiverMajorVersion * 10 + info.FArchiverMinorVersion < h.UnpVer) {
+    info.FArchiverMinorVersion = h.UnpVer % 10;
+    info.FArchiverMajorVersion = (h.UnpVer - info.FArchiverMinorVersion) / 10;
+  }
+  if (h.Flags & RAR_HDR_ENCRYPTED) info.FEncryption = true;
+  if (h.Flags & RAR_HDR_SOLID) info.FSolid = true;
+  const std::u16string hostText = HostOSText(h.HostOS);
+  info.FHostOS = hostText;
+  if (!IsFolderEntry(h)) {
+    ++info.FTotalFiles;
+    const unsigned int dictionaryCode = (h.Flags & RAR_HDR_DICT_MASK) >> 5;
+    if (dictionaryCode != kDirectoryDictionaryCode)
+      info.FDictionarySize = static_cast<int64_t>(kSmallestDictionary << dictionaryCode);
+  }
+  const uint64_t unpSize = HeaderUnpSize(h);
+  info.FCompressedSize += static_cast<int64_t>(packSize);
+  info.FUnCompressedSize += static_cast<int64_t>(unpSize);
+  if (continuedFromPrevious || continuedOnNext) info.FMultiVolume = true;
+  if (h.CmtSize > 0) info.FFileComment = true;
+
+  TRARFileItem item;
+  item.FileName = HeaderFileName(h);
+  item.FileNameW = HeaderFileNameW(h);
+  item.CompressedSize = packSize;
+  item.UnCompressedSize = unpSize;
+  item.HostOS = hostText;
+  item.CRC32 = CRC32Text(h.FileCRC);
+  item.Attributes = h.FileAttr;
+  // Entry comments are never requested (the record's comment buffer is
+  // null), so Comment stays empty.
+  item.Time = platform::dosToDateTime(h.FileTime);
+  item.CompressionMethod = h.Method;
+  item.ArchiverVersion = h.UnpVer;
+  item.Encrypted = (h.Flags & RAR_HDR_ENCRYPTED) != 0;
+  if (OnListFile) OnListFile(this, item);
+}

@@ -1,0 +1,56 @@
+#include "RAR_Header.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned int kFolderAttribute = 0x10;
+
+}  // namespace
+
+std::string HeaderFileName(const RARHeaderDataEx& Header) {
+  return std::string(Header.FileName, strnlen(Header.FileName, sizeof Header.FileName));
+}
+
+std::u16string HeaderFileNameW(const RARHeaderDataEx& Header) {
+  std::size_t n = 0;
+  while (n < RAR_NAME_CAPACITY && Header.FileNameW[n] != u'\0') ++n;
+  return std::u16string(Header.FileNameW, n);
+}
+
+uint64_t HeaderPackSize(const RARHeaderDataEx& Header) {
+  return static_cast<uint64_t>(Header.PackSizeHigh) << 32 | Header.PackSize;
+}
+
+uint64_t HeaderUnpSize(const RARHeaderDataEx& Header) {
+  return static_cast<uint64_t>(Header.UnpSizeHigh) << 32 | Header.UnpSize;
+}
+
+bool IsFolderEntry(const RARHeaderDataEx& Header) {
+  return (Header.Flags & RAR_HDR_DIRECTORY) == RAR_HDR_DIRECTORY || Header.FileAttr == kFolderAttribute;
+}
+
+std::u16string HostOSText(unsigned int HostOS) {
+  switch (HostOS) {
+    case RAR_HOST_DOS: return u"DOS";
+    case RAR_HOST_OS2: return u"IBM OS/2";
+    case RAR_HOST_WINDOWS: return u"Windows";
+    case RAR_HOST_UNIX: return u"Unix";
+    default: return u"unknown";
+  }
+}
+
+std::u16string CRC32Text(uint32_t CRC) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  std::u16string text;
+  do {
+    text.insert(text.begin(), kDigits[CRC & 0xF]);
+    CRC >>= 4;
+  } while (CRC != 0);
+  return text;
+}
+
+std::u16string LastNameComponent(const std::u16string& Name) {
+  const auto slash = Name.find_last_of(u'/');
+  return slash == std::u16string::npos ? Name : Name.substr(slash + 1);
+}

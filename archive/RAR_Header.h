@@ -1,0 +1,28 @@
+// Reading the library's header record: names, 64-bit sizes, the folder test
+// and the texts that listing shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "unrar.h"
+
+// The stored names, each up to its first zero and never past the record's
+// field.
+std::string HeaderFileName(const RARHeaderDataEx& Header);
+std::u16string HeaderFileNameW(const RARHeaderDataEx& Header);
+
+uint64_t HeaderPackSize(const RARHeaderDataEx& Header);
+uint64_t HeaderUnpSize(const RARHeaderDataEx& Header);
+
+// A folder carries the directory dictionary code, or the folder attribute
+// and nothing else.
+bool IsFolderEntry(const RARHeaderDataEx& Header);
+
+// "DOS", "IBM OS/2", "Windows", "Unix", else "unknown".
+std::u16string HostOSText(unsigned int HostOS);
+// Upper-case hexadecimal, no prefix, no leading zeros ("0" for zero).
+std::u16string CRC32Text(uint32_t CRC);
+
+// The text after the last '/' of a stored name (the whole name if it has none).
+std::u16string LastNameComponent(const std::u16string& Name);
