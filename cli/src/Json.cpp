@@ -1,0 +1,123 @@
+#include "Json.h"
+
+#include <cstdio>
+
+#include "platform/text.h"
+
+namespace cli {
+namespace {
+
+void appendEscaped(std::string& out, char32_t c) {
+  switch (c) {
+    case '"': out += "\\\""; return;
+    case '\\': out += "\\\\"; return;
+    case '\b': out += "\\b"; return;
+    case '\f': out += "\\f"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
+  }
+  char buffer[8];
+  if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
+    std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+    out += buffer;
+  } else if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string quoted(std::u16string_view text) {
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    }
+    appendEscaped(out, c);
+  }
+  out += '"';
+  return out;
+}
+
+void member(std::string& out, const char* key, const std::string& value, bool last = false) {
+  out += "\"";
+  out += key;
+  out += "\": ";
+  out += value;
+  if (!last) out += ", ";
+}
+
+std::string boolText(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+std::string jsonString(std::u16string_view utf16) { return quoted(utf16); }
+
+std::string jsonString(std::string_view utf8) { return quoted(platform::utf8ToUtf16(utf8)); }
+
+std::string isoDateTime(const TDateTime& time) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day, time.hour,
+                time.minute, time.second);
+  return buffer;
+}
+
+std::string archiveJson(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries) {
+  std::string out = "{\"archive\": {";
+  member(out, "Opened", boolText(info.Opened()));
+  member(out, "FileName", jsonString(info.FileName()));
+  member(out, "ArchiverMajorVersion", std::to_string(info.ArchiverMajorVersion()));
+  member(out, "ArchiverMinorVersion", std::to_string(info.ArchiverMinorVersion()));
+  member(out, "DictionarySize", std::to_string(info.DictionarySize()));
+  member(out, "Encryption", boolText(info.Encryption()));
+  member(out, "Solid", boolText(info.Solid()));
+  member(out, "HostOS", jsonString(info.HostOS()));
+  member(out, "TotalFiles", std::to_string(info.TotalFiles()));
+  member(out, "CompressedSize", std::to_string(info.CompressedSize()));
+  member(out, "UnCompressedSize", std::to_string(info.UnCompressedSize()));
+  member(out, "HeaderEncrypted", boolText(info.HeaderEncrypted()));
+  member(out, "MultiVolume", boolText(info.MultiVolume()));
+  member(out, "ArchiveComment", boolText(info.ArchiveComment()));
+  member(out, "FileComment", boolText(info.FileComment()));
+  member(out, "Comment", jsonString(info.Comment()));
+  member(out, "Signed", boolText(info.Signed()));
+  member(out, "Locked", boolText(info.Locked()));
+  member(out, "Recovery", boolText(info.Recovery()));
+  member(out, "SFX", boolText(info.SFX()), true);
+  out += "},\n\"entries\": [";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TRARFileItem& e = entries[i];
+    out += i == 0 ? "\n{" : ",\n{";
+    member(out, "FileName", jsonString(e.FileName));
+    member(out, "FileNameW", jsonString(e.FileNameW));
+    member(out, "CompressedSize", std::to_string(e.CompressedSize));
+    member(out, "UnCompressedSize", std::to_string(e.UnCompressedSize));
+    member(out, "HostOS", jsonString(e.HostOS));
+    member(out, "CRC32", jsonString(e.CRC32));
+    member(out, "Attributes", std::to_string(e.Attributes));
+    member(out, "Comment", jsonString(e.Comment));
+    member(out, "Time", jsonString(isoDateTime(e.Time)));
+    member(out, "CompressionMethod", std::to_string(e.CompressionMethod));
+    member(out, "ArchiverVersion", std::to_string(e.ArchiverVersion));
+    member(out, "Encrypted", boolText(e.Encrypted), true);
+    out += "}";
+  }
+  out += entries.empty() ? "]}\n" : "\n]}\n";
+  return out;
+}
+
+}  // namespace cli

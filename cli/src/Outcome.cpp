@@ -1,0 +1,75 @@
+#include "Outcome.h"
+
+#include <algorithm>
+
+namespace cli {
+namespace {
+
+bool has(const Outcome& outcome, int32_t code) {
+  return std::find(outcome.errorCodes.begin(), outcome.errorCodes.end(), code) != outcome.errorCodes.end();
+}
+
+bool hasWriteError(const Outcome& outcome) {
+  return has(outcome, ERAR_ECREATE) || has(outcome, ERAR_EWRITE) ||
+         (has(outcome, ERAR_ECLOSE) && outcome.lastOperation == roExtract);
+}
+
+// A wrong password shows up as bad data (its check value or the decrypted
+// data fails) or as an operation the library gave up on, in a run in which
+// a password was asked for. 99 covers an archive with encrypted headers
+// whose open failed after the password was given.
+bool looksLikeWrongPassword(const Outcome& outcome) {
+  return outcome.passwordRequested &&
+         (has(outcome, ERAR_BAD_DATA) || has(outcome, ERAR_UNKNOWN) || has(outcome, 99));
+}
+
+}  // namespace
+
+void Outcome::recordError(int32_t code, TRAROperation operation) {
+  if (code == ERAR_SUCCESS || code == ERAR_END_ARCHIVE) return;
+  errorCodes.push_back(code);
+  lastOperation = operation;
+}
+
+int exitCodeFor(const Outcome& outcome, bool succeeded) {
+  if (outcome.volumeRefused || has(outcome, ERAR_EOPEN)) return kExitVolume;
+  if (outcome.passwordRefused || looksLikeWrongPassword(outcome)) return kExitPassword;
+  if (outcome.replaceStopped || outcome.outputFailed || hasWriteError(outcome)) return kExitWrite;
+  if (succeeded && !outcome.anyError() && !outcome.libraryMissing) return kExitOk;
+  return kExitDamaged;
+}
+
+std::string describeErrorCode(int32_t code) {
+  std::string text;
+  switch (code) {
+    case ERAR_NO_MEMORY: text = "not enough memory for this archive"; break;
+    case ERAR_BAD_DATA: text = "damaged data: a checksum or the compressed stream is wrong"; break;
+    case ERAR_BAD_ARCHIVE: text = "this volume cannot be read on its own; open the first volume"; break;
+    case ERAR_UNKNOWN_FORMAT: text = "unsupported archive format or compression method"; break;
+    case ERAR_EOPEN: text = "a volume of the archive cannot be opened"; break;
+    case ERAR_ECREATE: text = "an output file or folder cannot be created"; break;
+    case ERAR_ECLOSE: text = "a file cannot be closed"; break;
+    case ERAR_EREAD: text = "read error on the archive"; break;
+    case ERAR_EWRITE: text = "write error on an output file"; break;
+    case ERAR_SMALL_BUF: text = "the archive comment is too large"; break;
+    case ERAR_UNKNOWN: text = "the library stopped with an unknown error"; break;
+    case 99: text = "not a RAR archive, or it cannot be opened"; break;
+    default: text = "unexpected error"; break;
+  }
+  return text + " (code " + std::to_string(code) + ")";
+}
+
+std::string failureMessage(const Outcome& outcome, bool succeeded) {
+  const int exitCode = exitCodeFor(outcome, succeeded);
+  if (exitCode == kExitOk) return {};
+  if (outcome.libraryMissing) return "the RAR library (libunrar.so) cannot be loaded";
+  if (outcome.volumeRefused) return "missing volume: " + outcome.missingVolume;
+  if (outcome.passwordRefused) return "a password is needed and none was given";
+  if (exitCode == kExitPassword) return "wrong password, or damaged encrypted data";
+  if (outcome.replaceStopped) return "stopped: " + outcome.stoppedAt + " exists";
+  if (outcome.outputFailed) return outcome.outputProblem;
+  if (!outcome.errorCodes.empty()) return describeErrorCode(outcome.errorCodes.front());
+  return "damaged or unreadable archive";
+}
+
+}  // namespace cli

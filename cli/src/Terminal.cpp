@@ -1,0 +1,90 @@
+#include "Terminal.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace cli {
+namespace {
+
+// The terminal settings to restore when a signal ends the program while the
+// echo is off.
+termios g_savedSettings{};
+volatile sig_atomic_t g_echoFd = -1;
+
+extern "C" void restoreEchoAndDie(int signal) {
+  if (g_echoFd >= 0) tcsetattr(g_echoFd, TCSAFLUSH, &g_savedSettings);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+// Turns the terminal's echo off for its lifetime and restores it after,
+// also when Ctrl+C or a termination signal arrives meanwhile.
+class EchoOff {
+ public:
+  explicit EchoOff(int fd) : fd_(fd) {
+    if (tcgetattr(fd_, &g_savedSettings) != 0) return;
+    termios quiet = g_savedSettings;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    quiet.c_lflag |= ECHONL;
+    g_echoFd = fd_;
+    oldInt_ = std::signal(SIGINT, restoreEchoAndDie);
+    oldTerm_ = std::signal(SIGTERM, restoreEchoAndDie);
+    active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
+  }
+  ~EchoOff() {
+    if (active_) tcsetattr(fd_, TCSAFLUSH, &g_savedSettings);
+    if (g_echoFd >= 0) {
+      std::signal(SIGINT, oldInt_);
+      std::signal(SIGTERM, oldTerm_);
+      g_echoFd = -1;
+    }
+  }
+  EchoOff(const EchoOff&) = delete;
+  EchoOff& operator=(const EchoOff&) = delete;
+
+ private:
+  int fd_;
+  bool active_ = false;
+  void (*oldInt_)(int) = SIG_DFL;
+  void (*oldTerm_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+bool isTerminal(int fd) { return isatty(fd) == 1; }
+
+std::optional<std::string> readLine(int fd, bool noEcho, size_t maxLength) {
+  std::optional<EchoOff> echoOff;
+  if (noEcho && isTerminal(fd)) echoOff.emplace(fd);
+  std::string line;
+  bool gotAny = false;
+  for (;;) {
+    char c;
+    const ssize_t n = read(fd, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    gotAny = true;
+    if (c == '\n') break;
+    if (line.size() < maxLength) line += c;
+  }
+  if (!gotAny) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+void writeError(const std::string& text) {
+  const char* data = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = write(STDERR_FILENO, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,20 @@
+// Reading answers on the terminal or from standard input.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+bool isTerminal(int fd);
+
+// One line from fd without its line end; nothing at end of input before any
+// byte. Lines longer than maxLength are cut there (the rest is read and
+// dropped), so hostile input cannot make it allocate without bound. When
+// noEcho is set and fd is a terminal, the typed text is not shown.
+std::optional<std::string> readLine(int fd, bool noEcho, size_t maxLength = 4096);
+
+// Writes the whole text to standard error.
+void writeError(const std::string& text);
+
+}  // namespace cli

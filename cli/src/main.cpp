@@ -1,0 +1,29 @@
+// quillfen-cli: lists, tests and extracts RAR archives from the terminal.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Outcome.h"
+#include "Session.h"
+#include "Terminal.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv, argv + argc);
+  const cli::ParseResult parsed = cli::parseCommandLine(args);
+  if (!parsed.options) {
+    cli::writeError("quillfen-cli: " + parsed.error + "\nTry 'quillfen-cli --help'.\n");
+    return cli::kExitUsage;
+  }
+  if (parsed.options->command == cli::Command::Help) {
+    std::fputs(cli::helpText().c_str(), stdout);
+    return cli::kExitOk;
+  }
+  cli::Streams streams;
+  streams.inputIsTerminal = cli::isTerminal(STDIN_FILENO);
+  streams.errorIsTerminal = cli::isTerminal(STDERR_FILENO);
+  cli::Session session(*parsed.options, streams);
+  return session.run();
+}
