@@ -45,6 +45,8 @@ struct DecodeParams {
   bool unpackedSizeKnown = true; // false: decode until the stream's last block
   bool solid = false;            // continue from the previous entry's state
   uint64_t dictionarySize = 0;   // window size in bytes, from the header
+  unsigned algorithmVersion = 0; // the entry's unpack version (e.g. 50 or 70);
+                                 // 0: the decoder's base version
 };
 
 class Decoder {

@@ -1,8 +1,299 @@
-#include "unpack/decoder.h"
+#include "unpack/rar5/rar5_decoder.h"
+
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace unrar {
 
-// Placeholder until the newer family's decoder lands.
-std::unique_ptr<Decoder> makeRar5Decoder() { return nullptr; }
+std::unique_ptr<Decoder> makeRar5Decoder() { return std::make_unique<rar5::Rar5Decoder>(); }
 
+namespace rar5 {
+namespace {
+
+constexpr uint64_t kMinDictionary = uint64_t{128} << 10;
+// A filter stretch (4 MiB) plus room to keep decoding while it is pending.
+constexpr uint64_t kMinWindowForFilters = uint64_t{8} << 20;
+// Longest output of one token: the longest match (4097 bytes plus the
+// distance bonus of 3), rounded up generously.
+constexpr uint64_t kMaxTokenOutput = 8192;
+constexpr uint64_t kFlushBlock = uint64_t{4} << 20;
+constexpr size_t kMaxPendingFilters = 8192;
+// Bytes one token can take from the input: at most 15 + 9 bits for a length,
+// 15 + 34 + 15 for a distance, or 76 for a filter record.
+constexpr size_t kMaxTokenInput = 32;
+// Bytes the tables of one block header can take (430 lengths, each at most
+// 15 + 7 bits, plus the bit-length table).
+constexpr size_t kMaxTablesInput = 1400;
+
+uint64_t saturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+
+}  // namespace
+
+uint64_t Rar5Decoder::defaultWindowLimit() {
+  uint64_t limit = uint64_t{4} << 30;
+  long pages = sysconf(_SC_PHYS_PAGES);
+  long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) {
+    uint64_t half = static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) / 2;
+    limit = std::max(limit, half);
+  }
+  return std::min<uint64_t>(limit, SIZE_MAX / 2);
+}
+
+Rar5Decoder::Rar5Decoder(uint64_t windowLimit) : windowLimit_(windowLimit) {}
+
+DecodeResult Rar5Decoder::decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) {
+  unsigned distSymbols = params.algorithmVersion >= 70 ? kDistSymbolsLarge : kDistSymbolsBase;
+  const bool solid = params.solid && started_ && distSymbols == distSymbols_;
+  if (!solid) {
+    window_.reset();
+    tablesRead_ = false;
+    std::fill(std::begin(rep_), std::end(rep_), 0);
+    lastLength_ = 0;
+  }
+  distSymbols_ = distSymbols;
+  started_ = true;
+
+  // The window needs the dictionary's reach, but never more than this
+  // entry (and the solid history before it) can use.
+  const uint64_t history = window_.pos();
+  const uint64_t dictionary = std::max(params.dictionarySize, kMinDictionary);
+  uint64_t want = std::max(dictionary, kMinWindowForFilters);
+  if (params.unpackedSizeKnown)
+    want = std::min(want, saturatingAdd(saturatingAdd(history, params.unpackedSize), 2 * kMaxTokenOutput));
+  if (!window_.reserve(want, windowLimit_)) {
+    started_ = false;
+    return DecodeResult::NoMemory;
+  }
+
+  if (params.unpackedSizeKnown && params.unpackedSize == 0) return DecodeResult::Ok;
+
+  sink_ = &sink;
+  sizeKnown_ = params.unpackedSizeKnown;
+  entryStart_ = history;
+  entryEnd_ = sizeKnown_ ? saturatingAdd(history, params.unpackedSize) : UINT64_MAX;
+  flushed_ = history;
+  nextFlush_ = history;
+  stopped_ = false;
+  filters_.clear();
+  block_ = Block{};
+  in_.start(src);
+
+  DecodeResult r = run();
+  if (r != DecodeResult::Ok) {
+    // The state is no base for a following solid entry.
+    started_ = false;
+  }
+  return r;
+}
+
+DecodeResult Rar5Decoder::readBlockHeader() {
+  in_.alignToByte();
+  if (!in_.ensure(kMaxTablesInput + 8)) return DecodeResult::ReadError;
+  if (in_.exhausted()) return DecodeResult::BadData;
+  const uint32_t flags = in_.bits(8);
+  const uint32_t check = in_.bits(8);
+  const unsigned sizeBytes = ((flags >> 3) & 3) + 1;
+  if (sizeBytes == 4) return DecodeResult::BadData;
+  uint32_t size = 0;
+  uint32_t sum = 0x5A ^ flags;
+  for (unsigned i = 0; i < sizeBytes; ++i) {
+    uint32_t b = in_.bits(8);
+    size |= b << (8 * i);
+    sum ^= b;
+  }
+  if (in_.overrun() || (sum & 0xFF) != check) return DecodeResult::BadData;
+  const unsigned lastByteBits = (flags & 7) + 1;
+  const uint64_t start = in_.position();
+  block_.endBit = size == 0 ? start : start + uint64_t{size} * 8 - 8 + lastByteBits;
+  block_.last = (flags & 0x40) != 0;
+  if (flags & 0x80) {
+    tablesRead_ = false;
+    if (!readTables(in_, tables_, distSymbols_)) return DecodeResult::BadData;
+    tablesRead_ = true;
+  }
+  if (!tablesRead_ || in_.position() > block_.endBit) return DecodeResult::BadData;
+  return DecodeResult::Ok;
+}
+
+uint32_t Rar5Decoder::slotToLength(uint32_t slot) {
+  if (slot < 8) return slot + 2;
+  const unsigned extra = slot / 4 - 1;
+  return 2 + ((4 | (slot & 3)) << extra) + in_.bits(extra);
+}
+
+bool Rar5Decoder::readFilter() {
+  auto number = [this] {
+    const unsigned bytes = in_.bits(2) + 1;
+    uint32_t v = 0;
+    for (unsigned i = 0; i < bytes; ++i) v |= in_.bits(8) << (8 * i);
+    return v;
+  };
+  Filter f;
+  f.start = window_.pos() + number();
+  f.length = number();
+  const uint32_t type = in_.bits(3);
+  if (type > static_cast<uint32_t>(FilterType::Arm)) return false;
+  f.type = static_cast<FilterType>(type);
+  if (f.type == FilterType::Delta) f.channels = static_cast<uint8_t>(in_.bits(5) + 1);
+  if (f.length > kMaxFilterLength || filters_.size() >= kMaxPendingFilters) return false;
+  filters_.push_back(f);
+  return true;
+}
+
+bool Rar5Decoder::emit(const uint8_t* p, uint64_t at, size_t n) {
+  // Bytes past the entry's end (a match running over it) are not output.
+  if (at >= entryEnd_) return true;
+  if (entryEnd_ - at < n) n = static_cast<size_t>(entryEnd_ - at);
+  if (n == 0 || sink_->write(p, n)) return true;
+  stopped_ = true;
+  return false;
+}
+
+DecodeResult Rar5Decoder::flushUpTo(uint64_t upTo) {
+  while (flushed_ < upTo) {
+    if (filters_.empty() || filters_.front().start >= upTo) {
+      uint64_t at = flushed_;
+      bool ok = window_.forEachPiece(flushed_, upTo, [&](const uint8_t* p, size_t n) {
+        bool written = emit(p, at, n);
+        at += n;
+        return written;
+      });
+      if (!ok) return DecodeResult::Stopped;
+      flushed_ = upTo;
+      break;
+    }
+    const Filter& f = filters_.front();
+    if (f.start < flushed_) {
+      // Overlaps output already gone out: there is nothing left to transform.
+      filters_.pop_front();
+      continue;
+    }
+    if (f.start > flushed_) {
+      uint64_t at = flushed_;
+      bool ok = window_.forEachPiece(flushed_, f.start, [&](const uint8_t* p, size_t n) {
+        bool written = emit(p, at, n);
+        at += n;
+        return written;
+      });
+      if (!ok) return DecodeResult::Stopped;
+      flushed_ = f.start;
+    }
+    if (f.start + f.length > upTo) break;  // the stretch is not decoded yet
+    filterIn_.resize(f.length);
+    window_.read(f.start, filterIn_.data(), f.length);
+    const uint8_t* out = applyFilter(f, filterIn_.data(), f.length,
+                                     static_cast<uint32_t>(f.start - entryStart_), filterOut_);
+    if (!emit(out, f.start, f.length)) return DecodeResult::Stopped;
+    flushed_ = f.start + f.length;
+    filters_.pop_front();
+  }
+  // Never let new output overwrite bytes that have not gone out yet.
+  const uint64_t pos = window_.pos();
+  const uint64_t hardLimit = flushed_ + window_.size() - kMaxTokenOutput;
+  if (pos >= hardLimit) return DecodeResult::BadData;  // a pending stretch cannot fit
+  nextFlush_ = std::min(pos + std::min<uint64_t>(kFlushBlock, window_.size() / 2), hardLimit);
+  return DecodeResult::Ok;
+}
+
+DecodeResult Rar5Decoder::run() {
+  DecodeResult r = readBlockHeader();
+  if (r != DecodeResult::Ok) return r;
+  if ((r = flushUpTo(window_.pos())) != DecodeResult::Ok) return r;
+
+  for (;;) {
+    const uint64_t stopAt = std::min(entryEnd_, nextFlush_);
+    const uint64_t blockEnd = block_.endBit;
+    while (window_.pos() < stopAt && in_.position() < blockEnd) {
+      if (!in_.ensure(kMaxTokenInput)) return DecodeResult::ReadError;
+      if (in_.overrun()) return DecodeResult::BadData;
+      const uint32_t sym = tables_.main.decode(in_);
+      if (sym < 256) {
+        window_.put(static_cast<uint8_t>(sym));
+        continue;
+      }
+      uint64_t distance;
+      uint32_t length;
+      if (sym >= 262) {
+        if (sym >= kMainSymbols) return DecodeResult::BadData;
+        length = slotToLength(sym - 262);
+        const uint32_t slot = tables_.dist.decode(in_);
+        if (slot >= distSymbols_) return DecodeResult::BadData;
+        distance = 1;
+        if (slot < 4) {
+          distance += slot;
+        } else {
+          const unsigned extra = slot / 2 - 1;
+          distance += uint64_t{2 | (slot & 1)} << extra;
+          if (extra >= 4) {
+            const unsigned high = extra - 4;
+            if (high > 32)
+              distance += ((uint64_t{in_.bits(high - 32)} << 32) | in_.bits(32)) << 4;
+            else
+              distance += uint64_t{in_.bits(high)} << 4;
+            const uint32_t low = tables_.lowDist.decode(in_);
+            if (low >= kLowDistSymbols) return DecodeResult::BadData;
+            distance += low;
+          } else {
+            distance += in_.bits(extra);
+          }
+        }
+        if (distance > 0x100) {
+          ++length;
+          if (distance > 0x2000) {
+            ++length;
+            if (distance > 0x40000) ++length;
+          }
+        }
+        rep_[3] = rep_[2];
+        rep_[2] = rep_[1];
+        rep_[1] = rep_[0];
+        rep_[0] = distance;
+        lastLength_ = length;
+      } else if (sym == 256) {
+        if (!readFilter()) return DecodeResult::BadData;
+        continue;
+      } else if (sym == 257) {
+        if (lastLength_ == 0) continue;
+        distance = rep_[0];
+        length = lastLength_;
+      } else {
+        const unsigned index = sym - 258;
+        distance = rep_[index];
+        for (unsigned i = index; i > 0; --i) rep_[i] = rep_[i - 1];
+        rep_[0] = distance;
+        const uint32_t slot = tables_.length.decode(in_);
+        if (slot >= kLengthSymbols) return DecodeResult::BadData;
+        length = slotToLength(slot);
+        lastLength_ = length;
+      }
+      if (!window_.reachable(distance)) return DecodeResult::BadData;
+      window_.copy(distance, length);
+    }
+    if (in_.overrun()) return DecodeResult::BadData;
+
+    if (window_.pos() >= entryEnd_) break;
+    if (window_.pos() >= nextFlush_) {
+      if ((r = flushUpTo(window_.pos())) != DecodeResult::Ok) return r;
+      continue;
+    }
+    // The block is used up.
+    if (in_.position() > blockEnd) return DecodeResult::BadData;
+    if (block_.last) {
+      if (sizeKnown_) return DecodeResult::BadData;  // the stream ends short
+      break;
+    }
+    if ((r = readBlockHeader()) != DecodeResult::Ok) return r;
+  }
+
+  const uint64_t end = std::min(window_.pos(), entryEnd_);
+  if ((r = flushUpTo(end)) != DecodeResult::Ok) return r;
+  // A filter stretch reaching past the produced data held output back.
+  if (flushed_ < end) return DecodeResult::BadData;
+  if (!sizeKnown_) entryEnd_ = end;
+  return DecodeResult::Ok;
+}
+
+}  // namespace rar5
 }  // namespace unrar
