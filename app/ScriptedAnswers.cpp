@@ -1,0 +1,104 @@
+#include "ScriptedAnswers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+class ScriptedAnswers : public DialogService {
+ public:
+  std::deque<QString> Opens, Folders, Inputs, MenuCommands;
+
+  void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
+    Print(QStringLiteral("message ") + caption + QStringLiteral(": ") + text);
+  }
+  bool inputBox(const QString&, const QString&, QString& text, bool) override {
+    if (Inputs.empty()) return false;
+    text = Take(Inputs);
+    return true;
+  }
+  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {
+    return Opens.empty() ? QString() : Take(Opens);
+  }
+  bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
+  int execDialog(QDialog& dialog) override {
+    if (Folders.empty()) return QDialog::Rejected;
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"))) edit->setText(Take(Folders));
+    return QDialog::Accepted;
+  }
+  bool shellOpen(const QString& target) override {
+    Print(QStringLiteral("open ") + target);
+    return true;
+  }
+
+ private:
+  static QString Take(std::deque<QString>& queue) {
+    QString value = queue.front();
+    queue.pop_front();
+    return value;
+  }
+  static void Print(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+  }
+};
+
+QAction* FindMenuCommand(QMainWindow& Window, const QString& Path) {
+  const QString menuTitle = Path.section(u'/', 0, 0);
+  const QString itemText = Path.section(u'/', 1);
+  for (QAction* menuAction : Window.menuBar()->actions()) {
+    if (menuAction->menu() == nullptr || menuAction->text() != menuTitle) continue;
+    for (QAction* item : menuAction->menu()->actions())
+      if (item->text() == itemText) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment() {
+  const QString path = qEnvironmentVariable("QUILLFEN_SCRIPT");
+  if (path.isEmpty()) return nullptr;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "quillfen: cannot read the script %s\n", path.toLocal8Bit().constData());
+    return nullptr;
+  }
+  auto answers = std::make_unique<ScriptedAnswers>();
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    const QString word = line.section(u' ', 0, 0);
+    const QString rest = line.section(u' ', 1);
+    if (word == u"open") answers->Opens.push_back(rest);
+    else if (word == u"folder") answers->Folders.push_back(rest);
+    else if (word == u"input") answers->Inputs.push_back(rest);
+    else if (word == u"menu") answers->MenuCommands.push_back(rest);
+  }
+  return answers;
+}
+
+void RunScriptedMenuCommands(DialogService& Dialogs, QMainWindow& Window) {
+  auto* answers = dynamic_cast<ScriptedAnswers*>(&Dialogs);
+  if (answers == nullptr || answers->MenuCommands.empty()) return;
+  QTimer::singleShot(0, &Window, [answers, &Window] {
+    while (!answers->MenuCommands.empty()) {
+      const QString command = answers->MenuCommands.front();
+      answers->MenuCommands.pop_front();
+      QAction* action = FindMenuCommand(Window, command);
+      if (action == nullptr) {
+        std::fprintf(stderr, "quillfen: no menu command %s\n", command.toUtf8().constData());
+        continue;
+      }
+      action->trigger();
+    }
+  });
+}

@@ -1,0 +1,23 @@
+// A dialog service that answers from a script instead of a person, for
+// end-to-end runs of the real program. It is active only when the variable
+// QUILLFEN_SCRIPT names a script file; the normal program never sees it.
+//
+// Script lines, in order of use:
+//   open PATH        the answer of the next file-open dialog
+//   folder PATH      the destination typed into the next destination dialog,
+//                    which is then confirmed
+//   input TEXT       the answer of the next input box (none left: cancelled)
+//   menu MENU/ITEM   triggers that main-menu command once the window shows;
+//                    commands run one after another
+// Every message box and every shell request is written to standard output
+// as "message CAPTION: TEXT" or "open TARGET" and answered at once.
+#pragma once
+
+#include <memory>
+
+#include "DialogService.h"
+
+std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment();
+
+// Runs the script's menu commands on the window once the event loop starts.
+void RunScriptedMenuCommands(DialogService& Dialogs, class QMainWindow& Window);

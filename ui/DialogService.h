@@ -1,0 +1,42 @@
+// Every modal interaction of the window goes through this interface: message
+// boxes, input boxes, the file-open dialog, the folder browser, modal forms
+// and the shell's "open". The program uses QtDialogService; tests script it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+class DialogService {
+ public:
+  enum class Icon { None, Information, Error };
+
+  virtual ~DialogService() = default;
+
+  // A modal box with a single OK button.
+  virtual void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) = 0;
+
+  // A modal one-line input box. Text holds the starting text; after OK it
+  // holds the edited text and the result is true. On any other way out the
+  // result is false and Text is unchanged. Masked hides what is typed.
+  virtual bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) = 0;
+
+  // The file-open dialog: Filters in the dialog's "name (*.ext)" form, the
+  // first selected. Returns the chosen file's full path, or an empty text
+  // when cancelled.
+  virtual QString openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
+                               const QString& defaultSuffix) = 0;
+
+  // The folder browser; StartFolder is selected when it names an existing
+  // folder. Returns true and sets Folder when the user confirms one.
+  virtual bool browseFolder(QWidget* parent, const QString& title, const QString& startFolder, QString& folder) = 0;
+
+  // Shows a form modally and returns the code it closed with
+  // (QDialog::Accepted or QDialog::Rejected).
+  virtual int execDialog(QDialog& dialog) = 0;
+
+  // Asks the desktop to open a folder or a web address; true when it took it.
+  virtual bool shellOpen(const QString& target) = 0;
+};

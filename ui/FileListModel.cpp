@@ -1,0 +1,133 @@
+#include "FileListModel.h"
+
+#include "ListingText.h"
+#include "TextFormat.h"
+
+namespace {
+
+const char* const ColumnCaptions[FileListModel::ColumnCount] = {
+    "File Name", "Compressed", "Uncompressed", "Attr",    "OS",  "Comment",
+    "Date",      "Compression", "Version",     "Encrypted", "CRC"};
+
+// True when Text is what the component writes for a CRC value (upper-case
+// hex digits, no leading zero, at most eight), so the value alone restores it.
+bool ParsePlainHex(const std::u16string& Text, uint32_t& Value) {
+  if (Text.empty() || Text.size() > 8 || (Text.size() > 1 && Text[0] == u'0')) return false;
+  Value = 0;
+  for (char16_t c : Text) {
+    uint32_t digit;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    else if (c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+    else return false;
+    Value = Value << 4 | digit;
+  }
+  return true;
+}
+
+QString Size(uint64_t Value, const QString& DecimalSeparator) {
+  return QString::fromStdString(FormatSize(static_cast<int64_t>(Value), DecimalSeparator.toStdString()));
+}
+
+}  // namespace
+
+FileListModel::FileListModel(const QLocale& Locale, QObject* parent)
+    : QAbstractTableModel(parent), FLocale(Locale), FDecimalSeparator(Locale.decimalPoint()) {}
+
+int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FShownRows; }
+
+int FileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= FShownRows) return QVariant();
+  return CellText(index.row(), index.column());
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    return QVariant();
+  return QString::fromLatin1(ColumnCaptions[section]);
+}
+
+void FileListModel::BeginUpdate() { ++FUpdateDepth; }
+
+void FileListModel::EndUpdate() {
+  if (FUpdateDepth > 0 && --FUpdateDepth == 0) ShowPendingRows();
+}
+
+void FileListModel::Clear() {
+  beginResetModel();
+  FRows.clear();
+  FRows.shrink_to_fit();
+  FNames.clear();
+  FNames.shrink_to_fit();
+  FTexts.clear();
+  FTextIndex.clear();
+  FShownRows = 0;
+  endResetModel();
+}
+
+void FileListModel::Append(const TRARFileItem& Item) {
+  // The view addresses rows with int: a listing beyond that is cut there
+  // rather than wrapping.
+  if (FRows.size() >= static_cast<size_t>(INT_MAX)) return;
+  Row row{};
+  row.NameOffset = FNames.size();
+  row.NameLength = static_cast<uint32_t>(Item.FileNameW.size());
+  FNames += Item.FileNameW;
+  row.CompressedSize = Item.CompressedSize;
+  row.UnCompressedSize = Item.UnCompressedSize;
+  row.Attributes = Item.Attributes;
+  row.CompressionMethod = Item.CompressionMethod;
+  row.ArchiverVersion = Item.ArchiverVersion;
+  row.CRCText = ParsePlainHex(Item.CRC32, row.CRC) ? NoText : Intern(QString::fromStdU16String(Item.CRC32));
+  row.HostOS = Intern(QString::fromStdU16String(Item.HostOS));
+  row.Comment = Intern(QString::fromStdString(Item.Comment));
+  row.Time = Item.Time;
+  row.Encrypted = Item.Encrypted;
+  FRows.push_back(row);
+  if (FUpdateDepth == 0) ShowPendingRows();
+}
+
+void FileListModel::ShowPendingRows() {
+  const int total = static_cast<int>(FRows.size());
+  if (total == FShownRows) return;
+  beginInsertRows(QModelIndex(), FShownRows, total - 1);
+  FShownRows = total;
+  endInsertRows();
+}
+
+uint32_t FileListModel::Intern(const QString& Text) {
+  const auto found = FTextIndex.constFind(Text);
+  if (found != FTextIndex.cend()) return found.value();
+  const auto index = static_cast<uint32_t>(FTexts.size());
+  FTexts.push_back(Text);
+  FTextIndex.insert(Text, index);
+  return index;
+}
+
+std::u16string FileListModel::FileNameW(int RowIndex) const {
+  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
+  const Row& row = FRows[static_cast<size_t>(RowIndex)];
+  return FNames.substr(row.NameOffset, row.NameLength);
+}
+
+QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {
+  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return QString();
+  const Row& row = FRows[static_cast<size_t>(RowIndex)];
+  switch (ColumnIndex) {
+    case FileNameColumn:
+      return QString::fromUtf16(FNames.data() + row.NameOffset, static_cast<qsizetype>(row.NameLength));
+    case CompressedColumn: return Size(row.CompressedSize, FDecimalSeparator);
+    case UncompressedColumn: return Size(row.UnCompressedSize, FDecimalSeparator);
+    case AttrColumn: return listingtext::AttributeLetter(row.Attributes);
+    case OSColumn: return FTexts[row.HostOS];
+    case CommentColumn: return FTexts[row.Comment];
+    case DateColumn: return listingtext::DateTimeText(row.Time, FLocale);
+    case CompressionColumn: return listingtext::MethodName(row.CompressionMethod);
+    case VersionColumn: return listingtext::VersionText(row.ArchiverVersion);
+    case EncryptedColumn: return QString::fromStdString(BoolToText(row.Encrypted));
+    case CRCColumn:
+      return row.CRCText == NoText ? QString::number(row.CRC, 16).toUpper() : FTexts[row.CRCText];
+    default: return QString();
+  }
+}

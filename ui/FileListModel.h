@@ -1,0 +1,80 @@
+// The rows of the main window's list: one row of eleven cells per listed
+// entry, kept compactly (names in one shared buffer, repeated texts stored
+// once) and turned into text only when a cell is shown, so a listing of a
+// million entries stays quick and small.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <QString>
+#include <string>
+#include <QHash>
+#include <vector>
+
+#include "RAR.h"
+
+class FileListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  enum Column {
+    FileNameColumn,
+    CompressedColumn,
+    UncompressedColumn,
+    AttrColumn,
+    OSColumn,
+    CommentColumn,
+    DateColumn,
+    CompressionColumn,
+    VersionColumn,
+    EncryptedColumn,
+    CRCColumn,
+    ColumnCount
+  };
+
+  explicit FileListModel(const QLocale& Locale, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  // Rows appended between BeginUpdate and EndUpdate reach the view in one
+  // insertion at EndUpdate. Updates nest.
+  void BeginUpdate();
+  void EndUpdate();
+  void Clear();
+  void Append(const TRARFileItem& Item);
+
+  QString CellText(int RowIndex, int ColumnIndex) const;
+  std::u16string FileNameW(int Row) const;
+
+ private:
+  struct Row {
+    uint64_t NameOffset;
+    uint64_t CompressedSize;
+    uint64_t UnCompressedSize;
+    uint32_t NameLength;
+    uint32_t Attributes;
+    uint32_t CompressionMethod;
+    uint32_t ArchiverVersion;
+    uint32_t CRC;         // the CRC text's value when the text is plain hex
+    uint32_t CRCText;     // else an index into FTexts; NoText when numeric
+    uint32_t HostOS;      // index into FTexts
+    uint32_t Comment;     // index into FTexts
+    platform::DateTime Time;
+    bool Encrypted;
+  };
+  static constexpr uint32_t NoText = UINT32_MAX;
+
+  uint32_t Intern(const QString& Text);
+  void ShowPendingRows();
+
+  QLocale FLocale;
+  QString FDecimalSeparator;
+  std::vector<Row> FRows;
+  std::u16string FNames;
+  std::vector<QString> FTexts;
+  QHash<QString, uint32_t> FTextIndex;
+  int FShownRows = 0;
+  int FUpdateDepth = 0;
+};

@@ -1,0 +1,37 @@
+#include "InputBox.h"
+
+#include "ScreenCentre.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+InputBox::InputBox(const QString& caption, const QString& prompt, const QString& text, bool masked, QWidget* parent)
+    : QDialog(parent), FEdit(new QLineEdit(this)) {
+  setWindowTitle(caption);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  auto* layout = new QVBoxLayout(this);
+  auto* label = new QLabel(prompt, this);
+  label->setTextFormat(Qt::PlainText);
+  layout->addWidget(label);
+  FEdit->setMaxLength(MaxLength);
+  FEdit->setText(text.left(MaxLength));
+  FEdit->selectAll();
+  if (masked) FEdit->setEchoMode(QLineEdit::Password);
+  layout->addWidget(FEdit);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  setMinimumWidth(320);
+}
+
+QString InputBox::text() const { return FEdit->text(); }
+
+void InputBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(*this);
+}

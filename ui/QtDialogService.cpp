@@ -1,0 +1,57 @@
+#include "QtDialogService.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "InputBox.h"
+
+void QtDialogService::messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) {
+  QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+  if (icon == Icon::Information) boxIcon = QMessageBox::Information;
+  if (icon == Icon::Error) boxIcon = QMessageBox::Critical;
+  QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtDialogService::inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) {
+  InputBox box(caption, prompt, text, masked);
+  if (box.exec() != QDialog::Accepted) return false;
+  text = box.text();
+  return true;
+}
+
+QString QtDialogService::openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
+                                      const QString& defaultSuffix) {
+  QFileDialog dialog(parent, QString(), startFolder);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(filters);
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().first();
+}
+
+bool QtDialogService::browseFolder(QWidget* parent, const QString& title, const QString& startFolder,
+                                   QString& folder) {
+  const QString start = QFileInfo(startFolder).isDir() ? startFolder : QString();
+  const QString chosen = QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+  if (chosen.isEmpty()) return false;
+  folder = QDir::toNativeSeparators(chosen);
+  return true;
+}
+
+int QtDialogService::execDialog(QDialog& dialog) { return dialog.exec(); }
+
+bool QtDialogService::shellOpen(const QString& target) { return openWithDesktop(target); }
+
+bool QtDialogService::openWithDesktop(const QString& target) {
+  const QUrl url = QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);
+  return url.isValid() && QDesktopServices::openUrl(url);
+}

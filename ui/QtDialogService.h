@@ -1,0 +1,19 @@
+// The dialog service of the running program: Qt's message boxes, our input
+// box, Qt's file and folder dialogs and the desktop's "open".
+#pragma once
+
+#include "DialogService.h"
+
+class QtDialogService : public DialogService {
+ public:
+  void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) override;
+  bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) override;
+  QString openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
+                       const QString& defaultSuffix) override;
+  bool browseFolder(QWidget* parent, const QString& title, const QString& startFolder, QString& folder) override;
+  int execDialog(QDialog& dialog) override;
+  bool shellOpen(const QString& target) override;
+
+  // The desktop's "open" on a local folder or a web address.
+  static bool openWithDesktop(const QString& target);
+};
