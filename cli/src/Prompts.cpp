@@ -20,14 +20,13 @@ std::optional<std::string> Prompts::password(const std::string& name) {
                " is encrypted: a password is needed; run on a terminal or use --password-stdin\n");
     return std::nullopt;
   }
-  writeError("Password for " + printable(name) + ": ");
-  return readLine(settings_.inputFd, true);
+  return readLine(settings_.inputFd, true, "Password for " + printable(name) + ": ");
 }
 
 std::optional<std::string> Prompts::volume(const std::string& requiredName) {
   if (!settings_.interactive) return std::nullopt;
-  writeError("Volume " + printable(requiredName) + " is missing.\nPath of that volume (empty to stop): ");
-  auto answer = readLine(settings_.inputFd, false);
+  auto answer = readLine(settings_.inputFd, false,
+                         "Volume " + printable(requiredName) + " is missing.\nPath of that volume (empty to stop): ");
   if (!answer || answer->empty()) return std::nullopt;
   return answer;
 }
@@ -48,10 +47,10 @@ ReplaceAnswer Prompts::replace(const TRARReplaceData& existing, const TRARReplac
     return ReplaceAnswer::Skip;
   }
   for (;;) {
-    writeError(printable(existing.FileName) + " exists (" + fileDescription(existing) + ").\nReplace it with " +
-               printable(incoming.FileName) + " (" + fileDescription(incoming) +
-               ")? [y]es, [n]o, [A]lways, [N]ever, [q]uit: ");
-    auto answer = readLine(settings_.inputFd, false);
+    auto answer = readLine(settings_.inputFd, false,
+                           printable(existing.FileName) + " exists (" + fileDescription(existing) +
+                               ").\nReplace it with " + printable(incoming.FileName) + " (" +
+                               fileDescription(incoming) + ")? [y]es, [n]o, [A]lways, [N]ever, [q]uit: ");
     if (!answer) return ReplaceAnswer::Stop;
     if (*answer == "y" || *answer == "yes") return ReplaceAnswer::Overwrite;
     if (*answer == "n" || *answer == "no") return ReplaceAnswer::Skip;

@@ -11,21 +11,22 @@
 
 namespace cli {
 
-Session::Session(Options options, Streams streams)
+Session::Session(Options options, Environment env)
     : options_(std::move(options)),
-      streams_(streams),
-      prompts_(PromptSettings{streams.inputIsTerminal, options_.passwordFromStdin, options_.overwrite, 0}),
-      progress_(streams.errorIsTerminal) {
+      env_(env),
+      prompts_(PromptSettings{env.inputIsTerminal, options_.passwordFromStdin, options_.overwrite, env.inputFd}),
+      progress_(env.errorIsTerminal) {
   // Asks for a missing volume during the first listing too, and lists an
   // entry split over volumes once, with its packed size summed.
   rar_.SetReadMultiVolumeToEnd(true);
+  if (!env_.libraryName.empty()) rar_.SetDllName(env_.libraryName);
   bindEvents();
 }
 
 void Session::print(const std::string& text) {
   progress_.clear();
-  std::fputs(text.c_str(), streams_.out);
-  std::fflush(streams_.out);
+  std::fputs(text.c_str(), env_.out);
+  std::fflush(env_.out);
 }
 
 void Session::bindEvents() {
@@ -129,6 +130,9 @@ int Session::fail(bool succeeded) {
 
 int Session::finishListing(bool listed) {
   const TRARArchiveInformation& info = *rar_.ArchiveInformation();
+  // An archive that could not be opened at all gets only the error; one whose
+  // listing broke off shows the entries read before the error.
+  if (!listed && entries_.empty()) return fail(listed);
   if (options_.json) {
     print(archiveJson(info, entries_));
   } else if (options_.command == Command::List) {

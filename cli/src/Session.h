@@ -16,15 +16,18 @@
 
 namespace cli {
 
-struct Streams {
+// Where a session reads and writes, and which library it loads.
+struct Environment {
   std::FILE* out = stdout;
-  bool inputIsTerminal = false;  // standard input
-  bool errorIsTerminal = false;  // standard error
+  int inputFd = 0;               // answers: passwords, volumes, replace questions
+  bool inputIsTerminal = false;  // inputFd is a terminal
+  bool errorIsTerminal = false;  // standard error is a terminal: show progress
+  std::string libraryName;       // empty: the component's default
 };
 
 class Session {
  public:
-  Session(Options options, Streams streams);
+  Session(Options options, Environment env);
   // Runs the command and returns the exit code.
   int run();
 
@@ -42,7 +45,7 @@ class Session {
   void print(const std::string& text);
 
   Options options_;
-  Streams streams_;
+  Environment env_;
   TRAR rar_;
   Prompts prompts_;
   Progress progress_;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 namespace cli {
 namespace {
@@ -56,9 +57,10 @@ class EchoOff {
 
 bool isTerminal(int fd) { return isatty(fd) == 1; }
 
-std::optional<std::string> readLine(int fd, bool noEcho, size_t maxLength) {
+std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prompt, size_t maxLength) {
   std::optional<EchoOff> echoOff;
   if (noEcho && isTerminal(fd)) echoOff.emplace(fd);
+  if (!prompt.empty()) writeError(prompt);
   std::string line;
   bool gotAny = false;
   for (;;) {

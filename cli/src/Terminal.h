@@ -11,8 +11,10 @@ bool isTerminal(int fd);
 // One line from fd without its line end; nothing at end of input before any
 // byte. Lines longer than maxLength are cut there (the rest is read and
 // dropped), so hostile input cannot make it allocate without bound. When
-// noEcho is set and fd is a terminal, the typed text is not shown.
-std::optional<std::string> readLine(int fd, bool noEcho, size_t maxLength = 4096);
+// noEcho is set and fd is a terminal, the typed text is not shown. The
+// prompt goes to standard error once the echo is off, so nothing typed after
+// it can show.
+std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prompt = {}, size_t maxLength = 4096);
 
 // Writes the whole text to standard error.
 void writeError(const std::string& text);

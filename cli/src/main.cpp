@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     std::fputs(cli::helpText().c_str(), stdout);
     return cli::kExitOk;
   }
-  cli::Streams streams;
-  streams.inputIsTerminal = cli::isTerminal(STDIN_FILENO);
-  streams.errorIsTerminal = cli::isTerminal(STDERR_FILENO);
-  cli::Session session(*parsed.options, streams);
+  cli::Environment env;
+  env.inputIsTerminal = cli::isTerminal(STDIN_FILENO);
+  env.errorIsTerminal = cli::isTerminal(STDERR_FILENO);
+  cli::Session session(*parsed.options, env);
   return session.run();
 }
