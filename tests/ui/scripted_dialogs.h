@@ -1,0 +1,89 @@
+// A dialog service for tests: answers come from queues, every request is
+// recorded, nothing is shown.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "DialogService.h"
+
+struct ScriptedDialogs : DialogService {
+  struct Message {
+    QString text, caption;
+    Icon icon;
+  };
+  struct Input {
+    QString caption, prompt, start;
+    bool masked;
+  };
+  struct InputAnswer {
+    bool confirm;
+    QString text;
+  };
+  // The destination dialog: the text to type (none keeps the offered one),
+  // whether to confirm, and the state to leave the check box in.
+  struct DialogAnswer {
+    bool confirm = true;
+    std::optional<QString> typed;
+    std::optional<bool> showFiles;
+  };
+
+  std::vector<Message> messages;
+  std::vector<Input> inputs;
+  std::deque<InputAnswer> inputAnswers;  // none left: cancelled
+  std::deque<QString> openAnswers;       // none left or empty: cancelled
+  int openRequests = 0;
+  std::deque<DialogAnswer> dialogAnswers;  // none left: cancelled
+  std::vector<QString> dialogOffers;       // the folder text each dialog showed
+  std::optional<QString> browseAnswer;
+  QString browseStart;
+  std::vector<QString> shellRequests;
+  std::function<void()> onMessage;  // runs inside each message box
+
+  void messageBox(QWidget*, const QString& text, const QString& caption, Icon icon) override {
+    messages.push_back({text, caption, icon});
+    if (onMessage) onMessage();
+  }
+  bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) override {
+    inputs.push_back({caption, prompt, text, masked});
+    if (inputAnswers.empty()) return false;
+    InputAnswer answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    if (answer.confirm) text = answer.text;
+    return answer.confirm;
+  }
+  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {
+    ++openRequests;
+    if (openAnswers.empty()) return QString();
+    QString answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+  }
+  bool browseFolder(QWidget*, const QString&, const QString& startFolder, QString& folder) override {
+    browseStart = startFolder;
+    if (!browseAnswer) return false;
+    folder = *browseAnswer;
+    return true;
+  }
+  int execDialog(QDialog& dialog) override {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"));
+    dialogOffers.push_back(edit ? edit->text() : QString());
+    if (dialogAnswers.empty()) return QDialog::Rejected;
+    DialogAnswer answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    if (answer.typed && edit) edit->setText(*answer.typed);
+    if (answer.showFiles)
+      if (auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("OpenFolderCheckBox")))
+        box->setChecked(*answer.showFiles);
+    return answer.confirm ? QDialog::Accepted : QDialog::Rejected;
+  }
+  bool shellOpen(const QString& target) override {
+    shellRequests.push_back(target);
+    return true;
+  }
+};
