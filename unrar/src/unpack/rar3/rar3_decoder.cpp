@@ -1,9 +1,324 @@
-#include "unpack/decoder.h"
+#include "unpack/rar3/rar3_decoder.h"
+
+#include <cstring>
+#include <vector>
 
 namespace unrar {
 
-// Placeholder until the older family's decoder lands.
-std::unique_ptr<Decoder> makeRar3Decoder() { return nullptr; }
+std::unique_ptr<Decoder> makeRar3Decoder() { return std::make_unique<rar3::Rar3Decoder>(); }
 std::unique_ptr<Decoder> makeRar2Decoder() { return nullptr; }
 
+namespace rar3 {
+
+namespace {
+// Bytes of input the longest single symbol (or block header) may need.
+constexpr size_t kSymbolLookahead = 64;
+constexpr size_t kTableLookahead = 2048;
+// Unwritten bytes that trigger a write-out; far below the window size so a
+// filter block held back never gets overwritten.
+constexpr uint64_t kFlushAt = 1 << 20;
+constexpr uint64_t kMaxUnwritten = OutputWindow::kSize - 0x10000;
+// The range decoder may look a few bytes past the data it needs.
+constexpr size_t kPpmReadSlack = 8;
+constexpr unsigned kLowDistRepeat = 16;
+}  // namespace
+
+void Rar3Decoder::resetState() {
+  std::memset(lastLengths_, 0, sizeof(lastLengths_));
+  std::memset(oldDist_, 0, sizeof(oldDist_));
+  lastDist_ = lastLength_ = 0;
+  prevLowDist_ = 0;
+  lowDistRepeats_ = 0;
+  ppmEscape_ = 2;
+  tablesRead_ = false;
+  ppmBlock_ = false;
+  filters_.resetDefinitions();
+  ppm_.reset();
+}
+
+DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) {
+  if (!window_.allocate()) return DecodeResult::NoMemory;
+  if (!params.solid) resetState();
+  filters_.clearPending();
+  window_.discardPending();
+  const uint64_t limit = params.unpackedSizeKnown ? params.unpackedSize : UINT64_MAX;
+  window_.beginEntry(sink, limit);
+  in_.reset(src);
+
+  Step step = Step::Continue;
+  if (!tablesRead_) step = readTables();
+  bool truncated = false;
+  while (step == Step::Continue) {
+    in_.ensure(kSymbolLookahead);
+    if (in_.failed()) return DecodeResult::ReadError;
+    if (ppmBlock_ ? in_.bytesPastEnd() > kPpmReadSlack : in_.overrun()) {
+      truncated = true;
+      break;
+    }
+    if (window_.produced() > limit) break;  // the stream runs on past the entry
+    if (window_.pending() >= kFlushAt) {
+      auto r = filters_.flush(window_);
+      if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
+      if (r == FilterQueue::Result::BadData || window_.pending() > kMaxUnwritten) return DecodeResult::BadData;
+    }
+    step = ppmBlock_ ? readPpmSymbol() : readLzSymbol();
+  }
+  if (in_.failed()) return DecodeResult::ReadError;
+  if (step == Step::BadData) return DecodeResult::BadData;
+  if (step == Step::NoMemory) return DecodeResult::NoMemory;
+  if (step == Step::EndOfEntry && in_.overrun() && !ppmBlock_) truncated = true;
+
+  auto r = filters_.flush(window_);
+  if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
+  if (r == FilterQueue::Result::BadData) return DecodeResult::BadData;
+  if (params.unpackedSizeKnown) return window_.produced() >= limit ? DecodeResult::Ok : DecodeResult::BadData;
+  return truncated && step != Step::EndOfEntry && in_.bytesPastEnd() > 1 ? DecodeResult::BadData : DecodeResult::Ok;
+}
+
+Rar3Decoder::Step Rar3Decoder::readTables() {
+  in_.ensure(kTableLookahead);
+  in_.alignToByte();
+  if (in_.peek16() & 0x8000) {
+    ppmBlock_ = true;
+    switch (ppm_.initBlock(in_, ppmEscape_)) {
+      case PpmdModel::InitResult::Ok: return Step::Continue;
+      case PpmdModel::InitResult::NoMemory: return Step::NoMemory;
+      case PpmdModel::InitResult::BadData: return Step::BadData;
+    }
+  }
+  ppmBlock_ = false;
+  prevLowDist_ = 0;
+  lowDistRepeats_ = 0;
+  if (!(in_.peek16() & 0x4000)) std::memset(lastLengths_, 0, sizeof(lastLengths_));
+  in_.skip(2);
+
+  uint8_t codeLengths[kLengthCodeSymbols];
+  for (unsigned i = 0; i < kLengthCodeSymbols;) {
+    uint8_t len = uint8_t(in_.bits(4));
+    if (len == 15) {
+      unsigned zeros = in_.bits(4);
+      if (zeros == 0) {
+        codeLengths[i++] = 15;
+      } else {
+        for (zeros += 2; zeros > 0 && i < kLengthCodeSymbols; --zeros) codeLengths[i++] = 0;
+      }
+    } else {
+      codeLengths[i++] = len;
+    }
+  }
+  HuffmanTable lengthCode;
+  if (!lengthCode.build(codeLengths, kLengthCodeSymbols)) return Step::BadData;
+
+  uint8_t table[kTableSize];
+  for (unsigned i = 0; i < kTableSize;) {
+    if (in_.overrun()) return Step::BadData;
+    uint16_t sym = lengthCode.decode(in_);
+    if (sym < 16) {
+      table[i] = uint8_t((sym + lastLengths_[i]) & 0xf);
+      ++i;
+    } else if (sym < 18) {
+      unsigned n = sym == 16 ? in_.bits(3) + 3 : in_.bits(7) + 11;
+      if (i == 0) return Step::BadData;  // nothing to repeat
+      for (; n > 0 && i < kTableSize; --n, ++i) table[i] = table[i - 1];
+    } else if (sym < 20) {
+      unsigned n = sym == 18 ? in_.bits(3) + 3 : in_.bits(7) + 11;
+      for (; n > 0 && i < kTableSize; --n) table[i++] = 0;
+    } else {
+      return Step::BadData;
+    }
+  }
+  if (in_.overrun()) return Step::BadData;
+  tablesRead_ = true;
+  const uint8_t* t = table;
+  if (!mainCode_.build(t, kMainSymbols)) return Step::BadData;
+  t += kMainSymbols;
+  if (!distanceCode_.build(t, kDistanceSymbols)) return Step::BadData;
+  t += kDistanceSymbols;
+  if (!lowDistanceCode_.build(t, kLowDistanceSymbols)) return Step::BadData;
+  t += kLowDistanceSymbols;
+  if (!repeatCode_.build(t, kRepeatSymbols)) return Step::BadData;
+  std::memcpy(lastLengths_, table, sizeof(table));
+  return Step::Continue;
+}
+
+Rar3Decoder::Step Rar3Decoder::readEndOfBlock() {
+  uint32_t field = in_.peek16();
+  bool newTable, newEntry = false;
+  if (field & 0x8000) {
+    newTable = true;
+    in_.skip(1);
+  } else {
+    newEntry = true;
+    newTable = (field & 0x4000) != 0;
+    in_.skip(2);
+  }
+  tablesRead_ = !newTable;
+  if (newEntry) return Step::EndOfEntry;
+  return newTable ? readTables() : Step::Continue;
+}
+
+Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
+  const uint16_t sym = mainCode_.decode(in_);
+  if (sym < 256) {
+    window_.put(uint8_t(sym));
+    return Step::Continue;
+  }
+  if (sym >= 271) {
+    if (sym >= kMainSymbols) return Step::BadData;
+    const unsigned slot = sym - 271u;
+    uint32_t length = kLengthBase[slot] + 3u;
+    if (unsigned bits = kLengthBits[slot]) length += in_.bits(bits);
+
+    const uint16_t distSlot = distanceCode_.decode(in_);
+    if (distSlot >= kDistanceSymbols) return Step::BadData;
+    uint32_t distance = kDistanceSlots.base[distSlot] + 1;
+    if (unsigned bits = kDistanceSlots.bits[distSlot]) {
+      if (distSlot > 9) {
+        if (bits > 4) distance += in_.bits(bits - 4) << 4;
+        if (lowDistRepeats_ > 0) {
+          --lowDistRepeats_;
+          distance += prevLowDist_;
+        } else {
+          const uint16_t low = lowDistanceCode_.decode(in_);
+          if (low == 16) {
+            lowDistRepeats_ = kLowDistRepeat - 1;
+            distance += prevLowDist_;
+          } else if (low < 16) {
+            distance += low;
+            prevLowDist_ = low;
+          } else {
+            return Step::BadData;
+          }
+        }
+      } else {
+        distance += in_.bits(bits);
+      }
+    }
+    if (distance >= 0x2000) {
+      ++length;
+      if (distance >= 0x40000) ++length;
+    }
+    rememberDistance(distance);
+    lastLength_ = length;
+    lastDist_ = distance;
+    copyMatch(length, distance);
+    return Step::Continue;
+  }
+  if (sym == 256) return readEndOfBlock();
+  if (sym == 257) return readFilterFromBits();
+  if (sym == 258) {
+    if (lastLength_ != 0) copyMatch(lastLength_, lastDist_);
+    return Step::Continue;
+  }
+  if (sym < 263) {
+    const unsigned index = sym - 259u;
+    const uint32_t distance = oldDist_[index];
+    for (unsigned i = index; i > 0; --i) oldDist_[i] = oldDist_[i - 1];
+    oldDist_[0] = distance;
+    const uint16_t slot = repeatCode_.decode(in_);
+    if (slot >= kRepeatSymbols) return Step::BadData;
+    uint32_t length = kLengthBase[slot] + 2u;
+    if (unsigned bits = kLengthBits[slot]) length += in_.bits(bits);
+    lastLength_ = length;
+    lastDist_ = distance;
+    copyMatch(length, distance);
+    return Step::Continue;
+  }
+  // 263..270: short distances with a length of two.
+  const unsigned slot = sym - 263u;
+  uint32_t distance = kShortDistanceBase[slot] + 1u + in_.bits(kShortDistanceBits[slot]);
+  rememberDistance(distance);
+  lastLength_ = 2;
+  lastDist_ = distance;
+  copyMatch(2, distance);
+  return Step::Continue;
+}
+
+Rar3Decoder::Step Rar3Decoder::readPpmSymbol() {
+  const int ch = ppm_.decodeChar();
+  if (ch < 0) return Step::BadData;
+  if (ch != ppmEscape_) {
+    window_.put(uint8_t(ch));
+    return Step::Continue;
+  }
+  const int code = ppm_.decodeChar();
+  switch (code) {
+    case -1:
+      return Step::BadData;
+    case 0:  // an LZ block (or new PPMd block) follows
+      return readTables();
+    case 2:
+      return Step::EndOfEntry;
+    case 3:
+      return readFilterFromPpm();
+    case 4: {  // match: three distance bytes, one length byte
+      uint32_t distance = 0;
+      for (int i = 0; i < 3; ++i) {
+        const int b = ppm_.decodeChar();
+        if (b < 0) return Step::BadData;
+        distance = (distance << 8) | uint32_t(b);
+      }
+      const int len = ppm_.decodeChar();
+      if (len < 0) return Step::BadData;
+      copyMatch(uint32_t(len) + 32, distance + 2);
+      return Step::Continue;
+    }
+    case 5: {  // run of the previous byte
+      const int len = ppm_.decodeChar();
+      if (len < 0) return Step::BadData;
+      copyMatch(uint32_t(len) + 4, 1);
+      return Step::Continue;
+    }
+    default:  // the escape byte itself
+      window_.put(uint8_t(ch));
+      return Step::Continue;
+  }
+}
+
+Rar3Decoder::Step Rar3Decoder::readFilterFromBits() {
+  const uint8_t flags = uint8_t(in_.bits(8));
+  size_t length = (flags & 7) + 1u;
+  if (length == 7)
+    length = in_.bits(8) + 7u;
+  else if (length == 8)
+    length = in_.bits(16);
+  if (length == 0) return Step::BadData;
+  std::vector<uint8_t> record(length);
+  for (auto& b : record) {
+    in_.ensure(kSymbolLookahead);
+    if (in_.overrun()) return Step::BadData;
+    b = uint8_t(in_.bits(8));
+  }
+  return addFilter(flags, record);
+}
+
+Rar3Decoder::Step Rar3Decoder::readFilterFromPpm() {
+  const int flags = ppm_.decodeChar();
+  if (flags < 0) return Step::BadData;
+  size_t length = (unsigned(flags) & 7) + 1u;
+  if (length == 7) {
+    const int b = ppm_.decodeChar();
+    if (b < 0) return Step::BadData;
+    length = unsigned(b) + 7u;
+  } else if (length == 8) {
+    const int hi = ppm_.decodeChar();
+    const int lo = hi < 0 ? -1 : ppm_.decodeChar();
+    if (lo < 0) return Step::BadData;
+    length = unsigned(hi) * 256u + unsigned(lo);
+  }
+  if (length == 0) return Step::BadData;
+  std::vector<uint8_t> record(length);
+  for (auto& b : record) {
+    const int c = ppm_.decodeChar();
+    if (c < 0 || in_.bytesPastEnd() > kPpmReadSlack) return Step::BadData;
+    b = uint8_t(c);
+  }
+  return addFilter(uint8_t(flags), record);
+}
+
+Rar3Decoder::Step Rar3Decoder::addFilter(uint8_t flags, const std::vector<uint8_t>& record) {
+  return filters_.add(flags, record.data(), record.size(), window_.position()) ? Step::Continue : Step::BadData;
+}
+
+}  // namespace rar3
 }  // namespace unrar

@@ -1,0 +1,68 @@
+// Memory of the PPMd model: one block of the size the stream asks for,
+// addressed by 32-bit offsets, carved into 12-byte units exactly as the
+// compressor does it. The layout matters: the model restarts when this memory
+// runs out, and decoder and compressor must run out at the same moment.
+//
+// Offsets below kHeapStart are never handed out, so 0 serves as "none", and the
+// first unit doubles as the list head while free blocks are merged.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace unrar::rar3 {
+
+class PpmdAllocator {
+ public:
+  static constexpr uint32_t kUnitSize = 12;
+  static constexpr unsigned kIndexCount = 38;
+  static constexpr uint32_t kHeapStart = kUnitSize;
+
+  // Allocates sizeMB megabytes (keeps the block if the size is unchanged).
+  // False when the memory cannot be had.
+  bool start(uint32_t sizeMB);
+  void stop();
+  bool started() const { return size_ != 0; }
+  void init();  // empties the memory for a model restart
+
+  uint32_t allocContext();
+  uint32_t allocUnits(uint32_t units);
+  uint32_t expandUnits(uint32_t old, uint32_t oldUnits);
+  uint32_t shrinkUnits(uint32_t old, uint32_t oldUnits, uint32_t newUnits);
+  void freeUnits(uint32_t p, uint32_t units) { insertNode(p, units2Index_[units - 1]); }
+
+  uint8_t* base() { return heap_.get(); }
+  uint32_t text = 0;        // the text area grows upwards from kHeapStart
+  uint32_t unitsStart = 0;  // lowest unit; the text area must stay below it
+  uint32_t heapEnd() const { return kHeapStart + size_; }
+
+ private:
+  uint16_t u16(uint32_t at) const { uint16_t v; std::memcpy(&v, heap_.get() + at, 2); return v; }
+  uint32_t u32(uint32_t at) const { uint32_t v; std::memcpy(&v, heap_.get() + at, 4); return v; }
+  void setU16(uint32_t at, uint32_t v) { uint16_t w = uint16_t(v); std::memcpy(heap_.get() + at, &w, 2); }
+  void setU32(uint32_t at, uint32_t v) { std::memcpy(heap_.get() + at, &v, 4); }
+
+  void insertNode(uint32_t p, unsigned index) {
+    setU32(p, freeList_[index]);
+    freeList_[index] = p;
+  }
+  uint32_t removeNode(unsigned index) {
+    uint32_t p = freeList_[index];
+    freeList_[index] = u32(p);
+    return p;
+  }
+  void splitBlock(uint32_t p, unsigned oldIndex, unsigned newIndex);
+  void glueFreeBlocks();
+  uint32_t allocUnitsRare(unsigned index);
+
+  std::unique_ptr<uint8_t[]> heap_;
+  uint32_t size_ = 0;
+  uint32_t loUnit_ = 0, hiUnit_ = 0;
+  unsigned glueCount_ = 0;
+  uint32_t freeList_[kIndexCount] = {};
+  uint8_t index2Units_[kIndexCount] = {};
+  uint8_t units2Index_[128] = {};
+};
+
+}  // namespace unrar::rar3

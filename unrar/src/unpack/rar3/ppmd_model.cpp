@@ -1,0 +1,501 @@
+#include "unpack/rar3/ppmd_model.h"
+
+namespace unrar::rar3 {
+
+namespace {
+constexpr uint32_t kStateSize = 6;
+constexpr uint8_t kExpEscape[16] = {25, 14, 9, 7, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 2};
+constexpr uint16_t kInitBinEsc[8] = {0x3CDD, 0x1F3F, 0x59BF, 0x48F3, 0x64A1, 0x5ABC, 0x6632, 0x6051};
+
+unsigned binMean(unsigned summ) { return (summ + (1u << (7 - 2))) >> 7; }
+}  // namespace
+
+PpmdModel::InitResult PpmdModel::initBlock(BitInput& in, int& escape, uint32_t maxMemoryMB) {
+  unsigned flags = in.byte();
+  bool reset = (flags & 0x20) != 0;
+  uint32_t memoryMB = 0;
+  if (reset)
+    memoryMB = uint32_t(in.byte()) + 1;
+  else if (!alloc_.started())
+    return InitResult::BadData;  // continuing a model that never existed
+  if (flags & 0x40) escape = in.byte();
+  coder_.init(in);
+  if (reset) {
+    unsigned order = (flags & 0x1f) + 1;
+    if (order > 16) order = 16 + (order - 16) * 3;
+    if (order == 1) {
+      alloc_.stop();
+      return InitResult::BadData;
+    }
+    if (memoryMB > maxMemoryMB) return InitResult::NoMemory;
+    if (!alloc_.start(memoryMB)) return InitResult::NoMemory;
+    mem_ = alloc_.base();
+    startModel(order);
+  }
+  return minContext_ != 0 && !in.overrun() ? InitResult::Ok : InitResult::BadData;
+}
+
+void PpmdModel::clearMask() {
+  escCount_ = 1;
+  std::memset(charMask_, 0, sizeof(charMask_));
+}
+
+void PpmdModel::restartModel() {
+  std::memset(charMask_, 0, sizeof(charMask_));
+  alloc_.init();
+  initRL_ = -int(maxOrder_ < 12 ? maxOrder_ : 12) - 1;
+  minContext_ = maxContext_ = alloc_.allocContext();
+  setSuffix(minContext_, 0);
+  orderFall_ = int(maxOrder_);
+  setNumStats(minContext_, 256);
+  setSummFreq(minContext_, 257);
+  foundState_ = alloc_.allocUnits(256 / 2);
+  setStats(minContext_, foundState_);
+  runLength_ = initRL_;
+  prevSuccess_ = 0;
+  for (unsigned i = 0; i < 256; ++i) {
+    uint32_t s = foundState_ + i * kStateSize;
+    sym(s) = uint8_t(i);
+    freq(s) = 1;
+    setSuccessor(s, 0);
+  }
+  for (unsigned i = 0; i < 128; ++i)
+    for (unsigned k = 0; k < 8; ++k)
+      for (unsigned j = 0; j < 64; j += 8) binSumm_[i][k + j] = uint16_t(kBinScale - kInitBinEsc[k] / (i + 2));
+  for (unsigned i = 0; i < 25; ++i)
+    for (unsigned k = 0; k < 16; ++k) see2_[i][k].init(5 * i + 10);
+}
+
+void PpmdModel::startModel(unsigned maxOrder) {
+  escCount_ = 1;
+  maxOrder_ = maxOrder;
+  restartModel();
+  ns2BsIndex_[0] = 2 * 0;
+  ns2BsIndex_[1] = 2 * 1;
+  std::memset(ns2BsIndex_ + 2, 2 * 2, 9);
+  std::memset(ns2BsIndex_ + 11, 2 * 3, 256 - 11);
+  unsigned i = 0;
+  for (; i < 3; ++i) ns2Index_[i] = uint8_t(i);
+  for (unsigned m = i, k = 1, step = 1; i < 256; ++i) {
+    ns2Index_[i] = uint8_t(m);
+    if (--k == 0) {
+      k = ++step;
+      ++m;
+    }
+  }
+  std::memset(hb2Flag_, 0, 0x40);
+  std::memset(hb2Flag_ + 0x40, 0x08, 0x100 - 0x40);
+  dummySee2_ = See2{0, uint8_t(kPeriodBits), 0};
+}
+
+void PpmdModel::rescale() {
+  const uint32_t mc = minContext_;
+  const unsigned oldNS = numStats(mc);
+  const uint32_t first = stats(mc);
+  uint32_t p = foundState_;
+  for (; p != first; p -= kStateSize) swapStates(p, p - kStateSize);
+  freq(first) = uint8_t(freq(first) + 4);
+  setSummFreq(mc, summFreq(mc) + 4);
+  int escFreq = int(summFreq(mc)) - freq(p);
+  const unsigned adder = orderFall_ != 0;
+  freq(p) = uint8_t((freq(p) + adder) >> 1);
+  unsigned sum = freq(p);
+  unsigned i = oldNS - 1;
+  do {
+    p += kStateSize;
+    escFreq -= freq(p);
+    freq(p) = uint8_t((freq(p) + adder) >> 1);
+    sum += freq(p);
+    if (freq(p) > freq(p - kStateSize)) {
+      uint8_t tmp[kStateSize];
+      std::memcpy(tmp, m(p), kStateSize);
+      uint32_t p1 = p;
+      do {
+        copyState(p1, p1 - kStateSize);
+        p1 -= kStateSize;
+      } while (p1 != first && tmp[1] > freq(p1 - kStateSize));
+      std::memcpy(m(p1), tmp, kStateSize);
+    }
+  } while (--i);
+  if (freq(p) == 0) {
+    do {
+      ++i;
+      p -= kStateSize;
+    } while (freq(p) == 0);
+    escFreq += int(i);
+    setNumStats(mc, numStats(mc) - i);
+    if (numStats(mc) == 1) {
+      uint8_t tmp[kStateSize];
+      std::memcpy(tmp, m(first), kStateSize);
+      do {
+        tmp[1] = uint8_t(tmp[1] - (tmp[1] >> 1));
+        escFreq >>= 1;
+      } while (escFreq > 1);
+      alloc_.freeUnits(first, (oldNS + 1) >> 1);
+      foundState_ = oneState(mc);
+      std::memcpy(m(foundState_), tmp, kStateSize);
+      return;
+    }
+  }
+  escFreq -= escFreq >> 1;
+  setSummFreq(mc, sum + unsigned(escFreq));
+  unsigned n0 = (oldNS + 1) >> 1, n1 = (numStats(mc) + 1) >> 1;
+  if (n0 != n1) setStats(mc, alloc_.shrinkUnits(first, n0, n1));
+  foundState_ = stats(mc);
+}
+
+uint32_t PpmdModel::createSuccessors(bool skip, uint32_t p1) {
+  uint32_t pc = minContext_;
+  const uint32_t upBranch = successor(foundState_);
+  const uint8_t foundSym = sym(foundState_);
+  uint32_t chain[kMaxOrder];
+  unsigned n = 0;
+  bool walk = true;
+  if (!skip) {
+    chain[n++] = foundState_;
+    if (suffix(pc) == 0) walk = false;
+  }
+  if (walk) {
+    uint32_t p = p1;
+    if (p1 != 0) pc = suffix(pc);
+    for (;;) {
+      if (p == 0) {
+        pc = suffix(pc);
+        if (numStats(pc) != 1) {
+          p = stats(pc);
+          const uint32_t end = p + numStats(pc) * kStateSize;
+          while (sym(p) != foundSym)
+            if ((p += kStateSize) >= end) return 0;
+        } else {
+          p = oneState(pc);
+        }
+      }
+      if (successor(p) != upBranch) {
+        pc = successor(p);
+        break;
+      }
+      if (n >= kMaxOrder) return 0;
+      chain[n++] = p;
+      p = 0;
+      if (suffix(pc) == 0) break;
+    }
+  }
+  if (n == 0) return pc;
+
+  const uint8_t upSym = mem_[upBranch];
+  const uint32_t upSuccessor = upBranch + 1;
+  uint8_t upFreq;
+  if (numStats(pc) != 1) {
+    if (pc <= alloc_.text) return 0;
+    uint32_t p = stats(pc);
+    const uint32_t end = p + numStats(pc) * kStateSize;
+    while (sym(p) != upSym)
+      if ((p += kStateSize) >= end) return 0;
+    unsigned cf = freq(p) - 1u;
+    unsigned s0 = summFreq(pc) - numStats(pc) - cf;
+    if (s0 == 0) return 0;
+    upFreq = uint8_t(1 + ((2 * cf <= s0) ? (5 * cf > s0) : ((2 * cf + 3 * s0 - 1) / (2 * s0))));
+  } else {
+    upFreq = freq(oneState(pc));
+  }
+  do {
+    uint32_t child = alloc_.allocContext();
+    if (child == 0) return 0;
+    setNumStats(child, 1);
+    uint32_t s = oneState(child);
+    sym(s) = upSym;
+    freq(s) = upFreq;
+    setSuccessor(s, upSuccessor);
+    setSuffix(child, pc);
+    setSuccessor(chain[--n], child);
+    pc = child;
+  } while (n != 0);
+  return pc;
+}
+
+void PpmdModel::updateModel() {
+  const uint8_t fsSym = sym(foundState_);
+  const uint8_t fsFreq = freq(foundState_);
+  uint32_t fsSuccessor = successor(foundState_);
+  uint32_t p = 0;
+  bool restart = false;
+
+  if (fsFreq < kMaxFreq / 4) {
+    if (uint32_t pc = suffix(minContext_); pc != 0) {
+      if (numStats(pc) != 1) {
+        p = stats(pc);
+        if (sym(p) != fsSym) {
+          const uint32_t end = p + numStats(pc) * kStateSize;
+          do {
+            p += kStateSize;
+          } while (p < end && sym(p) != fsSym);
+          if (p >= end) {
+            restart = true;
+          } else if (freq(p) >= freq(p - kStateSize)) {
+            swapStates(p, p - kStateSize);
+            p -= kStateSize;
+          }
+        }
+        if (!restart && freq(p) < kMaxFreq - 9) {
+          freq(p) = uint8_t(freq(p) + 2);
+          setSummFreq(pc, summFreq(pc) + 2);
+        }
+      } else {
+        p = oneState(pc);
+        freq(p) = uint8_t(freq(p) + (freq(p) < 32));
+      }
+    }
+  }
+
+  if (!restart && orderFall_ == 0) {
+    uint32_t next = createSuccessors(true, p);
+    setSuccessor(foundState_, next);
+    minContext_ = maxContext_ = next;
+    if (next != 0) return;
+    restart = true;
+  }
+
+  uint32_t successorText = 0;
+  if (!restart) {
+    mem_[alloc_.text++] = fsSym;
+    successorText = alloc_.text;
+    if (alloc_.text >= alloc_.unitsStart) restart = true;
+  }
+  if (!restart) {
+    if (fsSuccessor != 0) {
+      if (fsSuccessor <= alloc_.text && (fsSuccessor = createSuccessors(false, p)) == 0) {
+        restart = true;
+      } else if (--orderFall_ == 0) {
+        successorText = fsSuccessor;
+        alloc_.text -= (maxContext_ != minContext_);
+      }
+    } else {
+      setSuccessor(foundState_, successorText);
+      fsSuccessor = minContext_;
+    }
+  }
+  if (!restart) {
+    const unsigned ns = numStats(minContext_);
+    const unsigned s0 = summFreq(minContext_) - ns - (fsFreq - 1u);
+    for (uint32_t pc = maxContext_; pc != minContext_; pc = suffix(pc)) {
+      unsigned ns1 = numStats(pc);
+      if (ns1 != 1) {
+        if ((ns1 & 1) == 0) {
+          uint32_t grown = alloc_.expandUnits(stats(pc), ns1 >> 1);
+          if (grown == 0) {
+            restart = true;
+            break;
+          }
+          setStats(pc, grown);
+        }
+        unsigned sf = summFreq(pc);
+        setSummFreq(pc, sf + (2 * ns1 < ns) + 2 * ((4 * ns1 <= ns) & (sf <= 8 * ns1)));
+      } else {
+        uint32_t st = alloc_.allocUnits(1);
+        if (st == 0) {
+          restart = true;
+          break;
+        }
+        copyState(st, oneState(pc));
+        setStats(pc, st);
+        if (freq(st) < kMaxFreq / 4 - 1)
+          freq(st) = uint8_t(freq(st) * 2);
+        else
+          freq(st) = kMaxFreq - 4;
+        setSummFreq(pc, freq(st) + initEsc_ + (ns > 3));
+      }
+      unsigned cf = 2u * fsFreq * (summFreq(pc) + 6);
+      const unsigned sf = s0 + summFreq(pc);
+      if (cf < 6 * sf) {
+        cf = 1 + (cf > sf) + (cf >= 4 * sf);
+        setSummFreq(pc, summFreq(pc) + 3);
+      } else {
+        cf = 4 + (cf >= 9 * sf) + (cf >= 12 * sf) + (cf >= 15 * sf);
+        setSummFreq(pc, summFreq(pc) + cf);
+      }
+      uint32_t added = stats(pc) + ns1 * kStateSize;
+      setSuccessor(added, successorText);
+      sym(added) = fsSym;
+      freq(added) = uint8_t(cf);
+      setNumStats(pc, ++ns1);
+    }
+  }
+  if (!restart) {
+    maxContext_ = minContext_ = fsSuccessor;
+    return;
+  }
+  restartModel();
+  escCount_ = 0;
+}
+
+void PpmdModel::update1(uint32_t p) {
+  foundState_ = p;
+  freq(p) = uint8_t(freq(p) + 4);
+  setSummFreq(minContext_, summFreq(minContext_) + 4);
+  if (freq(p) > freq(p - kStateSize)) {
+    swapStates(p, p - kStateSize);
+    foundState_ = p -= kStateSize;
+    if (freq(p) > kMaxFreq) rescale();
+  }
+}
+
+bool PpmdModel::decodeSymbol1() {
+  const uint32_t mc = minContext_;
+  scale_ = summFreq(mc);
+  uint32_t p = stats(mc);
+  const uint32_t count = coder_.currentCount(scale_);
+  if (count >= scale_) return false;
+  unsigned hiCnt = freq(p);
+  if (count < hiCnt) {
+    highCount_ = hiCnt;
+    prevSuccess_ = 2 * hiCnt > scale_;
+    runLength_ += int(prevSuccess_);
+    foundState_ = p;
+    hiCnt += 4;
+    freq(p) = uint8_t(hiCnt);
+    setSummFreq(mc, summFreq(mc) + 4);
+    if (hiCnt > kMaxFreq) rescale();
+    lowCount_ = 0;
+    return true;
+  }
+  if (foundState_ == 0) return false;
+  prevSuccess_ = 0;
+  unsigned i = numStats(mc) - 1;
+  while ((hiCnt += freq(p += kStateSize)) <= count) {
+    if (--i == 0) {
+      hiBitsFlag_ = hb2Flag_[sym(foundState_)];
+      lowCount_ = hiCnt;
+      charMask_[sym(p)] = escCount_;
+      numMasked_ = numStats(mc);
+      i = numMasked_ - 1;
+      foundState_ = 0;
+      do {
+        p -= kStateSize;
+        charMask_[sym(p)] = escCount_;
+      } while (--i);
+      highCount_ = scale_;
+      return true;
+    }
+  }
+  highCount_ = hiCnt;
+  lowCount_ = hiCnt - freq(p);
+  update1(p);
+  return true;
+}
+
+void PpmdModel::decodeBinSymbol() {
+  const uint32_t rs = oneState(minContext_);
+  hiBitsFlag_ = hb2Flag_[sym(foundState_)];
+  const unsigned f = freq(rs) != 0 ? freq(rs) : 1;
+  uint16_t& bs = binSumm_[f - 1][prevSuccess_ + ns2BsIndex_[numStats(suffix(minContext_)) - 1] + hiBitsFlag_ +
+                                 2 * hb2Flag_[sym(rs)] + ((runLength_ >> 26) & 0x20)];
+  if (coder_.currentShiftCount(kTotBits) < bs) {
+    foundState_ = rs;
+    freq(rs) = uint8_t(freq(rs) + (freq(rs) < 128));
+    lowCount_ = 0;
+    highCount_ = bs;
+    bs = uint16_t(bs + kInterval - binMean(bs));
+    prevSuccess_ = 1;
+    ++runLength_;
+  } else {
+    lowCount_ = bs;
+    bs = uint16_t(bs - binMean(bs));
+    highCount_ = kBinScale;
+    initEsc_ = kExpEscape[bs >> 10];
+    numMasked_ = 1;
+    charMask_[sym(rs)] = escCount_;
+    prevSuccess_ = 0;
+    foundState_ = 0;
+  }
+}
+
+bool PpmdModel::decodeSymbol2() {
+  const uint32_t mc = minContext_;
+  const unsigned ns = numStats(mc);
+  unsigned i = ns - numMasked_;
+  See2* see;
+  if (ns != 256) {
+    const unsigned diff = i;
+    see = &see2_[ns2Index_[diff - 1]][(int(diff) < int(numStats(suffix(mc))) - int(ns)) +
+                                      2 * (summFreq(mc) < 11 * ns) + 4 * (numMasked_ > diff) + hiBitsFlag_];
+    scale_ = see->mean();
+  } else {
+    see = &dummySee2_;
+    scale_ = 1;
+  }
+  uint32_t candidates[256];
+  unsigned n = 0;
+  uint32_t p = stats(mc) - kStateSize;
+  const uint32_t end = stats(mc) + ns * kStateSize;
+  unsigned hiCnt = 0;
+  do {
+    do {
+      p += kStateSize;
+      if (p >= end) return false;
+    } while (charMask_[sym(p)] == escCount_);
+    hiCnt += freq(p);
+    if (n >= 256) return false;
+    candidates[n++] = p;
+  } while (--i);
+  scale_ += hiCnt;
+  const uint32_t count = coder_.currentCount(scale_);
+  if (count >= scale_) return false;
+  if (count < hiCnt) {
+    unsigned k = 0;
+    p = candidates[0];
+    hiCnt = 0;
+    while ((hiCnt += freq(p)) <= count) p = candidates[++k];
+    highCount_ = hiCnt;
+    lowCount_ = hiCnt - freq(p);
+    see->update();
+    foundState_ = p;
+    freq(p) = uint8_t(freq(p) + 4);
+    setSummFreq(mc, summFreq(mc) + 4);
+    if (freq(p) > kMaxFreq) rescale();
+    ++escCount_;
+    runLength_ = initRL_;
+  } else {
+    lowCount_ = hiCnt;
+    highCount_ = scale_;
+    for (unsigned k = 0; k < n; ++k) charMask_[sym(candidates[k])] = escCount_;
+    see->summ = uint16_t(see->summ + scale_);
+    numMasked_ = ns;
+  }
+  return true;
+}
+
+int PpmdModel::decodeChar() {
+  if (!validContext(minContext_)) return -1;
+  if (numStats(minContext_) != 1) {
+    const uint32_t st = stats(minContext_);
+    if (st <= alloc_.text || st > alloc_.heapEnd()) return -1;
+    if (!decodeSymbol1()) return -1;
+  } else {
+    if (!validContext(suffix(minContext_)) || foundState_ == 0) return -1;
+    decodeBinSymbol();
+  }
+  coder_.decode(lowCount_, highCount_);
+  while (foundState_ == 0) {
+    coder_.normalize();
+    if (coder_.broken()) return -1;
+    do {
+      ++orderFall_;
+      minContext_ = suffix(minContext_);
+      if (!validContext(minContext_)) return -1;
+    } while (numStats(minContext_) == numMasked_);
+    if (!decodeSymbol2()) return -1;
+    coder_.decode(lowCount_, highCount_);
+  }
+  const int symbol = sym(foundState_);
+  if (orderFall_ == 0 && successor(foundState_) > alloc_.text) {
+    minContext_ = maxContext_ = successor(foundState_);
+  } else {
+    updateModel();
+    if (escCount_ == 0) clearMask();
+  }
+  coder_.normalize();
+  if (coder_.broken()) return -1;
+  return symbol;
+}
+
+}  // namespace unrar::rar3

@@ -1,0 +1,61 @@
+// The carry-less range decoder that feeds the PPMd model, reading bytes from
+// the same input as the LZ blocks.
+#pragma once
+
+#include <cstdint>
+
+#include "unpack/rar3/bit_input.h"
+
+namespace unrar::rar3 {
+
+class RangeDecoder {
+ public:
+  void init(BitInput& in) {
+    in_ = &in;
+    low_ = code_ = 0;
+    range_ = 0xffffffffu;
+    broken_ = false;
+    for (int i = 0; i < 4; ++i) code_ = (code_ << 8) | in.byte();
+  }
+
+  // Scale of the next decode; returns the count the coded value falls on.
+  // Hostile input can drive the range to zero; the count is then out of any
+  // scale and the caller reports bad data.
+  uint32_t currentCount(uint32_t scale) {
+    range_ = scale != 0 ? range_ / scale : 0;
+    return range_ != 0 ? (code_ - low_) / range_ : 0xffffffffu;
+  }
+  uint32_t currentShiftCount(unsigned shift) {
+    range_ >>= shift;
+    return range_ != 0 ? (code_ - low_) / range_ : 0xffffffffu;
+  }
+  void decode(uint32_t lowCount, uint32_t highCount) {
+    low_ += range_ * lowCount;
+    range_ *= highCount - lowCount;
+  }
+  void normalize() {
+    constexpr uint32_t kTop = 1u << 24, kBottom = 1u << 15;
+    for (int rounds = 0;; ++rounds) {
+      if (rounds > 8 || range_ == 0) {
+        broken_ = true;
+        return;
+      }
+      if ((low_ ^ (low_ + range_)) >= kTop) {
+        if (range_ >= kBottom) break;
+        range_ = (0u - low_) & (kBottom - 1);
+      }
+      code_ = (code_ << 8) | in_->byte();
+      range_ <<= 8;
+      low_ <<= 8;
+    }
+  }
+
+  bool broken() const { return broken_; }
+
+ private:
+  BitInput* in_ = nullptr;
+  bool broken_ = false;
+  uint32_t low_ = 0, code_ = 0, range_ = 0;
+};
+
+}  // namespace unrar::rar3

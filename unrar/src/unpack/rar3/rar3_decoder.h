@@ -1,0 +1,56 @@
+// Decoder of algorithm versions 29 and 36: LZ blocks with four prefix codes,
+// PPMd blocks, and the standard filters, all sharing one window that solid
+// entries continue.
+#pragma once
+
+#include <cstdint>
+
+#include "unpack/decoder.h"
+#include "unpack/rar3/bit_input.h"
+#include "unpack/rar3/filter_queue.h"
+#include "unpack/rar3/huffman_table.h"
+#include "unpack/rar3/lz_tables.h"
+#include "unpack/rar3/output_window.h"
+#include "unpack/rar3/ppmd_model.h"
+
+namespace unrar::rar3 {
+
+class Rar3Decoder final : public Decoder {
+ public:
+  DecodeResult decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) override;
+
+ private:
+  enum class Step { Continue, EndOfEntry, BadData, NoMemory };
+
+  void resetState();
+  Step readTables();
+  Step readLzSymbol();
+  Step readPpmSymbol();
+  Step readEndOfBlock();
+  Step readFilterFromBits();
+  Step readFilterFromPpm();
+  Step addFilter(uint8_t flags, const std::vector<uint8_t>& record);
+  void copyMatch(uint32_t length, uint32_t distance) { window_.copy(length, distance); }
+  void rememberDistance(uint32_t distance) {
+    oldDist_[3] = oldDist_[2];
+    oldDist_[2] = oldDist_[1];
+    oldDist_[1] = oldDist_[0];
+    oldDist_[0] = distance;
+  }
+
+  BitInput in_;
+  OutputWindow window_;
+  FilterQueue filters_;
+  PpmdModel ppm_;
+  HuffmanTable mainCode_, distanceCode_, lowDistanceCode_, repeatCode_;
+  uint8_t lastLengths_[kTableSize] = {};
+  uint32_t oldDist_[4] = {};
+  uint32_t lastDist_ = 0, lastLength_ = 0;
+  uint32_t prevLowDist_ = 0;
+  unsigned lowDistRepeats_ = 0;
+  int ppmEscape_ = 2;
+  bool tablesRead_ = false;
+  bool ppmBlock_ = false;
+};
+
+}  // namespace unrar::rar3
