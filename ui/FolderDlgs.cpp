@@ -10,6 +10,7 @@ TFolderDlg::TFolderDlg(DialogService& Dialogs, QWidget* parent) : QDialog(parent
   ui.setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
+  ui.FolderLabel->adjustSize();
   setFixedSize(size());
   connect(ui.BrowseButton, &QPushButton::clicked, this, &TFolderDlg::BrowseButtonClick);
 }
