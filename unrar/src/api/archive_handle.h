@@ -1,0 +1,53 @@
+// The state behind one RARHANDLE: the reader, the caller's callbacks and
+// password, the entry last reported and the decoders kept across entries.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "reader/archive_reader.h"
+#include "unpack/decoder.h"
+#include "unrar.h"
+
+namespace unrar {
+
+class ArchiveHandle final : public ReaderEvents {
+ public:
+  static constexpr uint32_t kMagic = 0x51464e31;
+
+  explicit ArchiveHandle(unsigned openMode) : mode(openMode) {}
+
+  bool askVolume(std::string& name) override;
+  bool volumeChanged(const std::string& name) override;
+  bool askPassword(std::string& answer) override;
+  // Reports unpacked bytes; false when the caller asks to stop.
+  bool reportProgress(const uint8_t* data, size_t n);
+  // The decoder for an algorithm version, kept for the archive's life so
+  // solid entries continue from the previous one; null when none exists.
+  Decoder* decoderFor(unsigned unpackVersion);
+  // The password for encrypted data: the one set, else asked for.
+  bool obtainPassword();
+
+  uint32_t magic = kMagic;
+  unsigned mode;
+  ArchiveReader reader{*this};
+  UNRARCALLBACK callback = nullptr;
+  intptr_t userData = 0;
+  CHANGEVOLPROC changeVolProc = nullptr;
+  PROCESSDATAPROC processDataProc = nullptr;
+  std::string password;
+  bool haveHeader = false;   // a header was reported and not processed yet
+  EntryHeader current;
+  bool solidBroken = false;  // a compressed entry was passed over without decoding
+
+ private:
+  bool volumeMessage(std::string& name, int kind);
+  std::map<unsigned, std::unique_ptr<Decoder>> decoders_;
+};
+
+// Checks a handle coming from a caller; null when it is not one of ours.
+ArchiveHandle* handleFrom(void* h);
+
+}  // namespace unrar

@@ -1,0 +1,126 @@
+#include "api/entry_data.h"
+
+#include <new>
+#include <vector>
+
+#include "crypt/decryption.h"
+
+namespace unrar {
+namespace {
+
+constexpr size_t kCopyBlock = 1024 * 1024;
+
+// The current entry's packed bytes, across volumes.
+class ReaderSource : public ByteSource {
+ public:
+  explicit ReaderSource(ArchiveReader& r) : reader_(r) {}
+  size_t read(uint8_t* buf, size_t n) override { return reader_.readData(buf, n); }
+  bool failed() const override { return reader_.dataError() != ERAR_SUCCESS; }
+
+ private:
+  ArchiveReader& reader_;
+};
+
+int copyStored(ByteSource& src, EntrySink& sink) {
+  std::vector<uint8_t> buf(kCopyBlock);
+  for (;;) {
+    const size_t got = src.read(buf.data(), buf.size());
+    if (got == 0) return ERAR_SUCCESS;
+    if (!sink.write(buf.data(), got)) return sink.stopCode();
+  }
+}
+
+int decodeResultCode(DecodeResult r, const ReaderSource& raw, ArchiveReader& reader, const EntrySink& sink) {
+  switch (r) {
+    case DecodeResult::Ok: return ERAR_SUCCESS;
+    case DecodeResult::NoMemory: return ERAR_NO_MEMORY;
+    case DecodeResult::Stopped: return sink.stopCode() ? sink.stopCode() : ERAR_UNKNOWN;
+    case DecodeResult::ReadError: return raw.failed() ? reader.dataError() : ERAR_EREAD;
+    case DecodeResult::BadData: return raw.failed() ? reader.dataError() : ERAR_BAD_DATA;
+  }
+  return ERAR_UNKNOWN;
+}
+
+int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) {
+  const EntryHeader& last = h.reader.currentPart();
+  if (last.hasBlake2) {
+    Blake2Digest digest = sink.hasher().blake2();
+    if (dec) digest = dec->storedBlake2(digest);
+    if (digest != last.blake2) return ERAR_BAD_DATA;
+  } else if (last.hasCrc) {
+    const uint32_t crc = dec ? dec->storedCrc(sink.hasher().crc()) : sink.hasher().crc();
+    if (crc != last.crc) return ERAR_BAD_DATA;
+  }
+  return ERAR_SUCCESS;
+}
+
+}  // namespace
+
+bool EntrySink::write(const uint8_t* data, size_t n) {
+  hasher_.update(data, n);
+  written_ += n;
+  if (target_ && !target_->write(data, n)) {
+    stopCode_ = ERAR_EWRITE;
+    return false;
+  }
+  if (memory_) {
+    if (memory_->size() + n > memoryLimit_) {
+      stopCode_ = ERAR_BAD_DATA;
+      return false;
+    }
+    memory_->append(reinterpret_cast<const char*>(data), n);
+  }
+  if (report_) {
+    reported_ = true;
+    if (!handle_.reportProgress(data, n)) {
+      stopCode_ = ERAR_UNKNOWN;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EntrySink::reportOnceIfSilent() {
+  static const uint8_t kNothing = 0;
+  if (!report_ || reported_) return true;
+  reported_ = true;
+  return handle_.reportProgress(&kNothing, 0);
+}
+
+int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
+  ReaderSource raw(h.reader);
+  ByteSource* src = &raw;
+  std::unique_ptr<DecryptingSource> dec;
+  if (e.encrypted) {
+    if (!h.obtainPassword()) return ERAR_UNKNOWN;
+    CryptStatus status = CryptStatus::Unsupported;
+    dec = makeDecryptingSource(raw, h.reader.facts().family, e.crypt, h.password, status);
+    if (!dec) return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
+    src = dec.get();
+  }
+  int rc = ERAR_SUCCESS;
+  if (e.method == 0x30) {
+    rc = copyStored(*src, sink);
+    if (rc == ERAR_SUCCESS && raw.failed()) rc = h.reader.dataError();
+    if (rc == ERAR_SUCCESS && e.unpSizeKnown && sink.written() != e.unpSize) rc = ERAR_BAD_DATA;
+  } else {
+    Decoder* decoder = h.decoderFor(e.unpVer);
+    if (!decoder) return ERAR_UNKNOWN_FORMAT;
+    if (e.solid && h.solidBroken) return ERAR_BAD_DATA;
+    DecodeParams params;
+    params.unpackedSize = e.unpSize;
+    params.unpackedSizeKnown = e.unpSizeKnown;
+    params.solid = e.solid;
+    params.dictionarySize = e.dictSize;
+    try {
+      rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
+    } catch (const std::bad_alloc&) {
+      rc = ERAR_NO_MEMORY;
+    }
+    h.solidBroken = rc != ERAR_SUCCESS;
+  }
+  if (rc != ERAR_SUCCESS) return rc;
+  return checkDigest(h, sink, dec.get());
+}
+
+}  // namespace unrar

@@ -1,0 +1,50 @@
+// Running one entry's packed data through decryption and the decoder (or
+// the plain copy of stored entries) into a sink that checksums it.
+#pragma once
+
+#include <string>
+
+#include "api/archive_handle.h"
+#include "extract/extract_target.h"
+#include "hash/data_hasher.h"
+
+namespace unrar {
+
+// Receives an entry's unpacked bytes: checksums them and passes them on to
+// the output file, a bounded memory buffer, or nowhere, reporting progress.
+class EntrySink : public ByteSink {
+ public:
+  EntrySink(ArchiveHandle& h, bool withBlake2, bool reportProgress)
+      : handle_(h), hasher_(withBlake2), report_(reportProgress) {}
+
+  void toFile(ExtractTarget* target) { target_ = target; }
+  void toMemory(std::string* buffer, size_t limit) {
+    memory_ = buffer;
+    memoryLimit_ = limit;
+  }
+
+  bool write(const uint8_t* data, size_t n) override;
+  // A progress report for an entry that produced no data.
+  bool reportOnceIfSilent();
+
+  DataHasher& hasher() { return hasher_; }
+  uint64_t written() const { return written_; }
+  int stopCode() const { return stopCode_; }
+
+ private:
+  ArchiveHandle& handle_;
+  DataHasher hasher_;
+  bool report_;
+  bool reported_ = false;
+  ExtractTarget* target_ = nullptr;
+  std::string* memory_ = nullptr;
+  size_t memoryLimit_ = 0;
+  uint64_t written_ = 0;
+  int stopCode_ = 0;
+};
+
+// Decrypts (when needed) and unpacks the current entry into the sink and
+// checks its checksum. ERAR_* code.
+int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink);
+
+}  // namespace unrar

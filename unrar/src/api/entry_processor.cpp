@@ -1,0 +1,97 @@
+#include "api/entry_processor.h"
+
+#include <new>
+
+#include "api/entry_data.h"
+#include "extract/extract_target.h"
+
+namespace unrar {
+namespace {
+
+constexpr size_t kMaxLinkTarget = 4096;
+
+bool hasPackedData(const EntryHeader& e) {
+  return !e.directory && (e.redirType == RAR_REDIR_NONE || e.linkTargetInData);
+}
+
+// Target text of a link recorded in the header, in '/' form. Links written
+// on Windows may carry a "\??\" prefix; what remains is judged like any target.
+std::string headerLinkTarget(const EntryHeader& e) {
+  std::string t = e.redirTarget;
+  if (e.redirType == RAR_REDIR_WINSYMLINK || e.redirType == RAR_REDIR_JUNCTION) {
+    if (t.rfind("\\??\\", 0) == 0) t.erase(0, 4);
+    for (char& c : t)
+      if (c == '\\') c = '/';
+  }
+  return t;
+}
+
+// Passing over an entry. In a solid archive opened for extraction, the
+// skipped entry is still decoded (into nothing) so the next one can follow.
+int skipEntry(ArchiveHandle& h, const EntryHeader& e) {
+  if (!hasPackedData(e) || e.method == 0x30) return ERAR_SUCCESS;
+  const bool solidArchive = h.reader.facts().flags & RAR_ARC_SOLID;
+  if (h.mode != RAR_OM_EXTRACT || !solidArchive || e.encrypted || !h.decoderFor(e.unpVer)) {
+    h.solidBroken = true;
+    return ERAR_SUCCESS;
+  }
+  EntrySink discard(h, false, false);
+  unpackEntry(h, e, discard);  // a failure marks the solid chain broken
+  return ERAR_SUCCESS;
+}
+
+int linkFromHeader(ArchiveHandle& h, const EntryHeader& e, ExtractTarget& target) {
+  (void)h;
+  switch (e.redirType) {
+    case RAR_REDIR_HARDLINK: return target.linkToExtracted(e.redirTarget, false, e);
+    case RAR_REDIR_FILECOPY: return target.linkToExtracted(e.redirTarget, true, e);
+    default: return target.createSymlink(headerLinkTarget(e));
+  }
+}
+
+int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const char* destPath,
+                  const char* destName) {
+  if (e.splitBefore) return ERAR_BAD_ARCHIVE;  // its start lies in an earlier volume
+  ExtractTarget target;
+  if (extract)
+    if (const int rc = target.prepare(e.name, destPath, destName)) return rc;
+
+  EntrySink sink(h, e.hasBlake2, true);
+  if (!hasPackedData(e)) {
+    int rc = ERAR_SUCCESS;
+    if (extract) rc = e.directory ? target.createFolder(e) : linkFromHeader(h, e, target);
+    if (rc == ERAR_SUCCESS && !sink.reportOnceIfSilent()) rc = ERAR_UNKNOWN;
+    return rc;
+  }
+  std::string linkText;
+  if (e.linkTargetInData) {
+    sink.toMemory(&linkText, kMaxLinkTarget);
+  } else if (extract) {
+    if (const int rc = target.beginFile()) return rc;
+    sink.toFile(&target);
+  }
+  if (const int rc = unpackEntry(h, e, sink)) return rc;  // target's destructor drops the temporary file
+  if (!sink.reportOnceIfSilent()) return ERAR_UNKNOWN;
+  if (!extract) return ERAR_SUCCESS;
+  return e.linkTargetInData ? target.createSymlink(linkText) : target.commitFile(e);
+}
+
+}  // namespace
+
+int processEntry(ArchiveHandle& h, int operation, const char* destPath, const char* destName) {
+  if (!h.haveHeader) return ERAR_UNKNOWN;
+  h.haveHeader = false;
+  const EntryHeader e = h.current;
+  try {
+    switch (operation) {
+      case RAR_SKIP: return skipEntry(h, e);
+      case RAR_TEST: return testOrExtract(h, e, false, destPath, destName);
+      case RAR_EXTRACT: return testOrExtract(h, e, true, destPath, destName);
+      default: return ERAR_UNKNOWN;
+    }
+  } catch (const std::bad_alloc&) {
+    return ERAR_NO_MEMORY;
+  }
+}
+
+}  // namespace unrar

@@ -1,0 +1,51 @@
+// The decryption stage between an archive's stored bytes and their readers.
+// Entry data: a ByteSource wrapper placed in front of the decoder. Encrypted
+// headers: a block decryptor the header reader runs each header through.
+// While no cipher is built in, both factories answer Unsupported and the
+// reader reports that with a result code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "format/entry.h"
+#include "hash/data_hasher.h"
+#include "unpack/decoder.h"
+
+namespace unrar {
+
+enum class CryptStatus { Ok, Unsupported, BadPassword };
+
+// Decrypted view of one entry's packed data.
+class DecryptingSource : public ByteSource {
+ public:
+  // Where the archive keys its stored checksums with the password, turns the
+  // checksums of the plain data into the stored form before they are compared.
+  virtual uint32_t storedCrc(uint32_t plainCrc) const { return plainCrc; }
+  virtual Blake2Digest storedBlake2(const Blake2Digest& plain) const { return plain; }
+};
+
+std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,
+                                                       const CryptInfo& info,
+                                                       const std::string& password,
+                                                       CryptStatus& status);
+
+// Decrypts headers in place. The header reader calls begin() with the bytes
+// stored in front of each header (8-byte salt in the older family, 16-byte
+// IV in the newer), then decrypt() on whole 16-byte blocks in order.
+class HeaderDecryptor {
+ public:
+  virtual ~HeaderDecryptor() = default;
+  virtual size_t prefixSize() const = 0;
+  virtual void begin(const uint8_t* prefix) = 0;
+  virtual void decrypt(uint8_t* data, size_t n) = 0;
+};
+
+// archiveInfo: the newer family's encryption header (empty for the older).
+std::unique_ptr<HeaderDecryptor> makeHeaderDecryptor(Family family, const CryptInfo& archiveInfo,
+                                                     const std::string& password,
+                                                     CryptStatus& status);
+
+}  // namespace unrar

@@ -1,0 +1,161 @@
+#include "extract/extract_target.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "extract/file_mode.h"
+#include "extract/folder_walk.h"
+#include "extract/safe_path.h"
+#include "unrar.h"
+
+namespace unrar {
+namespace {
+
+std::string temporaryName() {
+  static std::atomic<unsigned> counter{0};
+  return ".qf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+void setMtime(int fd, int64_t mtime) {
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(mtime);
+  times[1].tv_nsec = 0;
+  ::futimens(fd, times);
+}
+
+}  // namespace
+
+int ExtractTarget::prepare(const std::string& storedName, const char* destPath, const char* destName) {
+  std::string root;
+  if (destName && *destName) {
+    const std::string name(destName);
+    const size_t slash = name.rfind('/');
+    root = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    components_ = {name.substr(slash == std::string::npos ? 0 : slash + 1)};
+    if (components_[0].empty() || components_[0] == "." || components_[0] == "..") return ERAR_ECREATE;
+  } else {
+    root = destPath && *destPath ? destPath : ".";
+    components_ = cleanStoredPath(storedName);
+    if (components_.empty()) return ERAR_ECREATE;
+  }
+  if (const int rc = openDestinationRoot(root, root_)) return rc;
+  return openFolderBelow(root_.get(), components_, components_.size() - 1, true, parent_);
+}
+
+int ExtractTarget::createFolder(const EntryHeader& e) {
+  UniqueFd folder;
+  if (const int rc = openFolderBelow(parent_.get(), {components_.back()}, 1, true, folder)) return rc;
+  ::fchmod(folder.get(), folderModeFor(e));
+  setMtime(folder.get(), e.mtime);
+  return ERAR_SUCCESS;
+}
+
+int ExtractTarget::beginFile() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName_ = temporaryName();
+    temp_.reset(::openat(parent_.get(), tempName_.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (temp_.valid()) return ERAR_SUCCESS;
+    if (errno != EEXIST) break;
+  }
+  tempName_.clear();
+  return ERAR_ECREATE;
+}
+
+bool ExtractTarget::write(const uint8_t* data, size_t n) {
+  while (n > 0) {
+    const ssize_t done = ::write(temp_.get(), data, n);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += done;
+    n -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+int ExtractTarget::commitFile(const EntryHeader& e) {
+  ::fchmod(temp_.get(), fileModeFor(e));
+  setMtime(temp_.get(), e.mtime);
+  const int closed = ::close(temp_.release());
+  if (closed != 0) {
+    abandon();
+    return ERAR_ECLOSE;
+  }
+  if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
+    abandon();
+    return ERAR_ECREATE;
+  }
+  tempName_.clear();
+  return ERAR_SUCCESS;
+}
+
+void ExtractTarget::abandon() {
+  temp_.reset();
+  if (!tempName_.empty() && parent_.valid()) ::unlinkat(parent_.get(), tempName_.c_str(), 0);
+  tempName_.clear();
+}
+
+int ExtractTarget::createSymlink(const std::string& target) {
+  const std::vector<std::string> linkDir(components_.begin(), components_.end() - 1);
+  if (!linkTargetStaysInside(linkDir, target)) return ERAR_ECREATE;
+  tempName_ = temporaryName();
+  if (::symlinkat(target.c_str(), parent_.get(), tempName_.c_str()) != 0) {
+    tempName_.clear();
+    return ERAR_ECREATE;
+  }
+  if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
+    abandon();
+    return ERAR_ECREATE;
+  }
+  tempName_.clear();
+  return ERAR_SUCCESS;
+}
+
+int ExtractTarget::linkToExtracted(const std::string& archiveTarget, bool copy, const EntryHeader& e) {
+  const std::vector<std::string> target = cleanStoredPath(archiveTarget);
+  if (target.empty()) return ERAR_ECREATE;
+  UniqueFd targetDir;
+  if (const int rc = openFolderBelow(root_.get(), target, target.size() - 1, false, targetDir)) return rc;
+  UniqueFd source(::openat(targetDir.get(), target.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (!source.valid() || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ERAR_ECREATE;
+  if (!copy) {
+    tempName_ = temporaryName();
+    if (::linkat(targetDir.get(), target.back().c_str(), parent_.get(), tempName_.c_str(), 0) != 0) {
+      tempName_.clear();
+      return ERAR_ECREATE;
+    }
+    if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
+      abandon();
+      return ERAR_ECREATE;
+    }
+    tempName_.clear();
+    return ERAR_SUCCESS;
+  }
+  if (const int rc = beginFile()) return rc;
+  uint8_t buf[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(source.get(), buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      abandon();
+      return ERAR_EREAD;
+    }
+    if (got == 0) break;
+    if (!write(buf, static_cast<size_t>(got))) {
+      abandon();
+      return ERAR_EWRITE;
+    }
+  }
+  return commitFile(e);
+}
+
+}  // namespace unrar

@@ -1,0 +1,20 @@
+// Turning stored names into paths that stay below the destination folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace unrar {
+
+// The components of a stored name: '/' and '\' both separate; a leading
+// root, a drive letter ("C:"), empty and "." components and ".." components
+// are dropped, so the result always names a place below the destination.
+std::vector<std::string> cleanStoredPath(std::string_view name);
+
+// True when a link placed in the folder linkDir (components below the
+// destination) with this target resolves, by its text, inside the
+// destination. Absolute targets and drive-letter targets never do.
+bool linkTargetStaysInside(const std::vector<std::string>& linkDir, std::string_view target);
+
+}  // namespace unrar

@@ -1,0 +1,80 @@
+// What the header parsers of both format families produce: one model of an
+// archive block that the reader, the extractor and the C interface share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "unrar.h"
+
+namespace unrar {
+
+enum class Family { Old, New };  // signature ...1A 07 00 / ...1A 07 01 00
+
+// Parameters an entry's (or the archive headers') decryption needs.
+struct CryptInfo {
+  unsigned version = 0;            // cipher generation, as stored
+  std::vector<uint8_t> salt;       // 8 bytes (older family) or 16 (newer)
+  std::vector<uint8_t> iv;         // newer family: 16 bytes
+  std::vector<uint8_t> check;      // newer family: password check value, or empty
+  unsigned kdfLog2Count = 0;       // newer family: key derivation rounds, log2
+  bool keyedChecksums = false;     // newer family: stored checksums are keyed by the password
+  unsigned unpackVersion = 0;      // older family: selects the cipher by creator version
+};
+
+// One file or service header (one part of a split file).
+struct EntryHeader {
+  std::string name;                // UTF-8, '/' separated
+  std::u16string nameW;
+  uint64_t packSize = 0;           // packed bytes in this volume
+  uint64_t unpSize = 0;
+  bool unpSizeKnown = true;
+  unsigned hostOS = RAR_HOST_WINDOWS;
+  bool unixAttributes = false;     // FileAttr holds a Unix mode
+  uint32_t crc = 0;
+  bool hasCrc = false;
+  bool hasBlake2 = false;
+  std::array<uint8_t, 32> blake2{};
+  uint32_t dosTime = 0;            // local time
+  int64_t mtime = 0;               // Unix seconds
+  unsigned unpVer = 0;
+  unsigned method = 0x30;          // 0x30 stored .. 0x35
+  uint32_t attr = 0;
+  uint64_t dictSize = 0;           // bytes
+  bool directory = false;
+  bool splitBefore = false;
+  bool splitAfter = false;
+  bool encrypted = false;
+  bool solid = false;
+  bool hasComment = false;
+  unsigned redirType = RAR_REDIR_NONE;
+  std::string redirTarget;         // UTF-8 as stored (newer family)
+  bool redirIsDir = false;
+  bool linkTargetInData = false;   // older family: a symbolic link's target is its data
+  CryptInfo crypt;
+};
+
+enum class BlockKind { File, Service, End, Comment, Other };
+
+struct Block {
+  BlockKind kind = BlockKind::Other;
+  uint64_t dataSize = 0;           // bytes of data after the header
+  EntryHeader entry;               // File and Service
+  bool endNextVolume = false;      // End: another volume follows
+  bool endHasFlags = false;        // End: the next-volume flag is meaningful
+  std::vector<uint8_t> inlineData; // Comment (older family): packed comment bytes
+  unsigned commentUnpSize = 0;     // Comment: unpacked size
+};
+
+// Archive-wide facts from the main header.
+struct ArchiveFacts {
+  Family family = Family::New;
+  unsigned flags = 0;              // RAR_ARC_*
+  bool encryptedHeaders = false;
+  CryptInfo headerCrypt;           // newer family: from the encryption header
+  uint64_t volumeNumber = 0;
+};
+
+}  // namespace unrar

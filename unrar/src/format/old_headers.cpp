@@ -1,0 +1,181 @@
+#include "format/old_headers.h"
+
+#include "common/byte_reader.h"
+#include "common/utf.h"
+#include "format/dos_time.h"
+#include "format/old_unicode_name.h"
+#include "hash/crc32.h"
+
+namespace unrar::oldfmt {
+namespace {
+
+enum : uint8_t {
+  kFileHeader = 0x74,
+  kOldComment = 0x75,
+  kOldAuthenticity = 0x76,
+  kOldSubBlock = 0x77,
+  kOldRecovery = 0x78,
+  kOldAuthenticity2 = 0x79,
+  kService = 0x7A,
+  kEndArchive = 0x7B,
+};
+
+enum : uint16_t {
+  kLongBlock = 0x8000,
+  kFileSplitBefore = 0x0001,
+  kFileSplitAfter = 0x0002,
+  kFileEncrypted = 0x0004,
+  kFileComment = 0x0008,
+  kFileSolid = 0x0010,
+  kFileLarge = 0x0100,
+  kFileUnicode = 0x0200,
+  kFileSalt = 0x0400,
+  kMainPassword = 0x0080,
+  kEndNextVolume = 0x0001,
+};
+
+constexpr uint32_t kUnixTypeMask = 0xF000, kUnixDir = 0x4000, kUnixLink = 0xA000;
+
+bool crcHolds(const uint8_t* h, size_t n) {
+  const uint16_t stored = static_cast<uint16_t>(h[0] | (h[1] << 8));
+  return static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
+}
+
+unsigned mapHost(uint8_t host, bool& unixAttrs) {
+  unixAttrs = host >= 3;  // Unix, and the Unix-like Mac OS and BeOS hosts
+  switch (host) {
+    case 0: return RAR_HOST_DOS;
+    case 1: return RAR_HOST_OS2;
+    case 2: return RAR_HOST_WINDOWS;
+    default: return RAR_HOST_UNIX;
+  }
+}
+
+std::string slashSeparated(std::string name, bool unixHost) {
+  if (!unixHost)
+    for (char& c : name)
+      if (c == '\\') c = '/';
+  return name;
+}
+
+int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
+  ByteReader r(h, n);
+  r.skip(kBaseSize);
+  EntryHeader& e = out.entry;
+  uint64_t pack = r.u32();
+  uint64_t unp = r.u32();
+  const uint8_t host = r.u8();
+  e.crc = r.u32();
+  e.hasCrc = true;
+  e.dosTime = r.u32();
+  e.unpVer = r.u8();
+  e.method = r.u8();
+  const uint16_t nameSize = r.u16();
+  e.attr = r.u32();
+  if (flags & kFileLarge) {
+    const uint64_t packHigh = r.u32();
+    const uint64_t unpHigh = r.u32();
+    if (unpHigh == 0xFFFFFFFF && unp == 0xFFFFFFFF) e.unpSizeKnown = false;
+    pack |= packHigh << 32;
+    unp |= unpHigh << 32;
+  }
+  const std::string stored = r.str(nameSize);
+  if (flags & kFileSalt) {
+    e.crypt.salt.resize(8);
+    r.bytes(e.crypt.salt.data(), 8);
+  }
+  if (!r.ok()) return ERAR_BAD_DATA;
+
+  e.packSize = pack;
+  e.unpSize = unp;
+  e.hostOS = mapHost(host, e.unixAttributes);
+  e.nameW = decodeOldName(stored, flags & kFileUnicode);
+  e.name = slashSeparated(utf16ToUtf8(e.nameW), e.unixAttributes);
+  e.nameW = utf8ToUtf16(e.name);
+  e.mtime = dosLocalToUnix(e.dosTime);
+  e.splitBefore = flags & kFileSplitBefore;
+  e.splitAfter = flags & kFileSplitAfter;
+  e.encrypted = flags & kFileEncrypted;
+  e.crypt.unpackVersion = e.unpVer;
+  e.hasComment = flags & kFileComment;
+  e.solid = flags & kFileSolid;
+  const unsigned dictCode = (flags >> 5) & 7;
+  e.directory = dictCode == 7 || (e.unixAttributes ? (e.attr & kUnixTypeMask) == kUnixDir
+                                                   : (e.attr & 0x10) != 0);
+  e.dictSize = dictCode == 7 ? 0 : (64u * 1024u) << dictCode;
+  if (e.unixAttributes && (e.attr & kUnixTypeMask) == kUnixLink) {
+    e.redirType = RAR_REDIR_UNIXSYMLINK;
+    e.linkTargetInData = true;
+  }
+  out.dataSize = pack;
+  return ERAR_SUCCESS;
+}
+
+}  // namespace
+
+size_t headerSize(const uint8_t* base) {
+  const size_t size = static_cast<size_t>(base[5] | (base[6] << 8));
+  return size < kBaseSize ? 0 : size;
+}
+
+bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedComment) {
+  if (n < 13 || h[2] != kMainHeader || !crcHolds(h, n)) return false;
+  const uint16_t flags = static_cast<uint16_t>(h[3] | (h[4] << 8));
+  facts.family = Family::Old;
+  facts.flags = flags & (RAR_ARC_VOLUME | RAR_ARC_LOCKED | RAR_ARC_SOLID | RAR_ARC_NEWNAMING |
+                         RAR_ARC_SIGNED | RAR_ARC_RECOVERY | RAR_ARC_ENCHEADERS | RAR_ARC_FIRSTVOLUME);
+  facts.encryptedHeaders = flags & kMainPassword;
+  // Archives of the 2.x generation keep their comment as a comment block
+  // right after the main header's own fields, inside the main header.
+  if (n >= 13 + kBaseSize && h[13 + 2] == kOldComment) {
+    const size_t sub = headerSize(h + 13);
+    if (sub && 13 + sub <= n) parseBlock(h + 13, sub, embeddedComment);
+  }
+  return true;
+}
+
+int parseBlock(const uint8_t* h, size_t n, Block& out) {
+  if (n < kBaseSize) return ERAR_BAD_DATA;
+  const uint8_t type = h[2];
+  const uint16_t flags = static_cast<uint16_t>(h[3] | (h[4] << 8));
+  // The old comment, authenticity and sub-blocks checksum only part of
+  // themselves in some generations; they carry nothing that is trusted.
+  const bool checked = type != kOldComment && type != kOldAuthenticity &&
+                       type != kOldAuthenticity2 && type != kOldSubBlock && type != kOldRecovery;
+  if (checked && !crcHolds(h, n)) return ERAR_BAD_DATA;
+  switch (type) {
+    case kFileHeader:
+    case kService:
+      out.kind = type == kFileHeader ? BlockKind::File : BlockKind::Service;
+      return parseFile(h, n, flags, out);
+    case kEndArchive:
+      out.kind = BlockKind::End;
+      out.endHasFlags = true;
+      out.endNextVolume = flags & kEndNextVolume;
+      return ERAR_SUCCESS;
+    case kOldComment: {
+      ByteReader r(h, n);
+      r.skip(kBaseSize);
+      out.kind = BlockKind::Comment;
+      out.commentUnpSize = r.u16();
+      out.entry.unpVer = r.u8();
+      out.entry.method = r.u8();
+      out.entry.crc = r.u16();
+      if (!r.ok()) return ERAR_BAD_DATA;
+      out.inlineData.assign(r.cursor(), r.cursor() + r.remaining());
+      out.entry.unpSize = out.commentUnpSize;
+      out.entry.packSize = out.inlineData.size();
+      return ERAR_SUCCESS;
+    }
+    default:
+      out.kind = BlockKind::Other;
+      if (flags & kLongBlock) {
+        if (n < kBaseSize + 4) return ERAR_BAD_DATA;
+        out.dataSize = static_cast<uint32_t>(h[7] | (h[8] << 8) | (h[9] << 16) |
+                                             (static_cast<uint32_t>(h[10]) << 24));
+      }
+      return ERAR_SUCCESS;
+  }
+}
+
+}  // namespace unrar::oldfmt

@@ -1,0 +1,27 @@
+// Header blocks of the older format family: a 7-byte base (CRC-16 of the
+// rest, type, flags, size), an optional 32-bit data size, then the fields
+// of the type.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "format/entry.h"
+
+namespace unrar::oldfmt {
+
+constexpr size_t kBaseSize = 7;
+constexpr uint8_t kMainHeader = 0x73;
+
+// Size of the whole header from its base bytes (0 when the base is invalid).
+size_t headerSize(const uint8_t* base);
+
+// Parses the main header; false when it is malformed or its CRC is wrong.
+// The old-style comment block that may follow inside it is returned in
+// embeddedComment (kind Comment) when present.
+bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedComment);
+
+// Parses any other block; returns ERAR_SUCCESS or ERAR_BAD_DATA.
+int parseBlock(const uint8_t* h, size_t n, Block& out);
+
+}  // namespace unrar::oldfmt

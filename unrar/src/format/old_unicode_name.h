@@ -1,0 +1,14 @@
+// Names of the older format family. A header may carry an 8-bit name, a
+// UTF-8 name, or an 8-bit name followed by a zero byte and a compact UTF-16
+// encoding relative to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace unrar {
+
+// Decodes a stored name field. hasUnicode is the header's Unicode flag.
+std::u16string decodeOldName(std::string_view stored, bool hasUnicode);
+
+}  // namespace unrar

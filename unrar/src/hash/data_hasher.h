@@ -1,0 +1,32 @@
+// Checksums of an entry's unpacked data: CRC-32 always, BLAKE2sp when the
+// header carries a BLAKE2sp digest.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace unrar {
+
+using Blake2Digest = std::array<uint8_t, 32>;
+
+class DataHasher {
+ public:
+  explicit DataHasher(bool withBlake2);
+  ~DataHasher();
+  DataHasher(const DataHasher&) = delete;
+  DataHasher& operator=(const DataHasher&) = delete;
+
+  void update(const uint8_t* data, size_t n);
+  uint32_t crc() const { return crc_; }
+  // Finishes the BLAKE2sp digest (only once; the hasher is then spent).
+  Blake2Digest blake2();
+
+ private:
+  struct Blake2State;
+  uint32_t crc_ = 0;
+  std::unique_ptr<Blake2State> blake2_;
+};
+
+}  // namespace unrar

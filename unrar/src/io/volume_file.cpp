@@ -1,0 +1,73 @@
+#include "io/volume_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace unrar {
+namespace {
+constexpr size_t kWindowSize = 64 * 1024;
+}
+
+VolumeFile::~VolumeFile() { close(); }
+
+bool VolumeFile::open(const std::string& path) {
+  close();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  path_ = path;
+  size_ = static_cast<uint64_t>(st.st_size);
+  windowLen_ = 0;
+  return true;
+}
+
+void VolumeFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  windowLen_ = 0;
+}
+
+long long VolumeFile::readDirect(uint64_t offset, uint8_t* buf, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd_, buf + done, n - done, static_cast<off_t>(offset + done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return static_cast<long long>(done);
+}
+
+long long VolumeFile::readAt(uint64_t offset, void* buf, size_t n) {
+  if (fd_ < 0) return -1;
+  auto* out = static_cast<uint8_t*>(buf);
+  if (n >= kWindowSize) return readDirect(offset, out, n);
+  if (offset < windowStart_ || offset + n > windowStart_ + windowLen_) {
+    window_.resize(kWindowSize);
+    const long long got = readDirect(offset, window_.data(), kWindowSize);
+    if (got < 0) {
+      windowLen_ = 0;
+      return -1;
+    }
+    windowStart_ = offset;
+    windowLen_ = static_cast<size_t>(got);
+  }
+  const uint64_t avail = windowStart_ + windowLen_ - offset;
+  const size_t count = n < avail ? n : static_cast<size_t>(avail);
+  std::memcpy(out, window_.data() + (offset - windowStart_), count);
+  return static_cast<long long>(count);
+}
+
+}  // namespace unrar

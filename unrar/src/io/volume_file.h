@@ -1,0 +1,43 @@
+// One archive file opened for reading at any offset. Small reads (headers)
+// are served from a read-ahead window, so walking a million headers costs
+// a few thousand system calls, not millions; large reads go straight to the
+// file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace unrar {
+
+class VolumeFile {
+ public:
+  VolumeFile() = default;
+  ~VolumeFile();
+  VolumeFile(const VolumeFile&) = delete;
+  VolumeFile& operator=(const VolumeFile&) = delete;
+
+  // False when the file cannot be opened or is not a regular file.
+  bool open(const std::string& path);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  const std::string& path() const { return path_; }
+  uint64_t size() const { return size_; }
+
+  // Reads up to n bytes at offset; returns the count (short at the end of
+  // the file), or -1 on a read error.
+  long long readAt(uint64_t offset, void* buf, size_t n);
+
+ private:
+  long long readDirect(uint64_t offset, uint8_t* buf, size_t n);
+
+  int fd_ = -1;
+  std::string path_;
+  uint64_t size_ = 0;
+  std::vector<uint8_t> window_;
+  uint64_t windowStart_ = 0;
+  size_t windowLen_ = 0;
+};
+
+}  // namespace unrar

@@ -1,0 +1,290 @@
+#include "reader/archive_reader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "common/utf.h"
+#include "format/new_headers.h"
+#include "format/old_headers.h"
+#include "format/signature.h"
+#include "format/volume_names.h"
+#include "hash/crc32.h"
+#include "reader/comment_text.h"
+
+namespace unrar {
+namespace {
+
+constexpr int kMaxVolumeAsks = 100;    // a callback that never helps cannot hang the reader
+constexpr int kMaxCommentProbe = 16;   // blocks looked at for a comment after the main header
+
+bool regularFileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+uint64_t roundUp16(uint64_t n) { return (n + 15) & ~uint64_t{15}; }
+
+}  // namespace
+
+int ArchiveReader::open(const std::string& path) {
+  const int rc = openVolume(path, true);
+  if (rc == ERAR_SUCCESS && !mainHeaderPending_) readComment();
+  return rc;
+}
+
+int ArchiveReader::openVolume(const std::string& path, bool first) {
+  if (!file_.open(path)) return ERAR_EOPEN;
+  const auto hit = findSignature(file_);
+  if (!hit) return ERAR_UNKNOWN_FORMAT;
+  if (!first && hit->family != facts_.family) return ERAR_BAD_ARCHIVE;
+  facts_.family = hit->family;
+  pos_ = hit->headersStart;
+  volEncrypted_ = false;
+  headerDecryptor_.reset();
+  sawEnd_ = false;
+  return readMainHeader(first);
+}
+
+int ArchiveReader::ensureHeaderDecryptor() {
+  if (headerDecryptor_) return ERAR_SUCCESS;
+  if (password_.empty() && (!events_.askPassword(password_) || password_.empty())) return ERAR_UNKNOWN;
+  CryptStatus status = CryptStatus::Unsupported;
+  headerDecryptor_ = makeHeaderDecryptor(facts_.family, volumeCrypt_, password_, status);
+  if (headerDecryptor_) return ERAR_SUCCESS;
+  return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
+}
+
+int ArchiveReader::readHeaderBytes(std::vector<uint8_t>& header, uint64_t& headerEnd) {
+  uint64_t at = pos_;
+  if (volEncrypted_) {
+    const size_t prefix = headerDecryptor_->prefixSize();
+    std::vector<uint8_t> salt(prefix);
+    const long long got = file_.readAt(at, salt.data(), prefix);
+    if (got == 0) return ERAR_END_ARCHIVE;
+    if (got != static_cast<long long>(prefix)) return got < 0 ? ERAR_EREAD : ERAR_BAD_DATA;
+    headerDecryptor_->begin(salt.data());
+    at += prefix;
+    header.resize(16);
+    if (file_.readAt(at, header.data(), 16) != 16) return ERAR_BAD_DATA;
+    headerDecryptor_->decrypt(header.data(), 16);
+  } else {
+    header.resize(8);
+    const long long got = file_.readAt(at, header.data(), 7);
+    if (got == 0) return ERAR_END_ARCHIVE;
+    if (got < 0) return ERAR_EREAD;
+    if (got < (facts_.family == Family::Old ? 7 : 5)) return ERAR_BAD_DATA;
+    header.resize(static_cast<size_t>(got));
+  }
+  const size_t size = facts_.family == Family::Old
+                          ? (header.size() >= 7 ? oldfmt::headerSize(header.data()) : 0)
+                          : newfmt::headerSize(header.data(), std::min<size_t>(header.size(), 7));
+  if (size == 0) return ERAR_BAD_DATA;
+  const size_t stored = volEncrypted_ ? static_cast<size_t>(roundUp16(size)) : size;
+  const size_t have = header.size();
+  if (stored > have) {
+    header.resize(stored);
+    if (file_.readAt(at + have, header.data() + have, stored - have) !=
+        static_cast<long long>(stored - have))
+      return ERAR_BAD_DATA;
+    if (volEncrypted_) headerDecryptor_->decrypt(header.data() + have, stored - have);
+  }
+  header.resize(size);
+  headerEnd = at + stored;
+  return ERAR_SUCCESS;
+}
+
+int ArchiveReader::readMainHeader(bool first) {
+  for (;;) {
+    if (volEncrypted_) {
+      if (first && !mainHeaderPending_) {
+        mainHeaderPending_ = true;  // read on the first header request, when a password can be asked
+        return ERAR_SUCCESS;
+      }
+      if (const int rc = ensureHeaderDecryptor()) return rc;
+    }
+    uint64_t end = 0;
+    const int rc = readHeaderBytes(header_, end);
+    if (rc == ERAR_END_ARCHIVE) return ERAR_BAD_DATA;
+    if (rc) return rc;
+    ArchiveFacts facts = facts_;
+    if (facts_.family == Family::Old) {
+      if (header_[2] != oldfmt::kMainHeader) {
+        // No main header: the blocks that follow are read as they come.
+        mainHeaderPending_ = false;
+        return ERAR_SUCCESS;
+      }
+      Block embedded;
+      if (!oldfmt::parseMain(header_.data(), header_.size(), facts, embedded)) return ERAR_BAD_DATA;
+      if (embedded.kind == BlockKind::Comment) mainComment_ = std::move(embedded);
+      volEncrypted_ = facts.encryptedHeaders;
+      if (volEncrypted_) volumeCrypt_ = CryptInfo{};
+    } else {
+      if (!volEncrypted_ && newfmt::headerType(header_.data(), header_.size()) == newfmt::kEncryptionHeader) {
+        if (!newfmt::parseEncryption(header_.data(), header_.size(), volumeCrypt_)) return ERAR_BAD_DATA;
+        facts_.encryptedHeaders = true;
+        facts_.flags |= RAR_ARC_ENCHEADERS;
+        volEncrypted_ = true;
+        pos_ = end;
+        continue;
+      }
+      if (!newfmt::parseMain(header_.data(), header_.size(), facts)) return ERAR_BAD_DATA;
+    }
+    pos_ = end;
+    mainHeaderPending_ = false;
+    if (first) {
+      const bool enc = facts_.encryptedHeaders;
+      const unsigned extra = facts_.flags & RAR_ARC_ENCHEADERS;
+      facts_ = facts;
+      facts_.encryptedHeaders = facts_.encryptedHeaders || enc;
+      facts_.flags |= extra;
+      if (facts_.encryptedHeaders) facts_.flags |= RAR_ARC_ENCHEADERS;
+    }
+    return ERAR_SUCCESS;
+  }
+}
+
+int ArchiveReader::readBlock(Block& block, uint64_t& dataStart) {
+  if (volEncrypted_)
+    if (const int rc = ensureHeaderDecryptor()) return rc;
+  if (const int rc = readHeaderBytes(header_, dataStart)) return rc;
+  return facts_.family == Family::Old ? oldfmt::parseBlock(header_.data(), header_.size(), block)
+                                      : newfmt::parseBlock(header_.data(), header_.size(), block);
+}
+
+int ArchiveReader::moveToNextVolume(bool mustExist) {
+  std::string name = nextVolumeName(file_.path(), facts_.flags & RAR_ARC_NEWNAMING);
+  for (int asks = 0; !regularFileExists(name);) {
+    if (!mustExist) return ERAR_END_ARCHIVE;
+    if (++asks > kMaxVolumeAsks || !events_.askVolume(name)) return ERAR_EOPEN;
+  }
+  if (const int rc = openVolume(name, false)) return rc;
+  return events_.volumeChanged(name) ? ERAR_SUCCESS : ERAR_UNKNOWN;
+}
+
+int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
+  if (mainHeaderPending_)
+    if (const int rc = readMainHeader(true)) return rc;
+  for (;;) {
+    if (pos_ >= file_.size()) {
+      if (pos_ > file_.size()) return ERAR_BAD_DATA;  // the last block runs past the end
+      if (sawEnd_ || !(facts_.flags & RAR_ARC_VOLUME)) return ERAR_END_ARCHIVE;
+      const int rc = moveToNextVolume(lastSplitAfter_);
+      if (rc) return rc;
+      continue;
+    }
+    Block block;
+    uint64_t dataStart = 0;
+    int rc = readBlock(block, dataStart);
+    if (rc == ERAR_END_ARCHIVE) rc = ERAR_BAD_DATA;
+    if (rc) return rc;
+    const uint64_t next = dataStart + block.dataSize;
+    if (next < dataStart) return ERAR_BAD_DATA;
+    if (block.kind == BlockKind::End) {
+      sawEnd_ = true;
+      pos_ = file_.size();
+      if (!block.endNextVolume) return ERAR_END_ARCHIVE;
+      if ((rc = moveToNextVolume(true))) return rc;
+      continue;
+    }
+    pos_ = next;
+    if (block.kind != BlockKind::File) continue;
+    lastSplitAfter_ = block.entry.splitAfter;
+    if (!includeSplitParts && block.entry.splitBefore) continue;
+    part_ = std::move(block.entry);
+    dataPos_ = dataStart;
+    dataLeft_ = block.dataSize;
+    dataError_ = ERAR_SUCCESS;
+    out = part_;
+    return ERAR_SUCCESS;
+  }
+}
+
+int ArchiveReader::continueEntry() {
+  if (const int rc = moveToNextVolume(true)) return rc;
+  for (;;) {
+    Block block;
+    uint64_t dataStart = 0;
+    int rc = readBlock(block, dataStart);
+    if (rc == ERAR_END_ARCHIVE || block.kind == BlockKind::End) rc = ERAR_BAD_DATA;
+    if (rc) return rc;
+    pos_ = dataStart + block.dataSize;
+    if (pos_ < dataStart) return ERAR_BAD_DATA;
+    if (block.kind != BlockKind::File) continue;
+    if (!block.entry.splitBefore || block.entry.name != part_.name) return ERAR_BAD_DATA;
+    lastSplitAfter_ = block.entry.splitAfter;
+    part_ = std::move(block.entry);
+    dataPos_ = dataStart;
+    dataLeft_ = block.dataSize;
+    return ERAR_SUCCESS;
+  }
+}
+
+size_t ArchiveReader::readData(uint8_t* buf, size_t n) {
+  while (dataLeft_ == 0) {
+    if (!part_.splitAfter || dataError_) return 0;
+    if ((dataError_ = continueEntry())) return 0;
+  }
+  const size_t want = static_cast<size_t>(std::min<uint64_t>(n, dataLeft_));
+  const long long got = file_.readAt(dataPos_, buf, want);
+  if (got <= 0) {
+    dataError_ = got < 0 ? ERAR_EREAD : ERAR_BAD_DATA;  // nothing left: the volume is cut short
+    return 0;
+  }
+  dataPos_ += static_cast<uint64_t>(got);
+  dataLeft_ -= static_cast<uint64_t>(got);
+  return static_cast<size_t>(got);
+}
+
+void ArchiveReader::readComment() {
+  const uint64_t savedPos = pos_;
+  Block found;
+  uint64_t foundData = 0;
+  if (mainComment_.kind == BlockKind::Comment) found = std::move(mainComment_);
+  for (int i = 0; i < kMaxCommentProbe && found.kind != BlockKind::Comment && pos_ < file_.size(); ++i) {
+    Block block;
+    uint64_t dataStart = 0;
+    if (readBlock(block, dataStart) != ERAR_SUCCESS) break;
+    if (block.kind == BlockKind::File || block.kind == BlockKind::End) break;
+    pos_ = dataStart + block.dataSize;
+    if (pos_ < dataStart) break;
+    if (block.kind == BlockKind::Comment) found = std::move(block);
+    if (block.kind == BlockKind::Service && block.entry.name == "CMT") {
+      found = std::move(block);
+      foundData = dataStart;
+    }
+  }
+  pos_ = savedPos;
+  if (found.kind == BlockKind::Other) return;
+
+  facts_.flags |= RAR_ARC_COMMENT;
+  EntryHeader& e = found.entry;
+  if (found.kind == BlockKind::Service) {
+    if (e.packSize > 2 * kMaxCommentSize || e.encrypted) {
+      comment_.state = e.encrypted ? ERAR_UNKNOWN : ERAR_BAD_DATA;
+      return;
+    }
+    found.inlineData.resize(static_cast<size_t>(e.packSize));
+    if (file_.readAt(foundData, found.inlineData.data(), found.inlineData.size()) !=
+        static_cast<long long>(found.inlineData.size())) {
+      comment_.state = ERAR_BAD_DATA;
+      return;
+    }
+  }
+  std::string text;
+  int rc = unpackComment(found.inlineData, e.method, e.unpVer, e.unpSize, text);
+  if (rc == ERAR_SUCCESS) {
+    const uint32_t crc = crc32Of(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const bool holds = found.kind == BlockKind::Comment ? (crc & 0xFFFF) == e.crc : !e.hasCrc || crc == e.crc;
+    if (!holds) rc = ERAR_BAD_DATA;
+  }
+  if (rc != ERAR_SUCCESS) {
+    comment_.state = static_cast<unsigned>(rc);
+    return;
+  }
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+  comment_.text = legacyToUtf8(text);
+  comment_.state = 1;
+}
+
+}  // namespace unrar

@@ -1,0 +1,79 @@
+// Walks the headers of an archive, through all its volumes, and gives
+// access to the packed data of the current entry. Format details live in
+// the header parsers; this class owns files, positions and volume changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "crypt/decryption.h"
+#include "format/entry.h"
+#include "io/volume_file.h"
+#include "reader/reader_events.h"
+
+namespace unrar {
+
+struct ArchiveComment {
+  unsigned state = 0;  // 0 none, 1 read, else an ERAR_* code
+  std::string text;    // UTF-8
+};
+
+class ArchiveReader {
+ public:
+  explicit ArchiveReader(ReaderEvents& events) : events_(events) {}
+
+  // Opens the first (or only) volume; ERAR_* code.
+  int open(const std::string& path);
+  const ArchiveFacts& facts() const { return facts_; }
+  const ArchiveComment& comment() const { return comment_; }
+  const std::string& volumeName() const { return file_.path(); }
+  void setPassword(const std::string& password) { password_ = password; }
+
+  // Next entry header; with includeSplitParts false, parts continuing an
+  // entry from a previous volume are passed over. ERAR_SUCCESS,
+  // ERAR_END_ARCHIVE or an error.
+  int nextEntry(bool includeSplitParts, EntryHeader& out);
+
+  // Header of the part of the current entry read last: its checksum is
+  // the whole entry's once the data has been read through all parts.
+  const EntryHeader& currentPart() const { return part_; }
+
+  // Reads packed data of the current entry, moving into the following
+  // volumes as its parts require. 0 at the end of the entry or on failure
+  // (dataError() then tells which).
+  size_t readData(uint8_t* buf, size_t n);
+  int dataError() const { return dataError_; }
+
+ private:
+  int readBlock(Block& block, uint64_t& dataStart);
+  int readHeaderBytes(std::vector<uint8_t>& header, uint64_t& headerEnd);
+  int ensureHeaderDecryptor();
+  int readMainHeader(bool first);
+  int moveToNextVolume(bool mustExist);
+  int openVolume(const std::string& path, bool first);
+  int continueEntry();
+  void readComment();
+
+  ReaderEvents& events_;
+  VolumeFile file_;
+  ArchiveFacts facts_;
+  ArchiveComment comment_;
+  std::string password_;
+  std::unique_ptr<HeaderDecryptor> headerDecryptor_;
+  bool mainHeaderPending_ = false;  // newer family with encrypted headers
+  bool volEncrypted_ = false;       // headers after this point are encrypted
+  CryptInfo volumeCrypt_;           // the current volume's encryption header
+  Block mainComment_;               // old-style comment found inside the main header
+  uint64_t pos_ = 0;                // next header in the current volume
+  bool sawEnd_ = false;             // the current volume's end block was read
+  bool lastSplitAfter_ = false;     // the last file header continues in the next volume
+  EntryHeader part_;
+  uint64_t dataPos_ = 0;
+  uint64_t dataLeft_ = 0;
+  int dataError_ = 0;
+  std::vector<uint8_t> header_;
+};
+
+}  // namespace unrar
