@@ -1,6 +1,9 @@
 #include "unpack/rar3/filter_queue.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "unpack/common/bit_reader.h"
 
 namespace unrar::rar3 {
 
@@ -12,62 +15,57 @@ constexpr size_t kMaxPending = 8192;
 // every waiting byte inside the window.
 constexpr uint32_t kMaxStartOffset = OutputWindow::kSize / 2;
 
-// Bit reader over one filter record; reads past its end yield zeros.
-class RecordBits {
+// One filter record held in memory, read through the shared bit reader
+// (which yields zeros past its end).
+class RecordSource : public ByteSource {
  public:
-  RecordBits(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  uint32_t peek16() const {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 3; ++i) v = (v << 8) | byteAt((pos_ >> 3) + i);
-    return (v >> (8 - (pos_ & 7))) & 0xffff;
-  }
-  uint32_t bits(unsigned n) {
-    uint32_t v = peek16() >> (16 - n);
-    pos_ += n;
-    return v;
-  }
-  void skip(unsigned n) { pos_ += n; }
-  size_t bytePos() const { return pos_ >> 3; }
-
-  // The variable-length numbers of filter records.
-  uint32_t number() {
-    uint32_t v = peek16();
-    switch (v & 0xc000) {
-      case 0:
-        skip(6);
-        return (v >> 10) & 0xf;
-      case 0x4000:
-        if ((v & 0x3c00) == 0) {
-          skip(14);
-          return 0xffffff00u | ((v >> 2) & 0xff);
-        }
-        skip(10);
-        return (v >> 6) & 0xff;
-      case 0x8000:
-        skip(2);
-        return bits(16);
-      default: {
-        skip(2);
-        uint32_t high = bits(16);
-        return (high << 16) | bits(16);
-      }
-    }
+  RecordSource(const uint8_t* data, size_t size) : data_(data), left_(size) {}
+  size_t read(uint8_t* buf, size_t n) override {
+    size_t take = n < left_ ? n : left_;
+    std::memcpy(buf, data_, take);
+    data_ += take;
+    left_ -= take;
+    return take;
   }
 
  private:
-  uint8_t byteAt(size_t i) const { return i < size_ ? data_[i] : 0; }
   const uint8_t* data_;
-  size_t size_;
-  size_t pos_ = 0;
+  size_t left_;
 };
+
+// The variable-length numbers of filter records.
+uint32_t readNumber(BitReader& in) {
+  uint32_t v = in.peek(16);
+  switch (v & 0xc000) {
+    case 0:
+      in.skip(6);
+      return (v >> 10) & 0xf;
+    case 0x4000:
+      if ((v & 0x3c00) == 0) {
+        in.skip(14);
+        return 0xffffff00u | ((v >> 2) & 0xff);
+      }
+      in.skip(10);
+      return (v >> 6) & 0xff;
+    case 0x8000:
+      in.skip(2);
+      return in.bits(16);
+    default:
+      in.skip(2);
+      return in.bits(32);
+  }
+}
 
 }  // namespace
 
 bool FilterQueue::add(uint8_t flags, const uint8_t* record, size_t size, uint64_t position) {
-  RecordBits in(record, size);
+  RecordSource source(record, size);
+  BitReader in(2 * size + 16);
+  in.start(source);
+  in.ensure(size);
   uint32_t slot = last_;
   if (flags & 0x80) {
-    slot = in.number();
+    slot = readNumber(in);
     if (slot == 0)
       resetDefinitions();
     else
@@ -83,11 +81,11 @@ bool FilterQueue::add(uint8_t flags, const uint8_t* record, size_t size, uint64_
   }
   if (pending_.size() >= kMaxPending) return false;
 
-  uint32_t start = in.number();
+  uint32_t start = readNumber(in);
   if (flags & 0x40) start += 258;
   uint32_t length;
   if (flags & 0x20) {
-    length = in.number();
+    length = readNumber(in);
     lastLengths_[slot] = length;
   } else {
     length = lastLengths_[slot];
@@ -97,11 +95,11 @@ bool FilterQueue::add(uint8_t flags, const uint8_t* record, size_t size, uint64_
   if (flags & 0x10) {
     uint32_t mask = in.bits(7);
     for (unsigned i = 0; i < 7; ++i)
-      if (mask & (1u << i)) run.regs[i] = in.number();
+      if (mask & (1u << i)) run.regs[i] = readNumber(in);
   }
   if (isNew) {
-    uint32_t programSize = in.number();
-    if (programSize == 0 || programSize >= 0x10000 || in.bytePos() + programSize > size) return false;
+    uint32_t programSize = readNumber(in);
+    if (programSize == 0 || programSize >= 0x10000 || (in.position() >> 3) + programSize > size) return false;
     std::vector<uint8_t> program(programSize);
     for (auto& b : program) b = uint8_t(in.bits(8));
     auto type = recognizeFilter(program.data(), program.size());

@@ -10,7 +10,8 @@ constexpr uint16_t kInitBinEsc[8] = {0x3CDD, 0x1F3F, 0x59BF, 0x48F3, 0x64A1, 0x5
 unsigned binMean(unsigned summ) { return (summ + (1u << (7 - 2))) >> 7; }
 }  // namespace
 
-PpmdModel::InitResult PpmdModel::initBlock(BitInput& in, int& escape, uint32_t maxMemoryMB) {
+PpmdModel::InitResult PpmdModel::initBlock(BitReader& in, int& escape, uint32_t maxMemoryMB) {
+  in.ensure(8);
   unsigned flags = in.byte();
   bool reset = (flags & 0x20) != 0;
   uint32_t memoryMB = 0;

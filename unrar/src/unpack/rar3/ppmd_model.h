@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "unpack/rar3/bit_input.h"
 #include "unpack/rar3/ppmd_allocator.h"
 #include "unpack/rar3/range_decoder.h"
 
@@ -21,7 +20,7 @@ class PpmdModel {
   // Reads a PPMd block header from the input (the first byte carries the
   // block flags) and prepares to decode. escape receives the escape symbol
   // when the header sets one.
-  InitResult initBlock(BitInput& in, int& escape, uint32_t maxMemoryMB = kMaxMemoryMB);
+  InitResult initBlock(BitReader& in, int& escape, uint32_t maxMemoryMB = kMaxMemoryMB);
 
   // Next decoded byte, or -1 when the data is malformed.
   int decodeChar();

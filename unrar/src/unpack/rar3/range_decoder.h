@@ -4,17 +4,18 @@
 
 #include <cstdint>
 
-#include "unpack/rar3/bit_input.h"
+#include "unpack/common/bit_reader.h"
 
 namespace unrar::rar3 {
 
 class RangeDecoder {
  public:
-  void init(BitInput& in) {
+  void init(BitReader& in) {
     in_ = &in;
     low_ = code_ = 0;
     range_ = 0xffffffffu;
     broken_ = false;
+    in.ensure(4);
     for (int i = 0; i < 4; ++i) code_ = (code_ << 8) | in.byte();
   }
 
@@ -44,6 +45,7 @@ class RangeDecoder {
         if (range_ >= kBottom) break;
         range_ = (0u - low_) & (kBottom - 1);
       }
+      in_->ensure(1);
       code_ = (code_ << 8) | in_->byte();
       range_ <<= 8;
       low_ <<= 8;
@@ -53,7 +55,7 @@ class RangeDecoder {
   bool broken() const { return broken_; }
 
  private:
-  BitInput* in_ = nullptr;
+  BitReader* in_ = nullptr;
   bool broken_ = false;
   uint32_t low_ = 0, code_ = 0, range_ = 0;
 };

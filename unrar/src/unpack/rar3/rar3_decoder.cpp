@@ -18,8 +18,6 @@ constexpr size_t kTableLookahead = 2048;
 // filter block held back never gets overwritten.
 constexpr uint64_t kFlushAt = 1 << 20;
 constexpr uint64_t kMaxUnwritten = OutputWindow::kSize - 0x10000;
-// The range decoder may look a few bytes past the data it needs.
-constexpr size_t kPpmReadSlack = 8;
 constexpr unsigned kLowDistRepeat = 16;
 }  // namespace
 
@@ -40,18 +38,16 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   if (!window_.allocate()) return DecodeResult::NoMemory;
   if (!params.solid) resetState();
   filters_.clearPending();
-  window_.discardPending();
   const uint64_t limit = params.unpackedSizeKnown ? params.unpackedSize : UINT64_MAX;
-  window_.beginEntry(sink, limit);
-  in_.reset(src);
+  window_.beginEntry(sink, limit, params.solid);
+  in_.start(src);
 
   Step step = Step::Continue;
   if (!tablesRead_) step = readTables();
   bool truncated = false;
   while (step == Step::Continue) {
-    in_.ensure(kSymbolLookahead);
-    if (in_.failed()) return DecodeResult::ReadError;
-    if (ppmBlock_ ? in_.bytesPastEnd() > kPpmReadSlack : in_.overrun()) {
+    if (!in_.ensure(kSymbolLookahead)) return DecodeResult::ReadError;
+    if (in_.overrun()) {
       truncated = true;
       break;
     }
@@ -63,22 +59,22 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
     }
     step = ppmBlock_ ? readPpmSymbol() : readLzSymbol();
   }
-  if (in_.failed()) return DecodeResult::ReadError;
+  if (in_.sourceFailed()) return DecodeResult::ReadError;
   if (step == Step::BadData) return DecodeResult::BadData;
   if (step == Step::NoMemory) return DecodeResult::NoMemory;
-  if (step == Step::EndOfEntry && in_.overrun() && !ppmBlock_) truncated = true;
+  if (in_.overrun()) truncated = true;
 
   auto r = filters_.flush(window_);
   if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
   if (r == FilterQueue::Result::BadData) return DecodeResult::BadData;
   if (params.unpackedSizeKnown) return window_.produced() >= limit ? DecodeResult::Ok : DecodeResult::BadData;
-  return truncated && step != Step::EndOfEntry && in_.bytesPastEnd() > 1 ? DecodeResult::BadData : DecodeResult::Ok;
+  return truncated && step != Step::EndOfEntry ? DecodeResult::BadData : DecodeResult::Ok;
 }
 
 Rar3Decoder::Step Rar3Decoder::readTables() {
   in_.ensure(kTableLookahead);
   in_.alignToByte();
-  if (in_.peek16() & 0x8000) {
+  if (in_.peek(16) & 0x8000) {
     ppmBlock_ = true;
     switch (ppm_.initBlock(in_, ppmEscape_)) {
       case PpmdModel::InitResult::Ok: return Step::Continue;
@@ -89,7 +85,7 @@ Rar3Decoder::Step Rar3Decoder::readTables() {
   ppmBlock_ = false;
   prevLowDist_ = 0;
   lowDistRepeats_ = 0;
-  if (!(in_.peek16() & 0x4000)) std::memset(lastLengths_, 0, sizeof(lastLengths_));
+  if (!(in_.peek(16) & 0x4000)) std::memset(lastLengths_, 0, sizeof(lastLengths_));
   in_.skip(2);
 
   uint8_t codeLengths[kLengthCodeSymbols];
@@ -112,7 +108,7 @@ Rar3Decoder::Step Rar3Decoder::readTables() {
   uint8_t table[kTableSize];
   for (unsigned i = 0; i < kTableSize;) {
     if (in_.overrun()) return Step::BadData;
-    uint16_t sym = lengthCode.decode(in_);
+    const uint32_t sym = lengthCode.decode(in_);
     if (sym < 16) {
       table[i] = uint8_t((sym + lastLengths_[i]) & 0xf);
       ++i;
@@ -142,7 +138,7 @@ Rar3Decoder::Step Rar3Decoder::readTables() {
 }
 
 Rar3Decoder::Step Rar3Decoder::readEndOfBlock() {
-  uint32_t field = in_.peek16();
+  uint32_t field = in_.peek(16);
   bool newTable, newEntry = false;
   if (field & 0x8000) {
     newTable = true;
@@ -158,7 +154,7 @@ Rar3Decoder::Step Rar3Decoder::readEndOfBlock() {
 }
 
 Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
-  const uint16_t sym = mainCode_.decode(in_);
+  const uint32_t sym = mainCode_.decode(in_);
   if (sym < 256) {
     window_.put(uint8_t(sym));
     return Step::Continue;
@@ -169,7 +165,7 @@ Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
     uint32_t length = kLengthBase[slot] + 3u;
     if (unsigned bits = kLengthBits[slot]) length += in_.bits(bits);
 
-    const uint16_t distSlot = distanceCode_.decode(in_);
+    const uint32_t distSlot = distanceCode_.decode(in_);
     if (distSlot >= kDistanceSymbols) return Step::BadData;
     uint32_t distance = kDistanceSlots.base[distSlot] + 1;
     if (unsigned bits = kDistanceSlots.bits[distSlot]) {
@@ -179,7 +175,7 @@ Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
           --lowDistRepeats_;
           distance += prevLowDist_;
         } else {
-          const uint16_t low = lowDistanceCode_.decode(in_);
+          const uint32_t low = lowDistanceCode_.decode(in_);
           if (low == 16) {
             lowDistRepeats_ = kLowDistRepeat - 1;
             distance += prevLowDist_;
@@ -201,28 +197,25 @@ Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
     rememberDistance(distance);
     lastLength_ = length;
     lastDist_ = distance;
-    copyMatch(length, distance);
-    return Step::Continue;
+    return copyMatch(length, distance);
   }
   if (sym == 256) return readEndOfBlock();
   if (sym == 257) return readFilterFromBits();
   if (sym == 258) {
-    if (lastLength_ != 0) copyMatch(lastLength_, lastDist_);
-    return Step::Continue;
+    return lastLength_ != 0 ? copyMatch(lastLength_, lastDist_) : Step::Continue;
   }
   if (sym < 263) {
     const unsigned index = sym - 259u;
     const uint32_t distance = oldDist_[index];
     for (unsigned i = index; i > 0; --i) oldDist_[i] = oldDist_[i - 1];
     oldDist_[0] = distance;
-    const uint16_t slot = repeatCode_.decode(in_);
+    const uint32_t slot = repeatCode_.decode(in_);
     if (slot >= kRepeatSymbols) return Step::BadData;
     uint32_t length = kLengthBase[slot] + 2u;
     if (unsigned bits = kLengthBits[slot]) length += in_.bits(bits);
     lastLength_ = length;
     lastDist_ = distance;
-    copyMatch(length, distance);
-    return Step::Continue;
+    return copyMatch(length, distance);
   }
   // 263..270: short distances with a length of two.
   const unsigned slot = sym - 263u;
@@ -230,8 +223,7 @@ Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
   rememberDistance(distance);
   lastLength_ = 2;
   lastDist_ = distance;
-  copyMatch(2, distance);
-  return Step::Continue;
+  return copyMatch(2, distance);
 }
 
 Rar3Decoder::Step Rar3Decoder::readPpmSymbol() {
@@ -260,14 +252,12 @@ Rar3Decoder::Step Rar3Decoder::readPpmSymbol() {
       }
       const int len = ppm_.decodeChar();
       if (len < 0) return Step::BadData;
-      copyMatch(uint32_t(len) + 32, distance + 2);
-      return Step::Continue;
+      return copyMatch(uint32_t(len) + 32, distance + 2);
     }
     case 5: {  // run of the previous byte
       const int len = ppm_.decodeChar();
       if (len < 0) return Step::BadData;
-      copyMatch(uint32_t(len) + 4, 1);
-      return Step::Continue;
+      return copyMatch(uint32_t(len) + 4, 1);
     }
     default:  // the escape byte itself
       window_.put(uint8_t(ch));
@@ -287,7 +277,7 @@ Rar3Decoder::Step Rar3Decoder::readFilterFromBits() {
   for (auto& b : record) {
     in_.ensure(kSymbolLookahead);
     if (in_.overrun()) return Step::BadData;
-    b = uint8_t(in_.bits(8));
+    b = in_.byte();
   }
   return addFilter(flags, record);
 }
@@ -310,7 +300,7 @@ Rar3Decoder::Step Rar3Decoder::readFilterFromPpm() {
   std::vector<uint8_t> record(length);
   for (auto& b : record) {
     const int c = ppm_.decodeChar();
-    if (c < 0 || in_.bytesPastEnd() > kPpmReadSlack) return Step::BadData;
+    if (c < 0 || in_.overrun()) return Step::BadData;
     b = uint8_t(c);
   }
   return addFilter(uint8_t(flags), record);

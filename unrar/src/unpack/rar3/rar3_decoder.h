@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "unpack/decoder.h"
-#include "unpack/rar3/bit_input.h"
+#include "unpack/common/bit_reader.h"
+#include "unpack/common/huffman.h"
 #include "unpack/rar3/filter_queue.h"
-#include "unpack/rar3/huffman_table.h"
 #include "unpack/rar3/lz_tables.h"
 #include "unpack/rar3/output_window.h"
 #include "unpack/rar3/ppmd_model.h"
@@ -30,7 +30,9 @@ class Rar3Decoder final : public Decoder {
   Step readFilterFromBits();
   Step readFilterFromPpm();
   Step addFilter(uint8_t flags, const std::vector<uint8_t>& record);
-  void copyMatch(uint32_t length, uint32_t distance) { window_.copy(length, distance); }
+  Step copyMatch(uint32_t length, uint32_t distance) {
+    return window_.copy(length, distance) ? Step::Continue : Step::BadData;
+  }
   void rememberDistance(uint32_t distance) {
     oldDist_[3] = oldDist_[2];
     oldDist_[2] = oldDist_[1];
@@ -38,7 +40,7 @@ class Rar3Decoder final : public Decoder {
     oldDist_[0] = distance;
   }
 
-  BitInput in_;
+  BitReader in_;
   OutputWindow window_;
   FilterQueue filters_;
   PpmdModel ppm_;
