@@ -151,13 +151,13 @@ TEST(Rar5Decoder, FilterTransformsOutputButNotTheWindowEvenAcrossTheWrap) {
   std::string code;
   for (int i = 0; i < 64; ++i) code += std::string("\xE8\x10\x00\x00\x00\x90", 6);
   w.literals(pseudoRandom(1000, 5));
-  while (w.expected().size() + 4000 < wrapAt - 200) w.match(4000, 997);
-  w.match(static_cast<uint32_t>(wrapAt - 200 - w.expected().size()) + 2, 1000);
-  const uint32_t filterStart = static_cast<uint32_t>(w.expected().size());
+  while (w.size() + 4000 < wrapAt - 200) w.match(4000, 997);
+  w.match(static_cast<uint32_t>(wrapAt - 200 - w.size()) + 2, 1000);
+  const uint32_t filterStart = static_cast<uint32_t>(w.size());
   w.filter(0, static_cast<uint32_t>(code.size()), /*E8*/ 1);
   w.literals(code);
   w.match(static_cast<uint32_t>(code.size()), static_cast<uint32_t>(code.size()));  // copies raw bytes
-  while (w.expected().size() < (9u << 20)) w.match(4000, 5000);
+  while (w.size() < (9u << 20)) w.match(4000, 5000);
   w.endBlock(true);
   std::string want = w.expected();
   want.replace(filterStart, code.size(), undoE8(code, filterStart));

@@ -77,30 +77,23 @@ class StreamWriter {
     if (type == 0) put(channels - 1, 5);
   }
   // Raw bits, for malformed streams.
-  void put(uint32_t value, unsigned n) {
-    for (unsigned i = n; i > 0; --i) bits_.push_back(((value >> (i - 1)) & 1) != 0);
-  }
+  void put(uint32_t value, unsigned n) { bits_.put(value, n); }
 
   // Ends the current block: header (with the fixed tables when `tables`),
   // then the tokens written since the last block.
   void endBlock(bool last, bool tables = true) {
-    std::vector<bool> body;
+    Bits body;
     if (tables) {
-      auto push = [&body](uint32_t v, unsigned n) {
-        for (unsigned i = n; i > 0; --i) body.push_back(((v >> (i - 1)) & 1) != 0);
-      };
-      for (int i = 0; i < 20; ++i) push(5, 4);  // every bit-length symbol: 5 bits
-      for (int i = 0; i < 306; ++i) push(9, 5);
-      for (int i = 0; i < (distBits_ == 7 ? 80 : 64); ++i) push(distBits_, 5);
-      for (int i = 0; i < 16; ++i) push(4, 5);
-      for (int i = 0; i < 44; ++i) push(6, 5);
+      for (int i = 0; i < 20; ++i) body.put(5, 4);  // every bit-length symbol: 5 bits
+      for (int i = 0; i < 306; ++i) body.put(9, 5);
+      for (int i = 0; i < (distBits_ == 7 ? 80 : 64); ++i) body.put(distBits_, 5);
+      for (int i = 0; i < 16; ++i) body.put(4, 5);
+      for (int i = 0; i < 44; ++i) body.put(6, 5);
     }
-    body.insert(body.end(), bits_.begin(), bits_.end());
-    bits_.clear();
-    std::vector<uint8_t> data((body.size() + 7) / 8, 0);
-    for (size_t i = 0; i < body.size(); ++i)
-      if (body[i]) data[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
-    unsigned lastBits = body.empty() ? 8 : static_cast<unsigned>((body.size() - 1) % 8 + 1);
+    body.append(bits_);
+    bits_ = Bits{};
+    const std::vector<uint8_t>& data = body.bytes;
+    unsigned lastBits = body.count == 0 ? 8 : static_cast<unsigned>((body.count - 1) % 8 + 1);
     uint32_t size = static_cast<uint32_t>(data.size());
     unsigned sizeBytes = size < 0x100 ? 1 : size < 0x10000 ? 2 : 3;
     uint8_t flags = static_cast<uint8_t>(((sizeBytes - 1) << 3) | (lastBits - 1) | (last ? 0x40 : 0) |
@@ -121,12 +114,30 @@ class StreamWriter {
     entryStart_ = expected_.size();
     return out;
   }
+  // Bytes the current entry has produced so far.
+  size_t size() const { return expected_.size() - entryStart_; }
   // Expected output of the current entry so far.
   std::string expected() const { return expected_.substr(entryStart_); }
   // Expected output of everything since the first entry.
   const std::string& history() const { return expected_; }
 
  private:
+  // Bits packed most significant first.
+  struct Bits {
+    std::vector<uint8_t> bytes;
+    size_t count = 0;
+    void put(uint32_t value, unsigned n) {
+      for (unsigned i = n; i > 0; --i, ++count) {
+        if (count % 8 == 0) bytes.push_back(0);
+        if ((value >> (i - 1)) & 1) bytes.back() |= static_cast<uint8_t>(0x80 >> (count % 8));
+      }
+    }
+    void append(const Bits& other) {
+      for (size_t i = 0; i < other.count / 8; ++i) put(other.bytes[i], 8);
+      if (unsigned rest = other.count % 8) put(static_cast<uint32_t>(other.bytes.back() >> (8 - rest)), rest);
+    }
+  };
+
   void putLength(uint32_t base, unsigned width, uint32_t length) {
     if (length < 2 || length - 2 > 4095) throw std::invalid_argument("length has no code");
     uint32_t v = length - 2;
@@ -155,7 +166,7 @@ class StreamWriter {
   }
 
   unsigned distBits_;
-  std::vector<bool> bits_;
+  Bits bits_;
   std::vector<uint8_t> bytes_;
   std::string expected_;
   size_t entryStart_ = 0;

@@ -1,0 +1,164 @@
+// Decode throughput per corpus archive set: our library (testing every entry,
+// which decodes it and checks its checksum) against libarchive (reading every
+// entry's data, which it checks too), in one process on the same files.
+//
+// The sets come from the corpus manifest: every valid, unencrypted set with
+// compressed entries that our library reads completely takes part, so sets of
+// a format join as soon as its decoder exists. After the runs a table gives
+// MB/s of output for both and their ratio.
+#include <archive.h>
+#include <archive_entry.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "corpus_manifest.h"
+#include "unrar.h"
+
+namespace {
+
+std::filesystem::path corpusDir() {
+  if (const char* env = std::getenv("QUILLFEN_CORPUS_DIR"); env && *env) return env;
+  return QUILLFEN_CORPUS_DIR;
+}
+
+// Tests every entry; returns the bytes unpacked, or -1 when anything fails.
+int64_t runOurs(const std::string& first) {
+  RAROpenArchiveDataEx open{};
+  std::string name = first;
+  open.ArcName = name.data();
+  open.OpenMode = RAR_OM_EXTRACT;
+  RARHANDLE h = RAROpenArchiveEx(&open);
+  if (!h) return -1;
+  int64_t total = 0;
+  int rc;
+  static RARHeaderDataEx header;
+  for (;;) {
+    header = RARHeaderDataEx{};
+    if ((rc = RARReadHeaderEx(h, &header)) != ERAR_SUCCESS) break;
+    total += static_cast<int64_t>((uint64_t{header.UnpSizeHigh} << 32) | header.UnpSize);
+    if ((rc = RARProcessFile(h, RAR_TEST, nullptr, nullptr)) != ERAR_SUCCESS) break;
+  }
+  RARCloseArchive(h);
+  return rc == ERAR_END_ARCHIVE ? total : -1;
+}
+
+// Reads every entry's data; returns the bytes read, or -1 on failure.
+int64_t runLibarchive(const std::vector<std::string>& files) {
+  archive* a = archive_read_new();
+  archive_read_support_format_rar5(a);
+  archive_read_support_format_rar(a);
+  std::vector<const char*> names;
+  for (const auto& f : files) names.push_back(f.c_str());
+  names.push_back(nullptr);
+  int64_t total = -1;
+  if (archive_read_open_filenames(a, names.data(), 1 << 20) == ARCHIVE_OK) {
+    total = 0;
+    archive_entry* entry;
+    int rc;
+    while ((rc = archive_read_next_header(a, &entry)) == ARCHIVE_OK) {
+      const void* buf;
+      size_t size;
+      la_int64_t offset;
+      int r;
+      while ((r = archive_read_data_block(a, &buf, &size, &offset)) == ARCHIVE_OK)
+        total += static_cast<int64_t>(size);
+      if (r != ARCHIVE_EOF) {
+        rc = r;
+        break;
+      }
+    }
+    if (rc != ARCHIVE_EOF) total = -1;
+  }
+  archive_read_free(a);
+  return total;
+}
+
+void benchOurs(benchmark::State& state, std::string first) {
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    bytes = runOurs(first);
+    if (bytes < 0) {
+      state.SkipWithError("our library failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void benchLibarchive(benchmark::State& state, std::vector<std::string> files) {
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    bytes = runLibarchive(files);
+    if (bytes < 0) {
+      state.SkipWithError("libarchive failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// Keeps the console output and remembers each run's throughput.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.skipped || r.run_type != Run::RT_Iteration) continue;
+      auto it = r.counters.find("bytes_per_second");
+      if (it != r.counters.end()) mbps[r.benchmark_name()] = it->second.value / 1e6;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> mbps;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const auto dir = corpusDir();
+  const auto rows = testsupport::readManifest(dir / "manifest.tsv");
+  if (rows.empty()) {
+    std::fprintf(stderr, "corpus manifest not found in %s (set QUILLFEN_CORPUS_DIR)\n", dir.c_str());
+    return 1;
+  }
+  std::vector<std::string> sets;
+  for (const auto& row : rows) {
+    // Byte-split sets need joining by hand first; stored sets decode nothing.
+    if (row.expect != "ok" || row.encrypted() || row.has("byte-split") || row.has("stored")) continue;
+    std::vector<std::string> files{(dir / row.path).string()};
+    for (const auto& v : row.volumes) files.push_back((dir / v).string());
+    if (runOurs(files.front()) < 0) {
+      std::fprintf(stderr, "skipped (our library cannot read it yet): %s\n", row.path.c_str());
+      continue;
+    }
+    sets.push_back(row.path);
+    benchmark::RegisterBenchmark(("ours/" + row.path).c_str(), benchOurs, files.front())
+        ->Unit(benchmark::kMillisecond);
+    if (runLibarchive(files) >= 0)
+      benchmark::RegisterBenchmark(("libarchive/" + row.path).c_str(), benchLibarchive, files)
+          ->Unit(benchmark::kMillisecond);
+    else
+      std::fprintf(stderr, "libarchive cannot read %s: ours only\n", row.path.c_str());
+  }
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::printf("\n%-64s %10s %12s %7s\n", "archive set", "ours MB/s", "libarchive", "ratio");
+  for (const auto& set : sets) {
+    auto ours = reporter.mbps.find("ours/" + set);
+    auto peer = reporter.mbps.find("libarchive/" + set);
+    if (ours == reporter.mbps.end()) continue;
+    if (peer == reporter.mbps.end() || peer->second <= 0)
+      std::printf("%-64s %10.1f %12s %7s\n", set.c_str(), ours->second, "-", "-");
+    else
+      std::printf("%-64s %10.1f %12.1f %7.2f\n", set.c_str(), ours->second, peer->second,
+                  ours->second / peer->second);
+  }
+  return 0;
+}
