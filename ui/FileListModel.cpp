@@ -62,6 +62,8 @@ void FileListModel::Clear() {
   FNames.shrink_to_fit();
   FTexts.clear();
   FTextIndex.clear();
+  FLastHostOSIndex = NoText;
+  FLastCommentIndex = NoText;
   FShownRows = 0;
   endResetModel();
 }
@@ -80,9 +82,16 @@ void FileListModel::Append(const TRARFileItem& Item) {
   row.CompressionMethod = Item.CompressionMethod;
   row.ArchiverVersion = Item.ArchiverVersion;
   row.CRCText = ParsePlainHex(Item.CRC32, row.CRC) ? NoText : Intern(QString::fromStdU16String(Item.CRC32));
-  row.HostOS = Intern(QString::fromStdU16String(Item.HostOS));
-  row.Comment = Intern(QString::fromStdString(Item.Comment));
-  row.Time = Item.Time;
+  row.HostOS = InternHostOS(Item.HostOS);
+  row.Comment = InternComment(Item.Comment);
+  const platform::DateTime& time = Item.Time;
+  const bool storable = time.year >= INT16_MIN && time.year <= INT16_MAX;
+  row.Year = storable ? static_cast<int16_t>(time.year) : int16_t{0};
+  row.Month = static_cast<uint8_t>(storable ? time.month : 0);
+  row.Day = static_cast<uint8_t>(storable ? time.day : 0);
+  row.Hour = static_cast<uint8_t>(time.hour);
+  row.Minute = static_cast<uint8_t>(time.minute);
+  row.Second = static_cast<uint8_t>(time.second);
   row.Encrypted = Item.Encrypted;
   FRows.push_back(row);
   if (FUpdateDepth == 0) ShowPendingRows();
@@ -105,6 +114,22 @@ uint32_t FileListModel::Intern(const QString& Text) {
   return index;
 }
 
+uint32_t FileListModel::InternHostOS(const std::u16string& Text) {
+  if (FLastHostOSIndex == NoText || Text != FLastHostOS) {
+    FLastHostOS = Text;
+    FLastHostOSIndex = Intern(QString::fromStdU16String(Text));
+  }
+  return FLastHostOSIndex;
+}
+
+uint32_t FileListModel::InternComment(const std::string& Text) {
+  if (FLastCommentIndex == NoText || Text != FLastComment) {
+    FLastComment = Text;
+    FLastCommentIndex = Intern(QString::fromStdString(Text));
+  }
+  return FLastCommentIndex;
+}
+
 std::u16string FileListModel::FileNameW(int RowIndex) const {
   if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
   const Row& row = FRows[static_cast<size_t>(RowIndex)];
@@ -122,7 +147,8 @@ QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {
     case AttrColumn: return listingtext::AttributeLetter(row.Attributes);
     case OSColumn: return FTexts[row.HostOS];
     case CommentColumn: return FTexts[row.Comment];
-    case DateColumn: return listingtext::DateTimeText(row.Time, FLocale);
+    case DateColumn:
+      return listingtext::DateTimeText({row.Year, row.Month, row.Day, row.Hour, row.Minute, row.Second}, FLocale);
     case CompressionColumn: return listingtext::MethodName(row.CompressionMethod);
     case VersionColumn: return listingtext::VersionText(row.ArchiverVersion);
     case EncryptedColumn: return QString::fromStdString(BoolToText(row.Encrypted));

@@ -61,12 +61,17 @@ class FileListModel : public QAbstractTableModel {
     uint32_t CRCText;     // else an index into FTexts; NoText when numeric
     uint32_t HostOS;      // index into FTexts
     uint32_t Comment;     // index into FTexts
-    platform::DateTime Time;
+    int16_t Year;  // the date-time, packed; a year outside int16 counts as no date
+    uint8_t Month, Day, Hour, Minute, Second;
     bool Encrypted;
   };
   static constexpr uint32_t NoText = UINT32_MAX;
 
   uint32_t Intern(const QString& Text);
+  // Entries of one archive mostly share their host system and comment; the
+  // previous row's texts are reused without a lookup.
+  uint32_t InternHostOS(const std::u16string& Text);
+  uint32_t InternComment(const std::string& Text);
   void ShowPendingRows();
 
   QLocale FLocale;
@@ -75,6 +80,10 @@ class FileListModel : public QAbstractTableModel {
   std::u16string FNames;
   std::vector<QString> FTexts;
   QHash<QString, uint32_t> FTextIndex;
+  std::u16string FLastHostOS;
+  uint32_t FLastHostOSIndex = NoText;
+  std::string FLastComment;
+  uint32_t FLastCommentIndex = NoText;
   int FShownRows = 0;
   int FUpdateDepth = 0;
 };
