@@ -33,7 +33,11 @@ void Outcome::recordError(int32_t code, TRAROperation operation) {
 
 int exitCodeFor(const Outcome& outcome, bool succeeded) {
   if (outcome.volumeRefused || has(outcome, ERAR_EOPEN)) return kExitVolume;
-  if (outcome.passwordRefused || looksLikeWrongPassword(outcome)) return kExitPassword;
+  if (outcome.passwordRefused) return kExitPassword;
+  // An unsupported format or method is no password problem, even in an
+  // encrypted archive.
+  if (has(outcome, ERAR_UNKNOWN_FORMAT)) return kExitDamaged;
+  if (looksLikeWrongPassword(outcome)) return kExitPassword;
   if (outcome.replaceStopped || outcome.outputFailed || hasWriteError(outcome)) return kExitWrite;
   if (succeeded && !outcome.anyError() && !outcome.libraryMissing) return kExitOk;
   return kExitDamaged;
@@ -65,7 +69,10 @@ std::string failureMessage(const Outcome& outcome, bool succeeded) {
   if (outcome.libraryMissing) return "the RAR library (libunrar.so) cannot be loaded";
   if (outcome.volumeRefused) return "missing volume: " + outcome.missingVolume;
   if (outcome.passwordRefused) return "a password is needed and none was given";
-  if (exitCode == kExitPassword) return "wrong password, or damaged encrypted data";
+  if (has(outcome, ERAR_UNKNOWN_FORMAT)) return describeErrorCode(ERAR_UNKNOWN_FORMAT);
+  if (exitCode == kExitPassword)
+    return "wrong password, or damaged encrypted data" +
+           (outcome.errorCodes.empty() ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
   if (outcome.replaceStopped) return "stopped: " + outcome.stoppedAt + " exists";
   if (outcome.outputFailed) return outcome.outputProblem;
   if (!outcome.errorCodes.empty()) return describeErrorCode(outcome.errorCodes.front());

@@ -15,13 +15,17 @@ std::string speedText(uint64_t bytes, double seconds) {
   return FormatSize(perSecond, ".") + "/s";
 }
 
+void Progress::start() {
+  started_ = true;
+  start_ = std::chrono::steady_clock::now();
+  lastDraw_ = start_ - std::chrono::seconds(1);
+  lastDone32_ = 0;
+  done_ = 0;
+}
+
 void Progress::update(const std::string& entryName, uint64_t total, uint32_t done32) {
   const auto now = std::chrono::steady_clock::now();
-  if (!started_) {
-    started_ = true;
-    start_ = now;
-    lastDraw_ = now - std::chrono::seconds(1);
-  }
+  if (!started_) start();
   done_ += static_cast<uint32_t>(done32 - lastDone32_);
   lastDone32_ = done32;
   if (!enabled_ || now - lastDraw_ < std::chrono::milliseconds(100)) return;

@@ -13,6 +13,8 @@ class Progress {
  public:
   explicit Progress(bool enabled) : enabled_(enabled) {}
 
+  // Marks the start of the operation that the speed is measured over.
+  void start();
   // total: the archive's unpacked size (64-bit). done32: the component's
   // 32-bit running count, which wraps; the wraps are followed here.
   void update(const std::string& entryName, uint64_t total, uint32_t done32);

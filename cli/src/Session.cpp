@@ -60,6 +60,12 @@ void Session::bindEvents() {
   };
   rar_.OnNextVolumeRequired = [this](TRAR*, const std::string& required, std::string& newName, bool& cancel) {
     progress_.clear();
+    // Testing and extracting open the archive again after the listing: a
+    // volume found once is taken from the same place without asking again.
+    if (auto known = volumeAnswers_.find(required); known != volumeAnswers_.end()) {
+      newName = known->second;
+      return;
+    }
     auto answer = prompts_.volume(required);
     if (!answer) {
       outcome_.volumeRefused = true;
@@ -69,6 +75,7 @@ void Session::bindEvents() {
       return;
     }
     newName = *answer;
+    volumeAnswers_[required] = *answer;
   };
   rar_.OnProgress = [this](TRAR*, const std::u16string& fileName, uint64_t, uint64_t archiveDone, uint64_t,
                            uint64_t) {
@@ -167,6 +174,7 @@ int Session::run() {
 }
 
 int Session::test() {
+  progress_.start();
   const bool succeeded = rar_.Test();
   closeEntries(succeeded);
   const int code = fail(succeeded);
@@ -212,6 +220,7 @@ int Session::extract() {
   }
   std::string destination = options_.outputDir;
   if (destination.back() != '/') destination += '/';
+  progress_.start();
   const bool succeeded = rar_.Extract(destination, true, wanted ? &*wanted : nullptr);
   closeEntries(succeeded);
   const int code = fail(succeeded);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,6 +55,7 @@ class Session {
   bool listingBroken_ = false;   // a header read or skip failed: ignore what follows
   bool operationRunning_ = false;
   std::optional<std::string> headerPassword_;  // given while listing, reused for the same archive
+  std::map<std::string, std::string> volumeAnswers_;  // missing volume -> where the user found it
   std::set<std::string> wantedNames_;          // x with names: the entries that get a line
   std::set<std::string> keptNames_;            // entries whose existing file was kept
   std::string currentEntry_;

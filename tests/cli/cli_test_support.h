@@ -55,6 +55,6 @@ struct PtyResult {
 // Runs program on a new pseudo-terminal (standard input, output and error)
 // and plays the conversation.
 PtyResult runOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                        const std::vector<PtyStep>& steps, int timeoutSeconds = 60);
+                        const std::vector<PtyStep>& steps, int timeoutSeconds = 20);
 
 }  // namespace clitest
