@@ -78,7 +78,7 @@ TEST(Rar3Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   auto rows = olderFamilyRows();
   ASSERT_FALSE(rows.empty());
   for (const auto& row : rows) {
-    if (row.format != "rar2.9") continue;  // older versions have no decoder yet
+    if (row.format == "rar1.5") continue;  // version 15 has no decoder
     SCOPED_TRACE(row.path);
     fs::path file = row.has("byte-split") ? joinParts(row) : testsupport::corpusFile(row.path);
     Outcome got = testArchive(file);

@@ -6,7 +6,6 @@
 namespace unrar {
 
 std::unique_ptr<Decoder> makeRar3Decoder() { return std::make_unique<rar3::Rar3Decoder>(); }
-std::unique_ptr<Decoder> makeRar2Decoder() { return nullptr; }
 
 namespace rar3 {
 

@@ -1,0 +1,49 @@
+// Decoder of algorithm versions 20 and 26: LZ blocks with three prefix codes
+// and a four-entry distance cache, or multimedia blocks of up to four audio
+// channels. The stream has no end marker; the entry's size ends it.
+#pragma once
+
+#include <cstdint>
+
+#include "unpack/common/bit_reader.h"
+#include "unpack/common/huffman.h"
+#include "unpack/decoder.h"
+#include "unpack/rar3/output_window.h"
+#include "unpack/rar3/rar2_audio.h"
+
+namespace unrar::rar3 {
+
+class Rar2Decoder final : public Decoder {
+ public:
+  DecodeResult decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) override;
+
+  static constexpr unsigned kMainSymbols = 298;
+  static constexpr unsigned kDistanceSymbols = 48;
+  static constexpr unsigned kRepeatSymbols = 28;
+  static constexpr unsigned kAudioSymbols = 257;
+
+ private:
+  enum class Step { Continue, BadData };
+
+  void resetState();
+  Step readTables();
+  Step readLzSymbol();
+  Step readAudioSymbol();
+  Step copyMatch(uint32_t length, uint32_t distance);
+  void readTrailingTables(uint64_t packedBytes);
+
+  BitReader in_;
+  OutputWindow window_;
+  HuffmanTable mainCode_, distanceCode_, repeatCode_;
+  HuffmanTable audioCode_[Rar2AudioPredictor::kMaxChannels];
+  Rar2AudioPredictor audio_;
+  uint8_t lastLengths_[kAudioSymbols * Rar2AudioPredictor::kMaxChannels] = {};
+  uint32_t oldDist_[4] = {};
+  unsigned oldDistPos_ = 0;
+  uint32_t lastDist_ = 0, lastLength_ = 0;
+  unsigned channels_ = 1, channel_ = 0;
+  bool audioBlock_ = false;
+  bool tablesRead_ = false;
+};
+
+}  // namespace unrar::rar3
