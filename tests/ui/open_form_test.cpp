@@ -1,23 +1,21 @@
 // The main window under the offscreen platform: layout, menus, the commands
 // with the component driven by the scriptable fake library, the progress
 // panel, the prompts and the busy guard. Dialogs are scripted.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "FileListModel.h"
 #include "FolderDlgs.h"
+#include "InputBox.h"
 #include "OpenForms.h"
 #include "TextFormat.h"
-#include "fake_unrar_script.h"
+#include "fake_library_fixture.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 
@@ -31,22 +29,12 @@ QStringList ActionTexts(const QList<QAction*>& actions) {
   return texts;
 }
 
-class OpenFormTest : public ::testing::Test {
+class OpenFormTest : public FakeLibraryTest {
  protected:
   void SetUp() override {
-    library = dlopen(FAKE_UNRAR_PATH, RTLD_NOW);
-    ASSERT_NE(library, nullptr) << dlerror();
-    auto instance = reinterpret_cast<FakeUnrarScript* (*)()>(dlsym(library, "FakeUnrarScriptInstance"));
-    ASSERT_NE(instance, nullptr);
-    script = instance();
-    script->Reset();
-    dir = std::filesystem::temp_directory_path() /
-          ("quillfen_ui_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    FakeLibraryTest::SetUp();
     std::filesystem::create_directories(dir / "out");
-    archivePath = QString::fromStdString((dir / "archive.rar").string());
-    std::ofstream(dir / "archive.rar") << "Rar!";
+    archiveText = QString::fromStdString(archivePath.string());
     form = std::make_unique<TOpenForm>(dialogs);
     form->ArchiveComponent()->SetDllName(FAKE_UNRAR_PATH);
     folderDlg = std::make_unique<TFolderDlg>(dialogs);
@@ -57,19 +45,10 @@ class OpenFormTest : public ::testing::Test {
     FolderDlg = nullptr;
     folderDlg.reset();
     form.reset();
-    std::filesystem::remove_all(dir);
-    if (library != nullptr) dlclose(library);
+    FakeLibraryTest::TearDown();
   }
 
-  static FakeHeader Entry(const std::string& name, uint64_t size = 10) {
-    FakeHeader h;
-    h.FileName = name;
-    h.FileNameW = std::u16string(name.begin(), name.end());
-    h.UnpSize = size;
-    h.PackSize = size / 2;
-    h.Content = "content of " + name;
-    return h;
-  }
+  static FakeHeader Entry(const std::string& name, uint64_t size = 10) { return File(name, size, size / 2); }
 
   void SetEntries(int count) {
     script->Headers.clear();
@@ -78,7 +57,7 @@ class OpenFormTest : public ::testing::Test {
 
   // Opens the archive through the File menu.
   void OpenThroughMenu() {
-    dialogs.openAnswers.push_back(archivePath);
+    dialogs.openAnswers.push_back(archiveText);
     form->ui.OpenMenuItem->trigger();
   }
 
@@ -98,10 +77,7 @@ class OpenFormTest : public ::testing::Test {
     return names;
   }
 
-  void* library = nullptr;
-  FakeUnrarScript* script = nullptr;
-  std::filesystem::path dir;
-  QString archivePath;
+  QString archiveText;
   ScriptedDialogs dialogs;
   std::unique_ptr<TOpenForm> form;
   std::unique_ptr<TFolderDlg> folderDlg;
@@ -225,7 +201,7 @@ TEST_F(OpenFormTest, EmptyArchiveOpensAndReportsZeros) {
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
   const QString& report = dialogs.messages[0].text;
   EXPECT_EQ(report.split(QStringLiteral("\r\n")).size(), 20);
-  EXPECT_TRUE(report.startsWith(QStringLiteral("Archive: \r\n") + archivePath + QStringLiteral("\r\n\r\n")));
+  EXPECT_TRUE(report.startsWith(QStringLiteral("Archive: \r\n") + archiveText + QStringLiteral("\r\n\r\n")));
   EXPECT_TRUE(report.contains(QStringLiteral("Files and Folders: \t0\r\n")));
   EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nComment: \t")));
 }
@@ -417,7 +393,7 @@ TEST_F(OpenFormTest, PasswordAndVolumePrompts) {
 TEST_F(OpenFormTest, CommandsDuringAnOperationAreRefused) {
   SetEntries(4);
   for (FakeHeader& h : script->Headers) h.OnRead = {FakeCallback::Data(1)};
-  dialogs.openAnswers = {archivePath, archivePath};
+  dialogs.openAnswers = {archiveText, archiveText};
   int rowsWhileListing = -1;
   QTimer::singleShot(0, form.get(), [&] {
     EXPECT_TRUE(form->OperationRunning());
@@ -472,6 +448,28 @@ TEST_F(OpenFormTest, BrowseSelectsAFolder) {
   dialogs.browseAnswer = OutFolder();
   folderDlg->ui.BrowseButton->click();
   EXPECT_EQ(folderDlg->ui.FolderEdit->text(), OutFolder());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputBoxTest, MasksLimitsAndSelectsTheStartingText) {
+  InputBox password(QStringLiteral("Password required for a.rar"), QStringLiteral("a.rar"), QString(), true);
+  auto* edit = password.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(password.windowTitle(), QStringLiteral("Password required for a.rar"));
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(edit->maxLength(), 255);
+  edit->setText(QString(300, u'x'));
+  EXPECT_EQ(password.text().size(), 255);
+
+  InputBox volume(QStringLiteral("Next volume"), QStringLiteral("/d/set.part2.rar"),
+                  QStringLiteral("/d/set.part2.rar"), false);
+  auto* volumeEdit = volume.findChild<QLineEdit*>();
+  ASSERT_NE(volumeEdit, nullptr);
+  EXPECT_EQ(volumeEdit->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(volumeEdit->selectedText(), QStringLiteral("/d/set.part2.rar"));
 }
 
 }  // namespace
