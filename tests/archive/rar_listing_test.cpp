@@ -242,7 +242,7 @@ TEST_F(FakeLibraryTest, FailingStepsEndTheListing) {
     script->Reset();
     script->Headers = {File("a"), File("b"), File("c")};
     script->Headers[1].ReadResult = c.readResult;
-    script->Headers[1].ProcessResult = c.skipResult;
+    script->Headers[1].SkipResult = c.skipResult;
     errors.clear();
     listed.clear();
     EXPECT_FALSE(Open());

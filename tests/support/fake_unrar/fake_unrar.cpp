@@ -15,6 +15,7 @@ int g_handleToken = 0;
 
 struct FakeArchive {
   std::size_t next = 0;  // index of the next header to read
+  bool pending = false;  // a header was read and not yet processed
   UNRARCALLBACK callback = nullptr;
   intptr_t userData = 0;
 };
@@ -150,7 +151,7 @@ UNRAR_API RARHANDLE RAROpenArchiveEx(RAROpenArchiveDataEx* data) {
     data->CmtBuf[n] = '\0';
     data->CmtSize = static_cast<unsigned int>(n + 1);
   }
-  g_archive = FakeArchive{0, data->Callback, data->UserData};
+  g_archive = FakeArchive{0, false, data->Callback, data->UserData};
   ++g_script.OpenHandles;
   return &g_handleToken;
 }
@@ -168,10 +169,16 @@ UNRAR_API int RARReadHeader(RARHANDLE, RARHeaderData*) {
 
 UNRAR_API int RARReadHeaderEx(RARHANDLE, RARHeaderDataEx* data) {
   record("read");
+  // Like the real library, reading on without a request skips the entry.
+  if (g_archive.pending) {
+    ++g_archive.next;
+    g_archive.pending = false;
+  }
   if (g_archive.next >= g_script.Headers.size()) return g_script.EndResult;
   const FakeHeader& h = g_script.Headers[g_archive.next];
   if (const int stopped = sendAll(h.OnRead); stopped != ERAR_SUCCESS) return stopped;
   fill(*data, h);
+  g_archive.pending = true;
   return h.ReadResult;
 }
 
@@ -188,11 +195,11 @@ UNRAR_API int RARProcessFile(RARHANDLE, int operation, char* destPath, char* des
     return ERAR_UNKNOWN;
   }
   const FakeHeader& h = g_script.Headers[g_archive.next++];
+  g_archive.pending = false;
   call.Entry = h.FileName;
   record(call);
-  if (operation != RAR_SKIP) {
-    if (const int stopped = sendAll(h.OnProcess); stopped != ERAR_SUCCESS) return stopped;
-  }
+  if (operation == RAR_SKIP) return h.SkipResult.value_or(h.ProcessResult);
+  if (const int stopped = sendAll(h.OnProcess); stopped != ERAR_SUCCESS) return stopped;
   if (operation == RAR_EXTRACT && g_script.WriteFiles && h.ProcessResult == ERAR_SUCCESS)
     writeEntry(h, destPath, destName);
   return h.ProcessResult;

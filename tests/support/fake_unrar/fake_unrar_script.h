@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ struct FakeHeader {
   unsigned int FileAttr = 0x20;
   unsigned int CmtSize = 0;
   int ReadResult = ERAR_SUCCESS;     // returned by the read of this header (the record is filled all the same)
-  int ProcessResult = ERAR_SUCCESS;  // returned by the process request on this entry
+  int ProcessResult = ERAR_SUCCESS;  // returned by every request on this entry...
+  std::optional<int> SkipResult;     // ...except a skip when this is set
   std::vector<FakeCallback> OnRead;     // sent while this header is read
   std::vector<FakeCallback> OnProcess;  // sent while this entry is tested or extracted
   std::string Content;                  // written by an extract request

@@ -1,0 +1,327 @@
+// Extract and Test: requests per entry, the name test, the replace question
+// and the ways a run ends.
+#include <sys/time.h>
+
+#include <ctime>
+
+#include "fake_library_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr uint64_t kFiveGiB = 5ull << 30;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ReplaceEvent {
+  TRARReplaceData existing;
+  TRARReplaceData incoming;
+};
+
+class ExtractionTest : public FakeLibraryTest {
+ protected:
+  void SetUp() override {
+    FakeLibraryTest::SetUp();
+    out = dir / "out";
+    fs::create_directories(out);
+  }
+  // Lists the scripted archive first, as the window does.
+  void OpenScripted(std::vector<FakeHeader> headers) {
+    script->Headers = std::move(headers);
+    ASSERT_TRUE(Open());
+    script->Calls.clear();
+    errors.clear();
+  }
+  void RecordReplaces(TRARReplace answer) {
+    rar.OnReplace = [this, answer](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
+                                   TRARReplace& action) {
+      EXPECT_EQ(action, rrOverwrite) << "the decision starts as overwrite";
+      replaces.push_back({existing, incoming});
+      action = answer;
+    };
+  }
+  fs::path out;
+  std::vector<ReplaceEvent> replaces;
+};
+
+TEST_F(ExtractionTest, RestoreFolderExtractsEveryEntryUnderTheDestination) {
+  OpenScripted({File("a.txt"), Folder("sub"), File("sub/b.txt")});
+  for (const std::string& dest : {out.string(), out.string() + "/"}) {
+    SCOPED_TRACE(dest);
+    script->Calls.clear();
+    EXPECT_TRUE(rar.Extract(dest, true, nullptr));
+    EXPECT_EQ(script->OpenedMode, unsigned{RAR_OM_EXTRACT});
+    const auto processes = script->Processes();
+    ASSERT_EQ(processes.size(), 3u);
+    for (const auto& p : processes) {
+      EXPECT_EQ(p.Operation, RAR_EXTRACT);
+      EXPECT_EQ(p.DestPath, out.string() + "/");
+      EXPECT_FALSE(p.HasDestName);
+    }
+    EXPECT_EQ(script->OpenHandles, 0);
+  }
+  EXPECT_EQ(readFile(out / "sub/b.txt"), "content of sub/b.txt");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ExtractionTest, FlatExtractionWritesLastComponentsAndPassesFoldersOver) {
+  FakeHeader second = File("y/a.txt", 17);
+  second.FileTime = (40u << 25) | (2u << 21) | (29u << 16) | (23u << 11) | (59u << 5) | 29u;  // 2020-02-29 23:59:58
+  OpenScripted({Folder("x"), File("x/a.txt"), second});
+  RecordReplaces(rrOverwrite);
+  EXPECT_TRUE(rar.Extract(out.string(), false, nullptr));
+
+  const auto processes = script->Processes();
+  ASSERT_EQ(processes.size(), 2u) << "no request for the folder entry";
+  for (const auto& p : processes) {
+    EXPECT_EQ(p.Operation, RAR_EXTRACT);
+    EXPECT_FALSE(p.HasDestPath);
+    EXPECT_EQ(p.DestName, (out / "a.txt").string());
+  }
+  EXPECT_FALSE(fs::exists(out / "x"));
+  ASSERT_EQ(replaces.size(), 1u) << "only the second a.txt meets an existing file";
+  const ReplaceEvent& r = replaces[0];
+  EXPECT_EQ(r.existing.FileName, (out / "a.txt").string());
+  EXPECT_EQ(r.existing.Size, static_cast<int64_t>(std::string("content of x/a.txt").size()));
+  EXPECT_FALSE(r.existing.Time.isZero());
+  EXPECT_EQ(r.incoming.FileName, "a.txt");
+  EXPECT_EQ(r.incoming.Size, 17);
+  EXPECT_EQ(r.incoming.Time, (TDateTime{2020, 2, 29, 23, 59, 58}));
+  EXPECT_EQ(readFile(out / "a.txt"), "content of y/a.txt");
+}
+
+TEST_F(ExtractionTest, NameTest) {
+  FakeHeader upper = File("A.TXT");
+  const struct {
+    const char* name;
+    std::optional<std::vector<std::u16string>> files;
+    std::vector<int> operations;
+  } cases[] = {
+      {"AllEntries", std::nullopt, {RAR_EXTRACT, RAR_EXTRACT, RAR_EXTRACT}},
+      {"EmptyList", std::vector<std::u16string>{}, {RAR_SKIP, RAR_SKIP, RAR_SKIP}},
+      {"ExactAndCaseSensitive", std::vector<std::u16string>{u"a.txt", u"dir/c.txt"}, {RAR_SKIP, RAR_SKIP, RAR_EXTRACT}},
+      {"NoSeparatorNormalising", std::vector<std::u16string>{u"dir\\c.txt", u"b.txt "}, {RAR_SKIP, RAR_SKIP, RAR_SKIP}},
+  };
+  OpenScripted({upper, File("b.txt"), File("dir/c.txt")});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    script->Calls.clear();
+    fs::remove_all(out);
+    EXPECT_TRUE(rar.Extract(out.string(), true, c.files ? &*c.files : nullptr));
+    std::vector<int> operations;
+    for (const auto& p : script->Processes()) {
+      operations.push_back(p.Operation);
+      if (p.Operation == RAR_SKIP) {
+        EXPECT_FALSE(p.HasDestPath || p.HasDestName) << "an unwanted entry is a plain skip";
+      }
+    }
+    EXPECT_EQ(operations, c.operations);
+  }
+}
+
+TEST_F(ExtractionTest, ReplaceAnswers) {
+  const struct {
+    const char* name;
+    bool bound;
+    TRARReplace answer;
+    bool result;
+    int lastOperation;
+    std::string onDisk;
+  } cases[] = {
+      {"Overwrite", true, rrOverwrite, true, RAR_EXTRACT, "content of a.txt"},
+      {"Skip", true, rrSkip, true, RAR_SKIP, "old"},
+      {"Unbound", false, rrOverwrite, true, RAR_EXTRACT, "content of a.txt"},
+  };
+  OpenScripted({File("a.txt")});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(out / "a.txt", std::ios::trunc) << "old";
+    script->Calls.clear();
+    replaces.clear();
+    rar.OnReplace = nullptr;
+    if (c.bound) RecordReplaces(c.answer);
+    EXPECT_EQ(rar.Extract(out.string(), true, nullptr), c.result);
+    EXPECT_EQ(replaces.size(), c.bound ? 1u : 0u);
+    ASSERT_EQ(script->Processes().size(), 1u);
+    EXPECT_EQ(script->Processes()[0].Operation, c.lastOperation);
+    EXPECT_EQ(readFile(out / "a.txt"), c.onDisk);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ExtractionTest, CancelStopsBeforeTheEntry) {
+  OpenScripted({File("1"), File("2"), File("3"), File("4"), File("5")});
+  for (const char* name : {"1", "2", "3", "4", "5"}) std::ofstream(out / name) << "old";
+  rar.OnReplace = [](TRAR*, const TRARReplaceData& existing, const TRARReplaceData&, TRARReplace& action) {
+    if (existing.FileName.ends_with("/3")) action = rrCancel;
+  };
+  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_EQ(script->Processes().size(), 2u);
+  EXPECT_EQ(script->Count("read"), 3);
+  EXPECT_EQ(readFile(out / "3"), "old");
+  EXPECT_EQ(script->OpenHandles, 0);
+  EXPECT_TRUE(errors.empty()) << "a cancel is no error";
+}
+
+TEST_F(ExtractionTest, ExistingFolderIsNoExistingFile) {
+  OpenScripted({Folder("sub")});
+  fs::create_directories(out / "sub");
+  RecordReplaces(rrCancel);
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_TRUE(replaces.empty());
+  ASSERT_EQ(script->Processes().size(), 1u);
+  EXPECT_EQ(script->Processes()[0].Operation, RAR_EXTRACT);
+}
+
+TEST_F(ExtractionTest, ReplaceDataSizesAreSixtyFourBit) {
+  FakeHeader huge = File("huge.bin", kFiveGiB, 1000);
+  OpenScripted({huge});
+  { std::ofstream(out / "huge.bin").close(); }
+  fs::resize_file(out / "huge.bin", kFiveGiB + 1);
+  const timeval times[2] = {{1300000001, 0}, {1300000001, 0}};
+  ASSERT_EQ(utimes((out / "huge.bin").c_str(), times), 0);
+  RecordReplaces(rrSkip);
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  ASSERT_EQ(replaces.size(), 1u);
+  EXPECT_EQ(replaces[0].incoming.Size, static_cast<int64_t>(kFiveGiB));
+  EXPECT_EQ(replaces[0].existing.Size, static_cast<int64_t>(kFiveGiB + 1));
+  const time_t written = 1300000001;
+  std::tm local{};
+  localtime_r(&written, &local);
+  EXPECT_EQ(replaces[0].existing.Time, (TDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                                  local.tm_min, local.tm_sec / 2 * 2}));
+}
+
+TEST_F(ExtractionTest, RefusedBeforeAnyLibraryCall) {
+  OpenScripted({File("a.txt")});
+  EXPECT_FALSE(rar.Extract("", true, nullptr)) << "an empty destination is refused";
+  fs::remove(archivePath);
+  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_FALSE(rar.Test());
+  EXPECT_TRUE(script->Calls.empty());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(fs::is_empty(out));
+}
+
+TEST_F(ExtractionTest, OpenFailuresEndTheRun) {
+  OpenScripted({File("a.txt")});
+  script->OpenFails = true;
+  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_FALSE(rar.Test());
+  EXPECT_EQ(errors, (std::vector<ErrorEvent>{{99, roInitArchive}, {99, roInitArchive}}));
+  script->OpenFails = false;
+  script->CommentState = ERAR_SMALL_BUF;
+  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_EQ(script->OpenHandles, 0);
+  EXPECT_EQ(script->Count("read"), 0);
+}
+
+// How a failing step ends Extract and Test: reported with the run's
+// operation, no later header read, the archive closed.
+TEST_F(ExtractionTest, FailingSteps) {
+  struct Case {
+    const char* name;
+    int readResult;     // of the second header
+    int processResult;  // of the second entry
+    int expectedCode;
+    int processes;      // requests made in all
+  };
+  const Case cases[] = {
+      {"HeaderReadError", ERAR_BAD_DATA, 0, ERAR_BAD_DATA, 1},
+      {"ProcessError", 0, ERAR_ECREATE, ERAR_ECREATE, 2},
+      {"NonFatalProcessError", 0, ERAR_BAD_ARCHIVE, ERAR_BAD_ARCHIVE, 2},
+  };
+  for (const bool testing : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (testing ? " Test" : " Extract"));
+      script->Reset();
+      script->Headers = {File("a"), File("b"), File("c")};
+      ASSERT_TRUE(Open());
+      script->Headers[1].ReadResult = c.readResult;
+      script->Headers[1].ProcessResult = c.processResult;
+      script->Calls.clear();
+      errors.clear();
+      const bool result = testing ? rar.Test() : rar.Extract(out.string(), true, nullptr);
+      EXPECT_FALSE(result);
+      EXPECT_EQ(errors, (std::vector<ErrorEvent>{{c.expectedCode, testing ? roTest : roExtract}}));
+      EXPECT_EQ(script->Count("read"), 2);
+      EXPECT_EQ(static_cast<int>(script->Processes().size()), c.processes);
+      EXPECT_EQ(script->OpenHandles, 0);
+    }
+  }
+}
+
+TEST_F(ExtractionTest, CloseErrorFailsExtractButNotTest) {
+  OpenScripted({File("a")});
+  script->CloseResult = ERAR_ECLOSE;
+  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_TRUE(rar.Test());
+  EXPECT_EQ(errors, (std::vector<ErrorEvent>{{ERAR_ECLOSE, roInitArchive}, {ERAR_ECLOSE, roInitArchive}}));
+}
+
+TEST_F(ExtractionTest, TestChecksEveryEntryInOrder) {
+  OpenScripted({File("a"), Folder("d"), File("d/b")});
+  EXPECT_TRUE(rar.Test());
+  std::vector<std::string> tested;
+  for (const auto& p : script->Processes()) {
+    EXPECT_EQ(p.Operation, RAR_TEST);
+    EXPECT_FALSE(p.HasDestPath || p.HasDestName);
+    tested.push_back(p.Entry);
+  }
+  EXPECT_EQ(tested, (std::vector<std::string>{"a", "d", "d/b"}));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(fs::is_empty(out));
+}
+
+TEST_F(ExtractionTest, ProgressCountsOnlyWhatTheLibraryProcesses) {
+  FakeHeader big = File("big", kFiveGiB);
+  big.OnProcess = {FakeCallback::Data(100), FakeCallback::Data(50)};
+  FakeHeader small = File("small", 30);
+  small.OnProcess = {FakeCallback::Data(30)};
+  OpenScripted({big, small});
+  struct Progress {
+    std::u16string name;
+    uint64_t archiveTotal, archiveDone, fileTotal, fileDone;
+    bool operator==(const Progress&) const = default;
+  };
+  std::vector<Progress> progress;
+  rar.OnProgress = [&](TRAR*, const std::u16string& name, uint64_t at, uint64_t ad, uint64_t ft, uint64_t fd) {
+    progress.push_back({name, at, ad, ft, fd});
+  };
+  const std::vector<std::u16string> onlySmall{u"small"};
+  EXPECT_TRUE(rar.Extract(out.string(), true, &onlySmall));
+  EXPECT_EQ(progress, (std::vector<Progress>{{u"small", kFiveGiB + 30, 30, 30, 30}}));
+
+  progress.clear();
+  EXPECT_TRUE(rar.Test());
+  EXPECT_EQ(progress, (std::vector<Progress>{{u"big", kFiveGiB + 30, 100, kFiveGiB, 100},
+                                             {u"big", kFiveGiB + 30, 150, kFiveGiB, 150},
+                                             {u"small", kFiveGiB + 30, 180, 30, 30}}));
+}
+
+TEST_F(ExtractionTest, AbortDuringProgressStopsTheRun) {
+  FakeHeader a = File("a");
+  a.OnProcess = {FakeCallback::Data(5), FakeCallback::Data(5)};
+  OpenScripted({a, File("b")});
+  rar.OnProgress = [](TRAR* sender, const std::u16string&, uint64_t, uint64_t, uint64_t, uint64_t) { sender->Abort(); };
+  for (const bool testing : {false, true}) {
+    SCOPED_TRACE(testing ? "Test" : "Extract");
+    script->Calls.clear();
+    script->Answers.clear();
+    errors.clear();
+    EXPECT_FALSE(testing ? rar.Test() : rar.Extract(out.string(), true, nullptr));
+    ASSERT_EQ(script->Answers.size(), 1u);
+    EXPECT_EQ(script->Answers[0].Result, -1) << "the same call answers stop";
+    EXPECT_EQ(script->Processes().size(), 1u);
+    EXPECT_EQ(script->OpenHandles, 0);
+    EXPECT_EQ(errors, (std::vector<ErrorEvent>{{ERAR_UNKNOWN, testing ? roTest : roExtract}}));
+  }
+  // The next run starts with the flag cleared.
+  rar.OnProgress = nullptr;
+  EXPECT_TRUE(rar.Test());
+}
+
+}  // namespace
