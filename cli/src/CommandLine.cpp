@@ -143,6 +143,7 @@ Exit codes:
   4   missing volume
   5   cannot write the output (or --overwrite=stop met an existing file)
   64  bad usage (also: a NAME that matches no entry)
+  130 interrupted by Ctrl+C (the file being written is removed)
 )";
 }
 

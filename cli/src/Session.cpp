@@ -79,6 +79,7 @@ void Session::bindEvents() {
   };
   rar_.OnProgress = [this](TRAR*, const std::u16string& fileName, uint64_t, uint64_t archiveDone, uint64_t,
                            uint64_t) {
+    if (interruptSignal() != 0) rar_.Abort();
     const std::string name = platform::utf16ToUtf8(fileName);
     if (!entryOpen_ || name != currentEntry_) entryStarted(name);
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));
@@ -128,6 +129,10 @@ bool Session::listArchive() { return rar_.OpenFile(platform::utf8ToUtf16(options
 
 int Session::fail(bool succeeded) {
   progress_.clear();
+  if (const int signal = interruptSignal(); signal != 0) {
+    writeError("quillfen-cli: interrupted\n");
+    return 128 + signal;
+  }
   if (!rar_.IsDLLLoaded()) outcome_.libraryMissing = true;
   const int code = exitCodeFor(outcome_, succeeded);
   if (code != kExitOk)
@@ -166,7 +171,10 @@ int Session::run() {
     case Command::Test:
     case Command::Extract:
       if (!listed) return fail(false);
-      return options_.command == Command::Test ? test() : extract();
+      {
+        StopOnInterrupt stopOnInterrupt;
+        return options_.command == Command::Test ? test() : extract();
+      }
     case Command::Help:
       break;
   }

@@ -10,12 +10,37 @@
 namespace cli {
 namespace {
 
+volatile sig_atomic_t g_interruptSignal = 0;
+volatile sig_atomic_t g_stopOnInterrupt = 0;
+
+extern "C" void noteInterrupt(int signal) { g_interruptSignal = signal; }
+
+// Sets handler for Ctrl+C and termination, without restarting an interrupted
+// read, and keeps the handlers it replaces.
+void handleInterrupts(void (*handler)(int), struct sigaction& oldInt, struct sigaction& oldTerm) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, &oldInt);
+  sigaction(SIGTERM, &action, &oldTerm);
+}
+
+void restoreInterrupts(const struct sigaction& oldInt, const struct sigaction& oldTerm) {
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+}
+
 // The terminal settings to restore when a signal ends the program while the
 // echo is off.
 termios g_savedSettings{};
 volatile sig_atomic_t g_echoFd = -1;
 
 extern "C" void restoreEchoAndDie(int signal) {
+  if (g_stopOnInterrupt) {  // the read returns, and the echo is restored on the way out
+    g_interruptSignal = signal;
+    return;
+  }
   if (g_echoFd >= 0) tcsetattr(g_echoFd, TCSAFLUSH, &g_savedSettings);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
@@ -31,15 +56,13 @@ class EchoOff {
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     quiet.c_lflag |= ECHONL;
     g_echoFd = fd_;
-    oldInt_ = std::signal(SIGINT, restoreEchoAndDie);
-    oldTerm_ = std::signal(SIGTERM, restoreEchoAndDie);
+    handleInterrupts(restoreEchoAndDie, oldInt_, oldTerm_);
     active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
   }
   ~EchoOff() {
     if (active_) tcsetattr(fd_, TCSAFLUSH, &g_savedSettings);
     if (g_echoFd >= 0) {
-      std::signal(SIGINT, oldInt_);
-      std::signal(SIGTERM, oldTerm_);
+      restoreInterrupts(oldInt_, oldTerm_);
       g_echoFd = -1;
     }
   }
@@ -49,11 +72,27 @@ class EchoOff {
  private:
   int fd_;
   bool active_ = false;
-  void (*oldInt_)(int) = SIG_DFL;
-  void (*oldTerm_)(int) = SIG_DFL;
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
 };
 
+struct sigaction g_oldInt {};
+struct sigaction g_oldTerm {};
+
 }  // namespace
+
+StopOnInterrupt::StopOnInterrupt() {
+  g_interruptSignal = 0;
+  handleInterrupts(noteInterrupt, g_oldInt, g_oldTerm);
+  g_stopOnInterrupt = 1;
+}
+
+StopOnInterrupt::~StopOnInterrupt() {
+  g_stopOnInterrupt = 0;
+  restoreInterrupts(g_oldInt, g_oldTerm);
+}
+
+int interruptSignal() { return g_interruptSignal; }
 
 bool isTerminal(int fd) { return isatty(fd) == 1; }
 
@@ -66,7 +105,10 @@ std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prom
   for (;;) {
     char c;
     const ssize_t n = read(fd, &c, 1);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      if (g_interruptSignal != 0) return std::nullopt;
+      continue;
+    }
     if (n <= 0) break;
     gotAny = true;
     if (c == '\n') break;

@@ -16,6 +16,20 @@ bool isTerminal(int fd);
 // it can show.
 std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prompt = {}, size_t maxLength = 4096);
 
+// While a StopOnInterrupt lives, Ctrl+C and termination signals do not end
+// the program at once: they are noted, so that a running extraction can be
+// stopped cleanly (the library removes the file it was writing) and a
+// waiting prompt gives up.
+class StopOnInterrupt {
+ public:
+  StopOnInterrupt();
+  ~StopOnInterrupt();
+  StopOnInterrupt(const StopOnInterrupt&) = delete;
+  StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
+};
+// The signal noted by StopOnInterrupt, or 0.
+int interruptSignal();
+
 // Writes the whole text to standard error.
 void writeError(const std::string& text);
 

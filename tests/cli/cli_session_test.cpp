@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "Session.h"
@@ -340,6 +341,36 @@ TEST_F(CliSessionOnTerminal, MissingVolumeAndExistingFileAreAsked) {
   EXPECT_EQ(run({"t", archive_}, {}, slave_, true).exitCode, 0);
   ASSERT_EQ(script_->Answers.size(), 3u);
   EXPECT_EQ(script_->Answers[1].BufferText, "/else/where.part2.rar");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CliSessionOnTerminal, CtrlCAtAPromptStopsTheRunWithCode130) {
+  script_->Headers = {entry("a.txt"), entry("b.txt")};
+  script_->Headers[1].OnProcess.push_back(FakeCallback::Volume(RAR_VOL_ASK, "a.part2.rar"));
+  const pthread_t runner = pthread_self();
+  // Nobody answers the volume prompt; Ctrl+C comes instead.
+  std::thread interrupter([runner] {
+    // Once the run handles Ctrl+C itself, whether it waits at the prompt yet
+    // or not, the outcome is the same.
+    for (int i = 0; i < 1000; ++i) {
+      struct sigaction current {};
+      sigaction(SIGINT, nullptr, &current);
+      if (current.sa_handler != SIG_DFL) break;
+      usleep(1000);
+    }
+    usleep(50000);
+    pthread_kill(runner, SIGINT);
+  });
+  const auto r = run({"t", archive_}, {}, slave_, true);
+  interrupter.join();
+  EXPECT_EQ(r.exitCode, 130);
+  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt\n");
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL) << "the default handling is back after the run";
 }
 
 }  // namespace
