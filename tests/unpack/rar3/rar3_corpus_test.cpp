@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,40 @@ TEST(Rar3Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
       EXPECT_TRUE(got.openResult != 0 || got.firstError != 0);
     }
   }
+}
+
+// Real streams with bits flipped in their packed data (and sometimes cut
+// short): LZ with filters, PPMd, the audio filter, a solid set and version 20.
+// Each must end with an error code or, when the flips hit nothing that
+// matters, succeed; never crash or hang.
+TEST(Rar3Corpus, DamagedRealStreamsFailCleanly) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const char* sets[] = {
+      "libarchive/test_read_format_rar_filter.rar",     "libarchive/test_read_format_rar_compress_best.rar",
+      "sharpcompress/Rar.Audio_program.rar",            "sharpcompress/Rar.solid.rar",
+      "sharpcompress/Rar2.rar",
+  };
+  std::mt19937 rng(36);
+  const fs::path scratch = fs::temp_directory_path() / "quillfen-rar3-damaged.rar";
+  for (const char* set : sets) {
+    SCOPED_TRACE(set);
+    std::ifstream in(testsupport::corpusFile(set), std::ios::binary);
+    const std::vector<char> original((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(original.size(), 1000u);
+    int failures = 0;
+    for (int round = 0; round < 30; ++round) {
+      std::vector<char> data = original;
+      const size_t dataStart = data.size() / 4;  // past the headers of the first entries
+      for (int flips = 1 + int(rng() % 6); flips > 0; --flips)
+        data[dataStart + rng() % (data.size() - dataStart)] ^= char(1 << (rng() % 8));
+      if (round % 4 == 3) data.resize(data.size() / 2 + rng() % (data.size() / 2));
+      std::ofstream(scratch, std::ios::binary | std::ios::trunc).write(data.data(), std::streamsize(data.size()));
+      const Outcome got = testArchive(scratch);
+      if (got.openResult != 0 || got.firstError != 0) ++failures;
+    }
+    EXPECT_GT(failures, 20);  // flips in packed data are caught almost always
+  }
+  fs::remove(scratch);
 }
 
 }  // namespace
