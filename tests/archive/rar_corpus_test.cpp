@@ -1,0 +1,176 @@
+// The component on real archives through the real library: listing,
+// testing and extraction with every extracted byte checked against the
+// archive's own CRC-32, and a multi-volume set read both ways.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "RAR.h"
+#include "corpus.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::u16string crcText(const std::string& data) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+  char text[16];
+  std::snprintf(text, sizeof text, "%lX", crc);
+  return platform::utf8ToUtf16(text);
+}
+
+class CorpusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    out = fs::temp_directory_path() / ("quillfen_corpus_" + std::to_string(getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(out);
+    fs::create_directories(out);
+    rar.SetDllName(UNRAR_PATH);
+    rar.OnError = [this](TRAR*, int32_t code, TRAROperation op) {
+      if (code != 0) errors.push_back(std::to_string(code) + "/" + std::to_string(op));
+    };
+    rar.OnListFile = [this](TRAR*, const TRARFileItem& item) { listed.push_back(item); };
+  }
+  void TearDown() override { fs::remove_all(out); }
+
+  bool Open(const std::string& relative) {
+    listed.clear();
+    return rar.OpenFile(testsupport::corpusFile(relative).u16string());
+  }
+
+  // Every listed regular file is on disk with the listed size and CRC-32.
+  // A split entry listed by its first part carries that part's CRC only.
+  void ExpectExtractedFilesMatch(bool checkCrc = true) {
+    int checked = 0;
+    for (const auto& item : listed) {
+      const fs::path path = out / platform::utf16ToUtf8(item.FileNameW);
+      if (fs::is_symlink(path) || fs::is_directory(path)) continue;
+      SCOPED_TRACE(path.string());
+      ASSERT_TRUE(fs::exists(path));
+      const std::string data = readFile(path);
+      EXPECT_EQ(data.size(), item.UnCompressedSize);
+      if (checkCrc) {
+        EXPECT_EQ(crcText(data), item.CRC32);
+      }
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+
+  TRAR rar;
+  fs::path out;
+  std::vector<std::string> errors;
+  std::vector<TRARFileItem> listed;
+};
+
+TEST_F(CorpusTest, ListTestAndExtract) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const struct {
+    const char* file;
+    size_t entries;
+    bool sfx;
+  } cases[] = {
+      {"rar-test-files/testfile.rar3.rar", 1, false},
+      {"rar-test-files/testfile.rar5.solid.rar", 1, false},
+      {"rar-test-files/testfile.rar3.wincon.sfx.exe", 2, true},
+      {"rar-test-files/testfile.rar5.linux_sfx.bin", 2, true},
+      {"libarchive/test_read_format_rar_compress_normal.rar", 6, false},
+      {"libarchive/test_read_format_rar5_multiple_files_solid.rar", 4, false},
+      {"libarchive/test_read_format_rar_unicode.rar", 6, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    errors.clear();
+    fs::remove_all(out);
+    fs::create_directories(out);
+    ASSERT_TRUE(Open(c.file));
+    EXPECT_EQ(listed.size(), c.entries);
+    EXPECT_EQ(rar.ArchiveInformation()->SFX(), c.sfx);
+    EXPECT_TRUE(rar.Test());
+    EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ExpectExtractedFilesMatch();
+  }
+}
+
+TEST_F(CorpusTest, ExtractedTextEqualsItsSource) {
+  QUILLFEN_REQUIRE_CORPUS();
+  ASSERT_TRUE(Open("rar-test-files/testfile.rar5.rar"));
+  const std::vector<std::u16string> wanted{u"testfile.txt"};
+  ASSERT_TRUE(rar.Extract(out.string(), false, &wanted));
+  EXPECT_EQ(readFile(out / "testfile.txt"), readFile(testsupport::corpusFile("rar-test-files/sources/testfile.txt")));
+}
+
+TEST_F(CorpusTest, HeaderEncryptedArchiveAsksForThePassword) {
+  QUILLFEN_REQUIRE_CORPUS();
+  std::vector<bool> headerRequests;
+  rar.OnPasswordRequired = [&](TRAR*, bool headerPassword, const std::string&, std::string& password, bool&) {
+    headerRequests.push_back(headerPassword);
+    password = "12345678";
+  };
+  const bool opened = Open("libarchive/test_read_format_rar_encryption_header.rar");
+  ASSERT_FALSE(headerRequests.empty());
+  EXPECT_TRUE(headerRequests.front());
+  EXPECT_TRUE(rar.ArchiveInformation()->HeaderEncrypted());
+  if (!opened && !errors.empty() && errors.front() == "14/1")
+    GTEST_SKIP() << "the library cannot decrypt these headers yet";
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(listed.size(), 2u);
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  ExpectExtractedFilesMatch();
+}
+
+TEST_F(CorpusTest, MultiVolumeSetBothWays) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const char* first = "libarchive/test_rar_multivolume_single_file.part1.rar";
+  int64_t packedWhole = 0;
+  for (const bool toEnd : {false, true}) {
+    SCOPED_TRACE(toEnd ? "read to the end" : "listed as it comes");
+    rar.SetReadMultiVolumeToEnd(toEnd);
+    errors.clear();
+    ASSERT_TRUE(Open(first));
+    const auto& info = *rar.ArchiveInformation();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].UnCompressedSize, 20111u);
+    EXPECT_EQ(info.TotalFiles(), 1);
+    if (toEnd) {
+      EXPECT_EQ(static_cast<int64_t>(listed[0].CompressedSize), info.CompressedSize());
+      EXPECT_GE(listed[0].CompressedSize, 20111u) << "stored parts summed";
+    }
+    packedWhole = info.CompressedSize();
+    fs::remove_all(out);
+    fs::create_directories(out);
+    EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+    EXPECT_TRUE(errors.empty());
+    ExpectExtractedFilesMatch(toEnd);
+    EXPECT_EQ(crcText(readFile(out / "LibarchiveAddingTest.html")), u"5E05A663");
+  }
+  EXPECT_GT(packedWhole, 0);
+}
+
+TEST_F(CorpusTest, DamagedArchivesFailCleanly) {
+  QUILLFEN_REQUIRE_CORPUS();
+  for (const char* file : {"libarchive/test_read_format_rar5_bad_tables.rar",
+                           "libarchive/test_read_format_rar5_bytes_remaining_underflow.rar"}) {
+    SCOPED_TRACE(file);
+    Open(file);
+    const bool tested = rar.Test();
+    const bool extracted = rar.Extract(out.string(), true, nullptr);
+    EXPECT_FALSE(tested && extracted);
+    EXPECT_FALSE(errors.empty());
+  }
+}
+
+}  // namespace
