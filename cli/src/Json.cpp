@@ -7,48 +7,46 @@
 namespace cli {
 namespace {
 
-void appendEscaped(std::string& out, char32_t c) {
+const char* shortEscape(char16_t c) {
   switch (c) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    default: break;
-  }
-  char buffer[8];
-  if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF)) {
-    std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
-    out += buffer;
-  } else if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    case u'"': return "\\\"";
+    case u'\\': return "\\\\";
+    case u'\b': return "\\b";
+    case u'\f': return "\\f";
+    case u'\n': return "\\n";
+    case u'\r': return "\\r";
+    case u'\t': return "\\t";
+    default: return nullptr;
   }
 }
 
+bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Runs of plain characters are converted to UTF-8 whole; quotes, control
+// characters and lone surrogates are written as escapes.
 std::string quoted(std::u16string_view text) {
   std::string out = "\"";
+  size_t runStart = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
+    const char16_t c = text[i];
+    if (isSurrogate(c) && !isLowSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      ++i;  // a pair: one character
+      continue;
     }
-    appendEscaped(out, c);
+    const char* escape = shortEscape(c);
+    if (!escape && c >= 0x20 && c != 0x7F && !isSurrogate(c)) continue;
+    out += platform::utf16ToUtf8(text.substr(runStart, i - runStart));
+    if (escape) {
+      out += escape;
+    } else {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+      out += buffer;
+    }
+    runStart = i + 1;
   }
+  out += platform::utf16ToUtf8(text.substr(runStart));
   out += '"';
   return out;
 }
