@@ -1,5 +1,7 @@
 #include "api/entry_data.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -21,13 +23,17 @@ class ReaderSource : public ByteSource {
   ArchiveReader& reader_;
 };
 
-int copyStored(ByteSource& src, EntrySink& sink) {
+// limit: bytes to pass on at most (decrypted data carries cipher padding
+// after the entry's own bytes).
+int copyStored(ByteSource& src, EntrySink& sink, uint64_t limit) {
   std::vector<uint8_t> buf(kCopyBlock);
-  for (;;) {
-    const size_t got = src.read(buf.data(), buf.size());
+  while (limit > 0) {
+    const size_t got = src.read(buf.data(), static_cast<size_t>(std::min<uint64_t>(buf.size(), limit)));
     if (got == 0) return ERAR_SUCCESS;
     if (!sink.write(buf.data(), got)) return sink.stopCode();
+    limit -= got;
   }
+  return ERAR_SUCCESS;
 }
 
 int decodeResultCode(DecodeResult r, const ReaderSource& raw, ArchiveReader& reader, const EntrySink& sink) {
@@ -94,13 +100,14 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
   if (e.encrypted) {
     if (!h.obtainPassword()) return ERAR_UNKNOWN;
     CryptStatus status = CryptStatus::Unsupported;
-    dec = makeDecryptingSource(raw, h.reader.facts().family, e.crypt, h.password, status);
+    dec = makeDecryptingSource(raw, h.reader.facts().family, e.crypt, h.password, h.reader.keyCache(), status);
     if (!dec) return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
     src = dec.get();
   }
   int rc = ERAR_SUCCESS;
   if (e.method == 0x30) {
-    rc = copyStored(*src, sink);
+    const bool padded = dec && e.unpSizeKnown;
+    rc = copyStored(*src, sink, padded ? e.unpSize : UINT64_MAX);
     if (rc == ERAR_SUCCESS && raw.failed()) rc = h.reader.dataError();
     if (rc == ERAR_SUCCESS && e.unpSizeKnown && sink.written() != e.unpSize) rc = ERAR_BAD_DATA;
   } else {

@@ -1,8 +1,9 @@
 // The decryption stage between an archive's stored bytes and their readers.
 // Entry data: a ByteSource wrapper placed in front of the decoder. Encrypted
 // headers: a block decryptor the header reader runs each header through.
-// While no cipher is built in, both factories answer Unsupported and the
-// reader reports that with a result code.
+// Older family (creator versions 2.9 to 3.x): AES-128-CBC; newer family:
+// AES-256-CBC with a password check value and optionally keyed checksums.
+// Derived keys are kept in the caller's KeyCache (one per archive handle).
 #pragma once
 
 #include <cstddef>
@@ -10,15 +11,21 @@
 #include <memory>
 #include <string>
 
+#include "crypt/key_cache.h"
 #include "format/entry.h"
 #include "hash/data_hasher.h"
 #include "unpack/decoder.h"
 
 namespace unrar {
 
+// Unsupported: a cipher, version or parameter this library cannot use
+// (including key derivations beyond the format's limit). BadPassword: the
+// archive's check value says the password is wrong.
 enum class CryptStatus { Ok, Unsupported, BadPassword };
 
-// Decrypted view of one entry's packed data.
+// Decrypted view of one entry's packed data. The stream ends at the last
+// whole cipher block; the padding after the entry's data is the caller's to
+// cut off (the decoder stops at the unpacked size; stored data at its size).
 class DecryptingSource : public ByteSource {
  public:
   // Where the archive keys its stored checksums with the password, turns the
@@ -30,7 +37,7 @@ class DecryptingSource : public ByteSource {
 std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,
                                                        const CryptInfo& info,
                                                        const std::string& password,
-                                                       CryptStatus& status);
+                                                       KeyCache& keys, CryptStatus& status);
 
 // Decrypts headers in place. The header reader calls begin() with the bytes
 // stored in front of each header (8-byte salt in the older family, 16-byte
@@ -44,8 +51,9 @@ class HeaderDecryptor {
 };
 
 // archiveInfo: the newer family's encryption header (empty for the older).
+// The decryptor may use `keys` for as long as it lives.
 std::unique_ptr<HeaderDecryptor> makeHeaderDecryptor(Family family, const CryptInfo& archiveInfo,
-                                                     const std::string& password,
+                                                     const std::string& password, KeyCache& keys,
                                                      CryptStatus& status);
 
 }  // namespace unrar

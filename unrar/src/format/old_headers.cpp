@@ -51,10 +51,10 @@ unsigned mapHost(uint8_t host, bool& unixAttrs) {
   }
 }
 
-std::string slashSeparated(std::string name, bool unixHost) {
-  if (!unixHost)
-    for (char& c : name)
-      if (c == '\\') c = '/';
+// The older family stores '\\' as its path separator, whatever the host.
+std::string slashSeparated(std::string name) {
+  for (char& c : name)
+    if (c == '\\') c = '/';
   return name;
 }
 
@@ -90,7 +90,7 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
   e.nameW = decodeOldName(stored, flags & kFileUnicode);
-  e.name = slashSeparated(utf16ToUtf8(e.nameW), e.unixAttributes);
+  e.name = slashSeparated(utf16ToUtf8(e.nameW));
   e.nameW = utf8ToUtf16(e.name);
   e.mtime = dosLocalToUnix(e.dosTime);
   e.splitBefore = flags & kFileSplitBefore;
@@ -125,6 +125,11 @@ bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedC
   facts.flags = flags & (RAR_ARC_VOLUME | RAR_ARC_LOCKED | RAR_ARC_SOLID | RAR_ARC_NEWNAMING |
                          RAR_ARC_SIGNED | RAR_ARC_RECOVERY | RAR_ARC_ENCHEADERS | RAR_ARC_FIRSTVOLUME);
   facts.encryptedHeaders = flags & kMainPassword;
+  // A recorded position of authenticity information marks a signed archive
+  // even where the flag is not set.
+  const uint32_t posAV = static_cast<uint32_t>(h[9] | (h[10] << 8) | (h[11] << 16)) |
+                         (static_cast<uint32_t>(h[12]) << 24);
+  if (posAV != 0 || h[7] != 0 || h[8] != 0) facts.flags |= RAR_ARC_SIGNED;
   // Archives of the 2.x generation keep their comment as a comment block
   // right after the main header's own fields, inside the main header.
   if (n >= 13 + kBaseSize && h[13 + 2] == kOldComment) {

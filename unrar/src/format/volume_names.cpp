@@ -57,7 +57,15 @@ std::string nextOldStyle(const std::string& name) {
 
 std::string nextVolumeName(const std::string& current, bool newNaming) {
   size_t begin = 0, end = 0;
-  if (newNaming && findPartNumber(current, begin, end)) return incrementNumber(current, begin, end);
+  if (newNaming && findPartNumber(current, begin, end)) {
+    std::string next = incrementNumber(current, begin, end);
+    // A self-extracting first volume (name.part1.exe) is followed by name.part2.rar.
+    const size_t dot = next.rfind('.');
+    std::string ext = next.substr(dot);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".exe") next.replace(dot, std::string::npos, ".rar");
+    return next;
+  }
   return nextOldStyle(current);
 }
 

@@ -28,6 +28,7 @@ uint64_t roundUp16(uint64_t n) { return (n + 15) & ~uint64_t{15}; }
 }  // namespace
 
 int ArchiveReader::open(const std::string& path) {
+  sequenceName_ = path;
   const int rc = openVolume(path, true);
   if (rc == ERAR_SUCCESS && !mainHeaderPending_) readComment();
   return rc;
@@ -50,7 +51,7 @@ int ArchiveReader::ensureHeaderDecryptor() {
   if (headerDecryptor_) return ERAR_SUCCESS;
   if (password_.empty() && (!events_.askPassword(password_) || password_.empty())) return ERAR_UNKNOWN;
   CryptStatus status = CryptStatus::Unsupported;
-  headerDecryptor_ = makeHeaderDecryptor(facts_.family, volumeCrypt_, password_, status);
+  headerDecryptor_ = makeHeaderDecryptor(facts_.family, volumeCrypt_, password_, keyCache_, status);
   if (headerDecryptor_) return ERAR_SUCCESS;
   return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
 }
@@ -153,7 +154,10 @@ int ArchiveReader::readBlock(Block& block, uint64_t& dataStart) {
 }
 
 int ArchiveReader::moveToNextVolume(bool mustExist) {
-  std::string name = nextVolumeName(file_.path(), facts_.flags & RAR_ARC_NEWNAMING);
+  // Names follow the set's numbering even when the caller supplied a volume
+  // under another name.
+  sequenceName_ = nextVolumeName(sequenceName_, facts_.flags & RAR_ARC_NEWNAMING);
+  std::string name = sequenceName_;
   for (int asks = 0; !regularFileExists(name);) {
     if (!mustExist) return ERAR_END_ARCHIVE;
     if (++asks > kMaxVolumeAsks || !events_.askVolume(name)) return ERAR_EOPEN;

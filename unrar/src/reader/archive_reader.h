@@ -30,6 +30,8 @@ class ArchiveReader {
   const ArchiveComment& comment() const { return comment_; }
   const std::string& volumeName() const { return file_.path(); }
   void setPassword(const std::string& password) { password_ = password; }
+  // Keys derived for this archive, shared by its headers and entries.
+  KeyCache& keyCache() { return keyCache_; }
 
   // Next entry header; with includeSplitParts false, parts continuing an
   // entry from a previous volume are passed over. ERAR_SUCCESS,
@@ -58,9 +60,11 @@ class ArchiveReader {
 
   ReaderEvents& events_;
   VolumeFile file_;
+  std::string sequenceName_;        // the set's name for the current volume
   ArchiveFacts facts_;
   ArchiveComment comment_;
   std::string password_;
+  KeyCache keyCache_;               // declared first: the header decryptor uses it
   std::unique_ptr<HeaderDecryptor> headerDecryptor_;
   bool mainHeaderPending_ = false;  // newer family with encrypted headers
   bool volEncrypted_ = false;       // headers after this point are encrypted

@@ -1,0 +1,141 @@
+#include "archive_writer.h"
+
+#include <blake2.h>
+#include <zlib.h>
+
+namespace testsupport {
+namespace {
+
+void putVint(std::string& out, uint64_t v) {
+  do {
+    uint8_t b = v & 0x7F;
+    v >>= 7;
+    if (v) b |= 0x80;
+    out += static_cast<char>(b);
+  } while (v);
+}
+
+void putU32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string record(uint64_t type, const std::string& body) {
+  std::string typed;
+  putVint(typed, type);
+  typed += body;
+  std::string out;
+  putVint(out, typed.size());
+  return out + typed;
+}
+
+}  // namespace
+
+ArchiveWriter::ArchiveWriter(const std::string& path, uint64_t archiveFlags) {
+  file_ = std::fopen(path.c_str(), "wb");
+  ok_ = file_ != nullptr;
+  if (!ok_) return;
+  ok_ = std::fwrite("Rar!\x1A\x07\x01\x00", 1, 8, file_) == 8;
+  std::string main;
+  putVint(main, 1);  // main header
+  putVint(main, 0);  // header flags
+  putVint(main, archiveFlags);
+  writeHeader(main);
+}
+
+ArchiveWriter::~ArchiveWriter() {
+  if (file_) std::fclose(file_);
+}
+
+void ArchiveWriter::writeHeader(const std::string& body) {
+  std::string sized;
+  putVint(sized, body.size());
+  sized += body;
+  std::string out;
+  putU32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(sized.data()),
+                                          static_cast<uInt>(sized.size()))));
+  out += sized;
+  if (file_ && std::fwrite(out.data(), 1, out.size(), file_) != out.size()) ok_ = false;
+}
+
+void ArchiveWriter::add(const WriterEntry& e) {
+  std::string extra;
+  if (e.withBlake2) {
+    uint8_t digest[32];
+    blake2sp(digest, e.data.data(), nullptr, 32, e.data.size(), 0);
+    std::string body;
+    putVint(body, 0);
+    body.append(reinterpret_cast<const char*>(digest), 32);
+    extra += record(2, body);
+  }
+  if (e.linkType) {
+    std::string body;
+    putVint(body, e.linkType);
+    putVint(body, 0);
+    putVint(body, e.linkTarget.size());
+    body += e.linkTarget;
+    extra += record(5, body);
+  }
+  const uint64_t dataSize = e.sparseSize ? e.sparseSize : e.data.size();
+  std::string body;
+  putVint(body, 2);  // file header
+  uint64_t flags = 0x2;
+  if (!extra.empty()) flags |= 0x1;
+  putVint(body, flags);
+  if (!extra.empty()) putVint(body, extra.size());
+  putVint(body, dataSize);
+  uint64_t fileFlags = 0x2;  // modification time present
+  if (e.directory) fileFlags |= 0x1;
+  if (e.withCrc && !e.sparseSize) fileFlags |= 0x4;
+  putVint(body, fileFlags);
+  putVint(body, dataSize);
+  putVint(body, e.attributes);
+  putU32(body, e.mtime);
+  if (fileFlags & 0x4) {
+    uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()),
+                                               static_cast<uInt>(e.data.size())));
+    putU32(body, e.corruptCrc ? ~crc : crc);
+  }
+  putVint(body, 0);  // stored, algorithm version 0, smallest dictionary
+  putVint(body, e.unixHost ? 1 : 0);
+  putVint(body, e.name.size());
+  body += e.name;
+  body += extra;
+  writeHeader(body);
+  if (!file_) return;
+  if (e.sparseSize) {
+    ok_ = ok_ && fseeko(file_, static_cast<off_t>(e.sparseSize), SEEK_CUR) == 0;
+  } else if (!e.data.empty()) {
+    ok_ = ok_ && std::fwrite(e.data.data(), 1, e.data.size(), file_) == e.data.size();
+  }
+}
+
+void ArchiveWriter::addComment(const std::string& text) {
+  std::string body;
+  putVint(body, 3);  // service header
+  putVint(body, 0x2);
+  putVint(body, text.size());
+  putVint(body, 0x4);  // CRC present
+  putVint(body, text.size());
+  putVint(body, 0);
+  putU32(body, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()),
+                                           static_cast<uInt>(text.size()))));
+  putVint(body, 0);
+  putVint(body, 1);
+  putVint(body, 3);
+  body += "CMT";
+  writeHeader(body);
+  if (file_) ok_ = ok_ && std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+}
+
+bool ArchiveWriter::finish() {
+  std::string end;
+  putVint(end, 5);
+  putVint(end, 0);
+  putVint(end, 0);
+  writeHeader(end);
+  if (file_) ok_ = std::fclose(file_) == 0 && ok_;
+  file_ = nullptr;
+  return ok_;
+}
+
+}  // namespace testsupport

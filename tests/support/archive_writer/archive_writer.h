@@ -1,0 +1,47 @@
+// Writes archives of the newer format family with stored entries, streaming
+// to a file so sets of any size can be made. Only what tests need: names
+// exactly as given (hostile ones included), folders, links, hashes, Unix
+// or Windows attributes, and entries whose data is a hole in a sparse file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace testsupport {
+
+struct WriterEntry {
+  std::string name;
+  std::string data;              // stored as is
+  bool directory = false;
+  bool unixHost = true;
+  uint32_t attributes = 0100644; // Unix mode, or Windows attributes
+  uint32_t mtime = 1700000000;   // Unix seconds
+  bool withCrc = true;
+  bool withBlake2 = false;
+  bool corruptCrc = false;       // store a wrong CRC-32
+  unsigned linkType = 0;         // 0 none, 1 Unix symlink, 2 Windows symlink, 3 junction, 4 hard link, 5 copy
+  std::string linkTarget;
+  uint64_t sparseSize = 0;       // nonzero: the data is this many zero bytes, left as a hole
+};
+
+class ArchiveWriter {
+ public:
+  // archiveFlags: the main header's flags (0x4 solid, 0x10 locked ...).
+  explicit ArchiveWriter(const std::string& path, uint64_t archiveFlags = 0);
+  ~ArchiveWriter();
+  ArchiveWriter(const ArchiveWriter&) = delete;
+  ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+  void add(const WriterEntry& e);
+  void addComment(const std::string& text);
+  // Writes the end block and closes the file; false on any write error.
+  bool finish();
+
+ private:
+  void writeHeader(const std::string& body);
+  std::FILE* file_ = nullptr;
+  bool ok_ = true;
+};
+
+}  // namespace testsupport

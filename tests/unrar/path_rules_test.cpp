@@ -1,0 +1,56 @@
+// The rules behind safe extraction and volume naming, case by case.
+#include <gtest/gtest.h>
+
+#include "extract/safe_path.h"
+#include "format/volume_names.h"
+
+namespace {
+
+using unrar::cleanStoredPath;
+using unrar::linkTargetStaysInside;
+using unrar::nextVolumeName;
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : "/") + p;
+  return out;
+}
+
+TEST(CleanStoredPath, KeepsEveryNameBelowTheDestination) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a/b/c.txt", "a/b/c.txt"},   {"a\\b\\c.txt", "a/b/c.txt"}, {"/etc/passwd", "etc/passwd"},
+      {"../../x", "x"},             {"a/../../x", "a/x"},         {"..\\..\\x", "x"},
+      {"C:\\Windows\\x", "Windows/x"}, {"c:x", "x"},              {"./a//b/.", "a/b"},
+      {"..", ""},                   {"", ""},                     {"a/..b/c..", "a/..b/c.."},
+  };
+  for (const auto& [stored, clean] : cases) EXPECT_EQ(joined(cleanStoredPath(stored)), clean) << stored;
+}
+
+TEST(LinkTargets, OnlyTargetsThatStayInsideAreAccepted) {
+  struct Case {
+    std::vector<std::string> dir;
+    const char* target;
+    bool inside;
+  };
+  const Case cases[] = {
+      {{}, "file.txt", true},        {{"a"}, "../file.txt", true},  {{}, "../file.txt", false},
+      {{"a", "b"}, "../../x", true}, {{"a", "b"}, "../../../x", false}, {{}, "/etc/passwd", false},
+      {{}, "C:/x", false},           {{}, "a/../../x", false},     {{}, "\\x", false},
+      {{"a"}, "..\\..\\x", false},   {{}, "", false},               {{}, "./a/./b", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(linkTargetStaysInside(c.dir, c.target), c.inside) << c.target;
+}
+
+TEST(VolumeNames, BothSchemesCountOn) {
+  const std::tuple<const char*, bool, const char*> cases[] = {
+      {"set.part1.rar", true, "set.part2.rar"},     {"set.part09.rar", true, "set.part10.rar"},
+      {"set.part99.rar", true, "set.part100.rar"},  {"dir.v2/set.part1.rar", true, "dir.v2/set.part2.rar"},
+      {"set.part1.exe", true, "set.part2.rar"},     {"set.rar", false, "set.r00"},
+      {"set.r00", false, "set.r01"},                {"set.r09", false, "set.r10"},
+      {"set.r99", false, "set.s00"},                {"SET.RAR", false, "SET.R00"},
+      {"set.rar", true, "set.r00"},                 {"set.exe", false, "set.r00"},
+  };
+  for (const auto& [name, newNaming, next] : cases) EXPECT_EQ(nextVolumeName(name, newNaming), next) << name;
+}
+
+}  // namespace

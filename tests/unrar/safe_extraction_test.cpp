@@ -1,0 +1,161 @@
+// Extraction never writes outside the destination or through a link, and
+// a failed entry leaves neither a partial file nor a damaged old one.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "archive_writer.h"
+#include "rar_session.h"
+
+namespace unrartest {
+namespace {
+
+using testsupport::ArchiveWriter;
+using testsupport::WriterEntry;
+
+class SafeExtraction : public testing::Test {
+ protected:
+  fs::path dest() const { return root / "dest"; }
+  // Writes the entries into an archive and extracts all of it into dest().
+  Walk extract(const std::vector<WriterEntry>& entries) {
+    {
+      ArchiveWriter w((root / "a.rar").string());
+      for (const WriterEntry& e : entries) w.add(e);
+      EXPECT_TRUE(w.finish());
+    }
+    fs::create_directories(dest());
+    return Archive(root / "a.rar", RAR_OM_EXTRACT).walk(RAR_EXTRACT, dest());
+  }
+  // Everything under root apart from the archive and the destination.
+  std::vector<std::string> outside() const {
+    std::vector<std::string> out;
+    for (const std::string& p : listTree(root.path()))
+      if (p != "a.rar" && p.rfind("dest", 0) != 0) out.push_back(p);
+    return out;
+  }
+  ScratchDir root;
+};
+
+TEST_F(SafeExtraction, HostileStoredPathsLandInsideTheDestination) {
+  const char* names[] = {"../escape1", "/abs/escape2", "C:\\win\\escape3", "a/../../escape4",
+                         "..\\..\\escape5", "./././escape6"};
+  std::vector<WriterEntry> entries;
+  for (const char* n : names) entries.push_back({.name = n, .data = "x"});
+  Walk w = extract(entries);
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  EXPECT_TRUE(outside().empty());
+  for (const char* p : {"escape1", "abs/escape2", "win/escape3", "a/escape4", "escape5", "escape6"})
+    EXPECT_TRUE(fs::exists(dest() / p)) << p;
+}
+
+TEST_F(SafeExtraction, LinksLeavingTheDestinationAreRefused) {
+  Walk w = extract({
+      {.name = "up", .attributes = 0120777, .linkType = 1, .linkTarget = "../outside"},
+      {.name = "abs", .attributes = 0120777, .linkType = 1, .linkTarget = "/etc/passwd"},
+      {.name = "sub/deep", .attributes = 0120777, .linkType = 1, .linkTarget = "../../x"},
+      {.name = "win", .unixHost = false, .attributes = 0x20, .linkType = 2, .linkTarget = "..\\..\\x"},
+      {.name = "junction", .unixHost = false, .attributes = 0x10, .linkType = 3, .linkTarget = "\\??\\C:\\x"},
+      {.name = "hard", .linkType = 4, .linkTarget = "../../etc/passwd"},
+      {.name = "fine", .attributes = 0120777, .linkType = 1, .linkTarget = "sub/target.txt"},
+      {.name = "sub/target.txt", .data = "t"},
+  });
+  ASSERT_EQ(w.entries.size(), 8u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(w.entries[i].processResult, ERAR_ECREATE) << w.entries[i].name;
+  EXPECT_EQ(w.entries[6].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(fs::read_symlink(dest() / "fine"), "sub/target.txt");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dest() / "up")));
+  EXPECT_TRUE(outside().empty());
+}
+
+TEST_F(SafeExtraction, NothingIsWrittenThroughALink) {
+  fs::create_directories(root / "victim");
+  Walk w = extract({
+      {.name = "inner", .directory = true, .attributes = 040755},
+      {.name = "link", .attributes = 0120777, .linkType = 1, .linkTarget = "inner"},
+      {.name = "link/file.txt", .data = "through the link"},
+  });
+  ASSERT_EQ(w.entries.size(), 3u);
+  EXPECT_EQ(w.entries[1].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(w.entries[2].processResult, ERAR_ECREATE);
+  EXPECT_FALSE(fs::exists(dest() / "inner" / "file.txt"));
+
+  // A link planted in the destination beforehand is not followed either.
+  fs::remove_all(dest());
+  fs::create_directories(dest());
+  fs::create_directory_symlink(root / "victim", dest() / "planted");
+  Walk again = Archive(root / "a.rar", RAR_OM_EXTRACT).walk(RAR_SKIP);
+  ArchiveWriter w2((root / "b.rar").string());
+  w2.add({.name = "planted/evil.txt", .data = "x"});
+  ASSERT_TRUE(w2.finish());
+  Walk planted = Archive(root / "b.rar", RAR_OM_EXTRACT).walk(RAR_EXTRACT, dest());
+  EXPECT_EQ(planted.entries.at(0).processResult, ERAR_ECREATE);
+  EXPECT_TRUE(fs::is_empty(root / "victim"));
+}
+
+TEST_F(SafeExtraction, HardLinksAndCopiesPointAtExtractedEntries) {
+  Walk w = extract({
+      {.name = "file.txt", .data = "shared"},
+      {.name = "hard.txt", .linkType = 4, .linkTarget = "file.txt"},
+      {.name = "copy.txt", .linkType = 5, .linkTarget = "file.txt"},
+  });
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  EXPECT_EQ(fs::hard_link_count(dest() / "file.txt"), 2u);
+  EXPECT_EQ(readFile(dest() / "copy.txt"), "shared");
+}
+
+TEST_F(SafeExtraction, ChecksumFailureKeepsTheOldFileAndLeavesNoPart) {
+  fs::create_directories(dest());
+  writeFile(dest() / "keep.txt", "original");
+  Walk w = extract({{.name = "keep.txt", .data = "replacement", .corruptCrc = true},
+                    {.name = "new.txt", .data = "n", .corruptCrc = true}});
+  EXPECT_EQ(w.entries.at(0).processResult, ERAR_BAD_DATA);
+  EXPECT_EQ(w.entries.at(1).processResult, ERAR_BAD_DATA);
+  EXPECT_EQ(readFile(dest() / "keep.txt"), "original");
+  EXPECT_EQ(listTree(dest()), std::vector<std::string>{"keep.txt"});
+}
+
+TEST_F(SafeExtraction, BlakeDigestIsVerified) {
+  Walk good = extract({{.name = "g.txt", .data = "blake", .withBlake2 = true}});
+  EXPECT_EQ(good.entries.at(0).hashType, unsigned{RAR_HASH_BLAKE2});
+  EXPECT_EQ(good.entries.at(0).processResult, ERAR_SUCCESS);
+  // Flip one data byte behind the header: the digest no longer holds.
+  std::string bytes = readFile(root / "a.rar");
+  const size_t at = bytes.find("blake");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at] = 'B';
+  writeFile(root / "a.rar", bytes);
+  Walk bad = Archive(root / "a.rar", RAR_OM_EXTRACT).walk(RAR_TEST);
+  EXPECT_EQ(bad.entries.at(0).processResult, ERAR_BAD_DATA);
+}
+
+TEST_F(SafeExtraction, PermissionsAndTimesAreAppliedWithoutSetIdBits) {
+  Walk w = extract({{.name = "tool", .data = "#!", .attributes = 0106755, .mtime = 1500000000},
+                    {.name = "ro.txt", .data = "r", .unixHost = false, .attributes = 0x01},
+                    {.name = "folder", .directory = true, .attributes = 040500}});
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  struct stat st {};
+  ASSERT_EQ(::stat((dest() / "tool").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+  EXPECT_EQ(st.st_mtime, 1500000000);
+  ASSERT_EQ(::stat((dest() / "ro.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0222, 0u);
+  ASSERT_EQ(::stat((dest() / "folder").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0700, 0700u);
+}
+
+TEST_F(SafeExtraction, ExactDestinationNameWins) {
+  {
+    ArchiveWriter w((root / "a.rar").string());
+    w.add({.name = "../../deep/name.txt", .data = "exact"});
+    ASSERT_TRUE(w.finish());
+  }
+  Archive a(root / "a.rar", RAR_OM_EXTRACT);
+  RARHeaderDataEx hd{};
+  ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+  std::string target = (root / "chosen.txt").string();
+  ASSERT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, nullptr, target.data()), ERAR_SUCCESS);
+  EXPECT_EQ(readFile(target), "exact");
+}
+
+}  // namespace
+}  // namespace unrartest

@@ -1,0 +1,45 @@
+#include "crypt/checksum_keying.h"
+
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
+
+#include <array>
+
+namespace unrar {
+namespace {
+
+std::array<uint8_t, 32> hmacSha256(const SecretArray<32>& key, const uint8_t* msg, size_t n) {
+  std::array<uint8_t, 32> out{};
+  unsigned len = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), msg, n, out.data(), &len)) out.fill(0);
+  return out;
+}
+
+}  // namespace
+
+uint32_t keyedCrc(const SecretArray<32>& hashKey, uint32_t plainCrc) {
+  const uint8_t raw[4] = {static_cast<uint8_t>(plainCrc), static_cast<uint8_t>(plainCrc >> 8),
+                          static_cast<uint8_t>(plainCrc >> 16), static_cast<uint8_t>(plainCrc >> 24)};
+  const auto mac = hmacSha256(hashKey, raw, sizeof raw);
+  uint32_t folded = 0;
+  for (size_t i = 0; i < mac.size(); ++i) folded ^= uint32_t{mac[i]} << ((i & 3) * 8);
+  return folded;
+}
+
+Blake2Digest keyedBlake2(const SecretArray<32>& hashKey, const Blake2Digest& plain) {
+  return hmacSha256(hashKey, plain.data(), plain.size());
+}
+
+bool checkValueIntact(const uint8_t* stored, size_t size) {
+  if (size != 12) return false;
+  uint8_t digest[SHA256_DIGEST_LENGTH];
+  SHA256(stored, 8, digest);
+  return CRYPTO_memcmp(digest, stored + 8, 4) == 0;
+}
+
+bool passwordMatches(const NewFamilyKeys& keys, const uint8_t* stored) {
+  return CRYPTO_memcmp(keys.check.data(), stored, keys.check.size()) == 0;
+}
+
+}  // namespace unrar

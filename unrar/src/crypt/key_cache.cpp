@@ -1,0 +1,65 @@
+#include "crypt/key_cache.h"
+
+#include <algorithm>
+
+namespace unrar {
+
+struct KeyCache::Entry {
+  bool newFamily = false;
+  SecretString password;
+  std::vector<uint8_t> salt;
+  unsigned rounds = 0;
+  OldFamilyKey oldKey;
+  NewFamilyKeys newKeys;
+
+  Entry(const std::string& pw) : password(pw) {}
+  ~Entry() { wipe(newKeys.check.data(), newKeys.check.size()); }
+};
+
+KeyCache::KeyCache() = default;
+KeyCache::~KeyCache() = default;
+
+KeyCache::Entry* KeyCache::find(bool newFamily, const std::string& password, const uint8_t* salt,
+                                size_t saltSize, unsigned rounds) {
+  for (auto& e : entries_)
+    if (e->newFamily == newFamily && e->rounds == rounds && e->salt.size() == saltSize &&
+        std::equal(e->salt.begin(), e->salt.end(), salt) && e->password.str() == password)
+      return e.get();
+  return nullptr;
+}
+
+KeyCache::Entry& KeyCache::add(bool newFamily, const std::string& password, const uint8_t* salt,
+                               size_t saltSize, unsigned rounds) {
+  if (entries_.size() >= kCapacity) entries_.pop_front();
+  auto e = std::make_unique<Entry>(password);
+  e->newFamily = newFamily;
+  e->salt.assign(salt, salt + saltSize);
+  e->rounds = rounds;
+  entries_.push_back(std::move(e));
+  return *entries_.back();
+}
+
+const OldFamilyKey* KeyCache::oldFamily(const std::string& password, const uint8_t* salt,
+                                        size_t saltSize) {
+  if (Entry* e = find(false, password, salt, saltSize, 0)) return &e->oldKey;
+  OldFamilyKey key;
+  ++derivations_;
+  if (!deriveOldFamilyKey(password, salt, saltSize, key)) return nullptr;
+  Entry& e = add(false, password, salt, saltSize, 0);
+  e.oldKey = key;
+  return &e.oldKey;
+}
+
+const NewFamilyKeys* KeyCache::newFamily(const std::string& password, const uint8_t* salt,
+                                         unsigned log2Count) {
+  if (Entry* e = find(true, password, salt, kNewFamilySaltSize, log2Count)) return &e->newKeys;
+  NewFamilyKeys keys;
+  ++derivations_;
+  if (!deriveNewFamilyKeys(password, salt, log2Count, keys)) return nullptr;
+  Entry& e = add(true, password, salt, kNewFamilySaltSize, log2Count);
+  e.newKeys = keys;
+  wipe(keys.check.data(), keys.check.size());
+  return &e.newKeys;
+}
+
+}  // namespace unrar

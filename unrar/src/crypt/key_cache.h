@@ -1,0 +1,45 @@
+// Derived keys kept for the life of one archive handle, so a solid or
+// many-entry archive (and every encrypted header of a volume) derives the
+// key for a (password, salt, rounds) once. Bounded: the oldest entries make
+// way when an archive uses very many salts. Everything is wiped on release.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "crypt/key_derivation.h"
+
+namespace unrar {
+
+class KeyCache {
+ public:
+  static constexpr size_t kCapacity = 32;
+
+  KeyCache();
+  ~KeyCache();
+  KeyCache(const KeyCache&) = delete;
+  KeyCache& operator=(const KeyCache&) = delete;
+
+  // The derived keys, or null when the derivation failed. The result
+  // stays valid until the next call.
+  const OldFamilyKey* oldFamily(const std::string& password, const uint8_t* salt, size_t saltSize);
+  const NewFamilyKeys* newFamily(const std::string& password, const uint8_t* salt, unsigned log2Count);
+
+  size_t derivations() const { return derivations_; }
+
+ private:
+  struct Entry;
+  Entry* find(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize,
+              unsigned rounds);
+  Entry& add(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize,
+             unsigned rounds);
+
+  std::deque<std::unique_ptr<Entry>> entries_;
+  size_t derivations_ = 0;
+};
+
+}  // namespace unrar

@@ -1,0 +1,146 @@
+#include "crypt/key_derivation.h"
+
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/utf.h"
+
+namespace unrar {
+namespace {
+
+struct MdCtxFree {
+  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
+
+MdCtx newDigest(const EVP_MD* md) {
+  MdCtx ctx(EVP_MD_CTX_new());
+  if (ctx && EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) ctx.reset();
+  return ctx;
+}
+
+// Rounds fed to SHA-1 in one call: the rounds are one continuous message,
+// so batching them costs nothing but a buffer and saves per-call overhead.
+constexpr uint32_t kOldFamilyBatch = 4096;
+constexpr uint32_t kOldFamilyIvStep = kOldFamilyRounds / 16;
+
+// HMAC-SHA256 with the padded key's two hash states computed once, so each
+// of the many PBKDF2 rounds costs two state copies and two short hashes.
+class HmacSha256 {
+ public:
+  bool init(const uint8_t* key, size_t n) {
+    SecretArray<64> block;
+    if (n > block.size()) SHA256(key, n, block.data());
+    else std::copy(key, key + n, block.data());
+    SecretArray<64> pad;
+    for (size_t i = 0; i < pad.size(); ++i) pad.data()[i] = block.data()[i] ^ 0x36;
+    inner_ = newDigest(EVP_sha256());
+    if (!inner_ || EVP_DigestUpdate(inner_.get(), pad.data(), pad.size()) != 1) return false;
+    for (size_t i = 0; i < pad.size(); ++i) pad.data()[i] = block.data()[i] ^ 0x5c;
+    outer_ = newDigest(EVP_sha256());
+    if (!outer_ || EVP_DigestUpdate(outer_.get(), pad.data(), pad.size()) != 1) return false;
+    work_.reset(EVP_MD_CTX_new());
+    return work_ != nullptr;
+  }
+
+  bool mac(const uint8_t* msg, size_t n, uint8_t out[32]) {
+    SecretArray<32> innerHash;
+    return EVP_MD_CTX_copy_ex(work_.get(), inner_.get()) == 1 &&
+           EVP_DigestUpdate(work_.get(), msg, n) == 1 &&
+           EVP_DigestFinal_ex(work_.get(), innerHash.data(), nullptr) == 1 &&
+           EVP_MD_CTX_copy_ex(work_.get(), outer_.get()) == 1 &&
+           EVP_DigestUpdate(work_.get(), innerHash.data(), innerHash.size()) == 1 &&
+           EVP_DigestFinal_ex(work_.get(), out, nullptr) == 1;
+  }
+
+ private:
+  MdCtx inner_, outer_, work_;
+};
+
+}  // namespace
+
+bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size_t saltSize,
+                        OldFamilyKey& out) {
+  std::u16string wide = utf8ToUtf16(passwordUtf8);
+  std::vector<uint8_t> raw;
+  raw.reserve(wide.size() * 2 + saltSize);
+  for (char16_t c : wide) {
+    raw.push_back(static_cast<uint8_t>(c & 0xff));
+    raw.push_back(static_cast<uint8_t>(c >> 8));
+  }
+  wipe(wide);
+  raw.insert(raw.end(), salt, salt + saltSize);
+
+  const size_t roundSize = raw.size() + 3;
+  std::vector<uint8_t> batch(roundSize * kOldFamilyBatch);
+  MdCtx sha = newDigest(EVP_sha1());
+  MdCtx snapshot(EVP_MD_CTX_new());
+  bool ok = sha && snapshot;
+  SecretArray<20> digest;
+  for (uint32_t round = 0; ok && round < kOldFamilyRounds;) {
+    // The initial vector takes one byte of the running digest after every
+    // kOldFamilyIvStep-th round: a batch ends at the next such round.
+    const uint32_t ivRound = (round + kOldFamilyIvStep - 1) / kOldFamilyIvStep * kOldFamilyIvStep;
+    const uint32_t end = std::min({kOldFamilyRounds, round + kOldFamilyBatch, ivRound + 1});
+    uint8_t* p = batch.data();
+    for (uint32_t r = round; r < end; ++r) {
+      p = std::copy(raw.begin(), raw.end(), p);
+      *p++ = static_cast<uint8_t>(r);
+      *p++ = static_cast<uint8_t>(r >> 8);
+      *p++ = static_cast<uint8_t>(r >> 16);
+    }
+    ok = EVP_DigestUpdate(sha.get(), batch.data(), static_cast<size_t>(p - batch.data())) == 1;
+    if (ok && end - 1 == ivRound) {
+      ok = EVP_MD_CTX_copy_ex(snapshot.get(), sha.get()) == 1 &&
+           EVP_DigestFinal_ex(snapshot.get(), digest.data(), nullptr) == 1;
+      out.iv[ivRound / kOldFamilyIvStep] = digest.data()[19];
+    }
+    round = end;
+  }
+  ok = ok && EVP_DigestFinal_ex(sha.get(), digest.data(), nullptr) == 1;
+  // The key is the first four 32-bit words of the digest, each taken
+  // least significant byte first.
+  for (size_t word = 0; ok && word < 4; ++word)
+    for (size_t b = 0; b < 4; ++b) out.key.data()[word * 4 + b] = digest.data()[word * 4 + 3 - b];
+  wipe(batch.data(), batch.size());
+  wipe(raw.data(), raw.size());
+  return ok;
+}
+
+bool deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, unsigned log2Count,
+                         NewFamilyKeys& out) {
+  if (log2Count > kMaxKdfLog2Count) return false;
+  HmacSha256 prf;
+  if (!prf.init(reinterpret_cast<const uint8_t*>(passwordUtf8.data()), passwordUtf8.size()))
+    return false;
+  // First block of PBKDF2: U1 = PRF(salt || 00 00 00 01), then
+  // U(n+1) = PRF(U(n)); the output is the XOR of all U.
+  std::array<uint8_t, kNewFamilySaltSize + 4> first{};
+  std::copy(salt, salt + kNewFamilySaltSize, first.begin());
+  first.back() = 1;
+  SecretArray<32> u, sum;
+  if (!prf.mac(first.data(), first.size(), u.data())) return false;
+  sum = u;
+  const uint32_t rounds[3] = {(uint32_t{1} << log2Count) - 1, 16, 16};
+  uint8_t* results[3] = {out.key.data(), out.hashKey.data(), nullptr};
+  SecretArray<32> checkFull;
+  results[2] = checkFull.data();
+  for (int stage = 0; stage < 3; ++stage) {
+    for (uint32_t r = 0; r < rounds[stage]; ++r) {
+      if (!prf.mac(u.data(), u.size(), u.data())) return false;
+      for (size_t i = 0; i < sum.size(); ++i) sum.data()[i] ^= u.data()[i];
+    }
+    std::copy(sum.bytes.begin(), sum.bytes.end(), results[stage]);
+  }
+  // The 8-byte check value folds the 32 bytes onto each other.
+  out.check.fill(0);
+  for (size_t i = 0; i < checkFull.size(); ++i) out.check[i % 8] ^= checkFull.data()[i];
+  return true;
+}
+
+}  // namespace unrar

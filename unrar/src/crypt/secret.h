@@ -1,0 +1,52 @@
+// Buffers for key material and passwords that are wiped when they go away,
+// so no copy of a secret outlives the object that needed it.
+#pragma once
+
+#include <openssl/crypto.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace unrar {
+
+inline void wipe(void* data, size_t n) {
+  if (n) OPENSSL_cleanse(data, n);
+}
+inline void wipe(std::string& s) { wipe(s.data(), s.size()); }
+inline void wipe(std::u16string& s) { wipe(s.data(), s.size() * sizeof(char16_t)); }
+
+template <size_t N>
+struct SecretArray {
+  std::array<uint8_t, N> bytes{};
+
+  SecretArray() = default;
+  SecretArray(const SecretArray& other) : bytes(other.bytes) {}
+  SecretArray& operator=(const SecretArray& other) {
+    bytes = other.bytes;
+    return *this;
+  }
+  ~SecretArray() { wipe(bytes.data(), N); }
+
+  uint8_t* data() { return bytes.data(); }
+  const uint8_t* data() const { return bytes.data(); }
+  static constexpr size_t size() { return N; }
+};
+
+// A password copy that is wiped on destruction.
+class SecretString {
+ public:
+  SecretString() = default;
+  explicit SecretString(const std::string& s) : text_(s) {}
+  SecretString(const SecretString&) = delete;
+  SecretString& operator=(const SecretString&) = delete;
+  ~SecretString() { wipe(text_); }
+
+  const std::string& str() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace unrar
