@@ -61,6 +61,7 @@ int64_t runLibarchive(const std::vector<std::string>& files) {
     archive_entry* entry;
     int rc;
     while ((rc = archive_read_next_header(a, &entry)) == ARCHIVE_OK) {
+      if (archive_entry_filetype(entry) != AE_IFREG) continue;  // folders and links hold no data
       const void* buf;
       size_t size;
       la_int64_t offset;
@@ -107,7 +108,7 @@ class TableReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.skipped || r.run_type != Run::RT_Iteration) continue;
+      if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
       auto it = r.counters.find("bytes_per_second");
       if (it != r.counters.end()) mbps[r.benchmark_name()] = it->second.value / 1e6;
     }

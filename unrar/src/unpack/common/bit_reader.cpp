@@ -5,7 +5,7 @@
 namespace unrar {
 
 BitReader::BitReader(size_t capacity)
-    : buf_(new uint8_t[capacity + kPadding]()), capacity_(capacity) {}
+    : buf_(new uint8_t[capacity + kPadding]), capacity_(capacity) {}
 
 void BitReader::start(ByteSource& source) {
   source_ = &source;

@@ -18,6 +18,31 @@
 
 namespace unrar {
 
+// A copy of a BitReader's read position for hot loops. Held in locals, it is
+// not reloaded after every store through a byte pointer (which may alias
+// anything). Take it with BitReader::cursor(), hand it back with commit(), and
+// refill only in between.
+struct BitCursor {
+  const uint8_t* buf;
+  size_t bitPos;
+
+  uint32_t peek32() const {
+    const uint8_t* p = buf + (bitPos >> 3);
+    uint64_t v = (uint64_t{p[0]} << 56) | (uint64_t{p[1]} << 48) | (uint64_t{p[2]} << 40) |
+                 (uint64_t{p[3]} << 32) | (uint64_t{p[4]} << 24) | (uint64_t{p[5]} << 16) |
+                 (uint64_t{p[6]} << 8) | uint64_t{p[7]};
+    return static_cast<uint32_t>((v << (bitPos & 7)) >> 32);
+  }
+  uint32_t peek(unsigned n) const { return peek32() >> (32 - n); }
+  void skip(unsigned n) { bitPos += n; }
+  uint32_t bits(unsigned n) {
+    if (n == 0) return 0;
+    uint32_t v = peek(n);
+    bitPos += n;
+    return v;
+  }
+};
+
 class BitReader {
  public:
   // Zero bytes kept after the loaded data so a 64-bit load never leaves the
@@ -39,13 +64,7 @@ class BitReader {
   }
 
   // The next 32 bits, most significant first (zeros past the data).
-  uint32_t peek32() const {
-    const uint8_t* p = buf_.get() + (bitPos_ >> 3);
-    uint64_t v = (uint64_t{p[0]} << 56) | (uint64_t{p[1]} << 48) | (uint64_t{p[2]} << 40) |
-                 (uint64_t{p[3]} << 32) | (uint64_t{p[4]} << 24) | (uint64_t{p[5]} << 16) |
-                 (uint64_t{p[6]} << 8) | uint64_t{p[7]};
-    return static_cast<uint32_t>((v << (bitPos_ & 7)) >> 32);
-  }
+  uint32_t peek32() const { return cursor().peek32(); }
   // The next n bits (1 <= n <= 32) as a number, without consuming them.
   uint32_t peek(unsigned n) const { return peek32() >> (32 - n); }
   void skip(unsigned n) { bitPos_ += n; }
@@ -61,6 +80,19 @@ class BitReader {
 
   void alignToByte() { bitPos_ = (bitPos_ + 7) & ~size_t{7}; }
   bool aligned() const { return (bitPos_ & 7) == 0; }
+
+  BitCursor cursor() const { return {buf_.get(), bitPos_}; }
+  void commit(const BitCursor& c) { bitPos_ = c.bitPos; }
+  // Bit position (as a cursor counts it) before which a token of at most
+  // `tokenBytes` bytes can be read without a refill: the loaded data less
+  // that margin, or all of it once the source is exhausted (overrun() then
+  // tells when a token ran past it).
+  size_t safeBitLimit(size_t tokenBytes) const {
+    if (sourceDone_) return loaded_ * 8;
+    return loaded_ > tokenBytes ? (loaded_ - tokenBytes) * 8 : 0;
+  }
+  // The entry bit position a cursor's bitPos stands for is base + bitPos.
+  uint64_t cursorBase() const { return base_ * 8; }
 
   // Bits consumed since start(), counted over the whole entry.
   uint64_t position() const { return base_ * 8 + bitPos_; }

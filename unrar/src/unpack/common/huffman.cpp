@@ -52,16 +52,4 @@ bool HuffmanTable::build(const uint8_t* lengths, size_t count) {
   return true;
 }
 
-uint32_t HuffmanTable::decodeSlow(BitReader& in, uint32_t code) const {
-  for (unsigned n = kQuickBits + 1; n <= kMaxBits; ++n) {
-    if (code < limit_[n]) {
-      if (code < first_[n]) return kInvalid;
-      uint32_t k = (code - first_[n]) >> (kMaxBits - n);
-      in.skip(n);
-      return symbols_[offset_[n] + k];
-    }
-  }
-  return kInvalid;
-}
-
 }  // namespace unrar

@@ -26,20 +26,27 @@ class HuffmanTable {
   // decodes nothing but kInvalid.
   bool build(const uint8_t* lengths, size_t count);
 
-  // Decodes one symbol, or kInvalid for a code no symbol owns.
-  uint32_t decode(BitReader& in) const {
+  // Decodes one symbol, or kInvalid for a code no symbol owns. `In` is a
+  // BitReader or a BitCursor.
+  template <class In>
+  uint32_t decode(In& in) const {
     uint32_t code = in.peek(kMaxBits);
     uint32_t entry = quick_[code >> (kMaxBits - kQuickBits)];
     if (entry != 0) {
       in.skip(entry & 0xFF);
       return entry >> 8;
     }
-    return decodeSlow(in, code);
+    for (unsigned n = kQuickBits + 1; n <= kMaxBits; ++n) {
+      if (code < limit_[n]) {
+        if (code < first_[n]) return kInvalid;
+        in.skip(n);
+        return symbols_[offset_[n] + ((code - first_[n]) >> (kMaxBits - n))];
+      }
+    }
+    return kInvalid;
   }
 
  private:
-  uint32_t decodeSlow(BitReader& in, uint32_t code) const;
-
   // Quick table: (symbol << 8) | length for codes of at most kQuickBits
   // bits, 0 when the prefix needs the slow path.
   uint32_t quick_[1u << kQuickBits] = {};

@@ -45,11 +45,18 @@ class LzWindow {
 
   // Copies `length` bytes from `distance` back (checked with reachable()).
   void copy(uint64_t distance, size_t length) {
-    size_t dst = static_cast<size_t>(pos_) & mask_;
-    size_t src = static_cast<size_t>(pos_ - distance) & mask_;
-    uint8_t* b = buf_.get();
+    copyMatch(buf_.get(), size_, pos_, distance, length);
     pos_ += length;
-    if (dst + length <= size_ && src + length <= size_) {
+  }
+
+  // The match copy on a window given by its parts, for decoders that keep
+  // them in locals in their hot loop: writes `length` bytes at absolute
+  // position `pos` from `distance` back in the window `b` of `size` bytes.
+  static void copyMatch(uint8_t* b, size_t size, uint64_t pos, uint64_t distance, size_t length) {
+    const size_t mask = size - 1;
+    size_t dst = static_cast<size_t>(pos) & mask;
+    size_t src = static_cast<size_t>(pos - distance) & mask;
+    if (dst + length <= size && src + length <= size) {
       if (distance >= 8) {
         // Steps of 8 never read bytes this copy has yet to write. No step
         // spills past the match: those slots may still hold history.
@@ -65,8 +72,8 @@ class LzWindow {
     }
     for (size_t i = 0; i < length; ++i) {
       b[dst] = b[src];
-      dst = (dst + 1) & mask_;
-      src = (src + 1) & mask_;
+      dst = (dst + 1) & mask;
+      src = (src + 1) & mask;
     }
   }
 

@@ -22,6 +22,8 @@ constexpr size_t kMaxPendingFilters = 8192;
 // Bytes one token can take from the input: at most 15 + 9 bits for a length,
 // 15 + 34 + 15 for a distance, or 76 for a filter record.
 constexpr size_t kMaxTokenInput = 32;
+// Input loaded ahead of the token loop at a time.
+constexpr size_t kRefillBytes = size_t{64} << 10;
 // Bytes the tables of one block header can take (430 lengths, each at most
 // 15 + 7 bits, plus the bit-length table).
 constexpr size_t kMaxTablesInput = 1400;
@@ -117,26 +119,30 @@ DecodeResult Rar5Decoder::readBlockHeader() {
   return DecodeResult::Ok;
 }
 
-uint32_t Rar5Decoder::slotToLength(uint32_t slot) {
+namespace {
+
+uint32_t slotToLength(BitCursor& in, uint32_t slot) {
   if (slot < 8) return slot + 2;
   const unsigned extra = slot / 4 - 1;
-  return 2 + ((4 | (slot & 3)) << extra) + in_.bits(extra);
+  return 2 + ((4 | (slot & 3)) << extra) + in.bits(extra);
 }
 
-bool Rar5Decoder::readFilter() {
-  auto number = [this] {
-    const unsigned bytes = in_.bits(2) + 1;
+}  // namespace
+
+bool Rar5Decoder::readFilter(BitCursor& in, uint64_t pos) {
+  auto number = [&in] {
+    const unsigned bytes = in.bits(2) + 1;
     uint32_t v = 0;
-    for (unsigned i = 0; i < bytes; ++i) v |= in_.bits(8) << (8 * i);
+    for (unsigned i = 0; i < bytes; ++i) v |= in.bits(8) << (8 * i);
     return v;
   };
   Filter f;
-  f.start = window_.pos() + number();
+  f.start = pos + number();
   f.length = number();
-  const uint32_t type = in_.bits(3);
+  const uint32_t type = in.bits(3);
   if (type > static_cast<uint32_t>(FilterType::Arm)) return false;
   f.type = static_cast<FilterType>(type);
-  if (f.type == FilterType::Delta) f.channels = static_cast<uint8_t>(in_.bits(5) + 1);
+  if (f.type == FilterType::Delta) f.channels = static_cast<uint8_t>(in.bits(5) + 1);
   if (f.length > kMaxFilterLength || filters_.size() >= kMaxPendingFilters) return false;
   filters_.push_back(f);
   return true;
@@ -197,86 +203,139 @@ DecodeResult Rar5Decoder::flushUpTo(uint64_t upTo) {
   return DecodeResult::Ok;
 }
 
+DecodeResult Rar5Decoder::decodeTokens(uint64_t stopAt, uint64_t blockEnd) {
+  // Everything the loop touches lives in locals: stores into the window go
+  // through a byte pointer, after which members would have to be reloaded.
+  BitCursor in = in_.cursor();
+  const uint64_t base = in_.cursorBase();
+  const size_t inLimit = static_cast<size_t>(
+      std::min<uint64_t>(in_.safeBitLimit(kMaxTokenInput), blockEnd - std::min(blockEnd, base)));
+  uint8_t* const win = window_.data();
+  const size_t size = window_.size();
+  const size_t mask = window_.mask();
+  uint64_t pos = window_.pos();
+  uint64_t rep0 = rep_[0], rep1 = rep_[1], rep2 = rep_[2], rep3 = rep_[3];
+  uint32_t lastLength = lastLength_;
+  const unsigned distSymbols = distSymbols_;
+  DecodeResult result = DecodeResult::Ok;
+
+  while (pos < stopAt && in.bitPos < inLimit) {
+    const uint32_t sym = tables_.main.decode(in);
+    if (sym < 256) {
+      win[pos++ & mask] = static_cast<uint8_t>(sym);
+      continue;
+    }
+    uint64_t distance;
+    uint32_t length;
+    if (sym >= 262) {
+      if (sym >= kMainSymbols) {
+        result = DecodeResult::BadData;
+        break;
+      }
+      length = slotToLength(in, sym - 262);
+      const uint32_t slot = tables_.dist.decode(in);
+      if (slot >= distSymbols) {
+        result = DecodeResult::BadData;
+        break;
+      }
+      distance = 1;
+      if (slot < 4) {
+        distance += slot;
+      } else {
+        const unsigned extra = slot / 2 - 1;
+        distance += uint64_t{2 | (slot & 1)} << extra;
+        if (extra >= 4) {
+          const unsigned high = extra - 4;
+          if (high > 32)
+            distance += ((uint64_t{in.bits(high - 32)} << 32) | in.bits(32)) << 4;
+          else
+            distance += uint64_t{in.bits(high)} << 4;
+          const uint32_t low = tables_.lowDist.decode(in);
+          if (low >= kLowDistSymbols) {
+            result = DecodeResult::BadData;
+            break;
+          }
+          distance += low;
+        } else {
+          distance += in.bits(extra);
+        }
+      }
+      if (distance > 0x100) {
+        ++length;
+        if (distance > 0x2000) {
+          ++length;
+          if (distance > 0x40000) ++length;
+        }
+      }
+      rep3 = rep2;
+      rep2 = rep1;
+      rep1 = rep0;
+      rep0 = distance;
+      lastLength = length;
+    } else if (sym == 256) {
+      if (!readFilter(in, pos)) {
+        result = DecodeResult::BadData;
+        break;
+      }
+      continue;
+    } else if (sym == 257) {
+      if (lastLength == 0) continue;
+      distance = rep0;
+      length = lastLength;
+    } else {
+      switch (sym - 258) {
+        case 0: distance = rep0; break;
+        case 1: distance = rep1; rep1 = rep0; break;
+        case 2: distance = rep2; rep2 = rep1; rep1 = rep0; break;
+        default: distance = rep3; rep3 = rep2; rep2 = rep1; rep1 = rep0; break;
+      }
+      rep0 = distance;
+      const uint32_t slot = tables_.length.decode(in);
+      if (slot >= kLengthSymbols) {
+        result = DecodeResult::BadData;
+        break;
+      }
+      length = slotToLength(in, slot);
+      lastLength = length;
+    }
+    // Only bytes already written, and still held, can be copied.
+    if (distance == 0 || distance > pos || distance > size) {
+      result = DecodeResult::BadData;
+      break;
+    }
+    LzWindow::copyMatch(win, size, pos, distance, length);
+    pos += length;
+  }
+
+  in_.commit(in);
+  window_.setPos(pos);
+  rep_[0] = rep0;
+  rep_[1] = rep1;
+  rep_[2] = rep2;
+  rep_[3] = rep3;
+  lastLength_ = lastLength;
+  return result;
+}
+
 DecodeResult Rar5Decoder::run() {
   DecodeResult r = readBlockHeader();
   if (r != DecodeResult::Ok) return r;
   if ((r = flushUpTo(window_.pos())) != DecodeResult::Ok) return r;
 
   for (;;) {
-    const uint64_t stopAt = std::min(entryEnd_, nextFlush_);
+    if (!in_.ensure(kRefillBytes)) return DecodeResult::ReadError;
     const uint64_t blockEnd = block_.endBit;
-    while (window_.pos() < stopAt && in_.position() < blockEnd) {
-      if (!in_.ensure(kMaxTokenInput)) return DecodeResult::ReadError;
-      if (in_.overrun()) return DecodeResult::BadData;
-      const uint32_t sym = tables_.main.decode(in_);
-      if (sym < 256) {
-        window_.put(static_cast<uint8_t>(sym));
-        continue;
-      }
-      uint64_t distance;
-      uint32_t length;
-      if (sym >= 262) {
-        if (sym >= kMainSymbols) return DecodeResult::BadData;
-        length = slotToLength(sym - 262);
-        const uint32_t slot = tables_.dist.decode(in_);
-        if (slot >= distSymbols_) return DecodeResult::BadData;
-        distance = 1;
-        if (slot < 4) {
-          distance += slot;
-        } else {
-          const unsigned extra = slot / 2 - 1;
-          distance += uint64_t{2 | (slot & 1)} << extra;
-          if (extra >= 4) {
-            const unsigned high = extra - 4;
-            if (high > 32)
-              distance += ((uint64_t{in_.bits(high - 32)} << 32) | in_.bits(32)) << 4;
-            else
-              distance += uint64_t{in_.bits(high)} << 4;
-            const uint32_t low = tables_.lowDist.decode(in_);
-            if (low >= kLowDistSymbols) return DecodeResult::BadData;
-            distance += low;
-          } else {
-            distance += in_.bits(extra);
-          }
-        }
-        if (distance > 0x100) {
-          ++length;
-          if (distance > 0x2000) {
-            ++length;
-            if (distance > 0x40000) ++length;
-          }
-        }
-        rep_[3] = rep_[2];
-        rep_[2] = rep_[1];
-        rep_[1] = rep_[0];
-        rep_[0] = distance;
-        lastLength_ = length;
-      } else if (sym == 256) {
-        if (!readFilter()) return DecodeResult::BadData;
-        continue;
-      } else if (sym == 257) {
-        if (lastLength_ == 0) continue;
-        distance = rep_[0];
-        length = lastLength_;
-      } else {
-        const unsigned index = sym - 258;
-        distance = rep_[index];
-        for (unsigned i = index; i > 0; --i) rep_[i] = rep_[i - 1];
-        rep_[0] = distance;
-        const uint32_t slot = tables_.length.decode(in_);
-        if (slot >= kLengthSymbols) return DecodeResult::BadData;
-        length = slotToLength(slot);
-        lastLength_ = length;
-      }
-      if (!window_.reachable(distance)) return DecodeResult::BadData;
-      window_.copy(distance, length);
-    }
+    if ((r = decodeTokens(std::min(entryEnd_, nextFlush_), blockEnd)) != DecodeResult::Ok) return r;
     if (in_.overrun()) return DecodeResult::BadData;
 
     if (window_.pos() >= entryEnd_) break;
     if (window_.pos() >= nextFlush_) {
       if ((r = flushUpTo(window_.pos())) != DecodeResult::Ok) return r;
       continue;
+    }
+    if (in_.position() < blockEnd) {
+      if (in_.exhausted()) return DecodeResult::BadData;  // the block claims more than there is
+      continue;  // stopped only to refill the input
     }
     // The block is used up.
     if (in_.position() > blockEnd) return DecodeResult::BadData;

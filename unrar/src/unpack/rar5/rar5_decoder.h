@@ -40,8 +40,10 @@ class Rar5Decoder final : public Decoder {
 
   DecodeResult run();
   DecodeResult readBlockHeader();
-  bool readFilter();
-  uint32_t slotToLength(uint32_t slot);
+  // Decodes tokens until the window reaches `stopAt`, the input reaches
+  // `blockEnd` (an entry bit position) or the loaded input runs low.
+  DecodeResult decodeTokens(uint64_t stopAt, uint64_t blockEnd);
+  bool readFilter(BitCursor& in, uint64_t pos);
   DecodeResult flushUpTo(uint64_t upTo);
   bool emit(const uint8_t* p, uint64_t at, size_t n);
 

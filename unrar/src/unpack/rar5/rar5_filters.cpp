@@ -1,5 +1,7 @@
 #include "unpack/rar5/rar5_filters.h"
 
+#include <cstring>
+
 namespace unrar::rar5 {
 namespace {
 
@@ -19,6 +21,12 @@ void store32(uint8_t* p, uint32_t v) {
 void undoX86(uint8_t* d, size_t n, uint32_t fileOffset, bool alsoE9) {
   constexpr uint32_t kSpace = 0x1000000;
   for (size_t i = 0; i + 4 < n;) {
+    if (!alsoE9) {
+      // Most bytes are not opcodes: let memchr skip to the next candidate.
+      const void* hit = std::memchr(d + i, 0xE8, n - 4 - i);
+      if (!hit) break;
+      i = static_cast<size_t>(static_cast<const uint8_t*>(hit) - d);
+    }
     uint8_t op = d[i++];
     if (op != 0xE8 && !(alsoE9 && op == 0xE9)) continue;
     uint32_t offset = (static_cast<uint32_t>(i) + fileOffset) % kSpace;
