@@ -1,0 +1,62 @@
+// Fuzz target over the library's C interface: opens the input as an
+// archive in every mode, lists it and tests every entry, so header parsing,
+// volumes, checksums and the decoders behind the seam all see hostile bytes.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "unrar.h"
+
+namespace {
+
+constexpr int kMaxEntries = 256;  // a bound on work per input, not on what is valid
+
+int refuseEverything(unsigned msg, intptr_t, intptr_t, intptr_t) {
+  return msg == UCM_PROCESSDATA ? 0 : -1;
+}
+
+// The input lives in an anonymous in-memory file, opened by its /proc name.
+const std::string& inputPath(const uint8_t* data, size_t size) {
+  static int fd = memfd_create("fuzz-input", MFD_CLOEXEC);
+  static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  if (ftruncate(fd, 0) == 0 && size > 0) {
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+  }
+  return path;
+}
+
+void runMode(const std::string& path, unsigned mode) {
+  std::string name = path;
+  char comment[512];
+  RAROpenArchiveDataEx open{};
+  open.ArcName = name.data();
+  open.OpenMode = mode;
+  open.CmtBuf = comment;
+  open.CmtBufSize = sizeof comment;
+  open.Callback = refuseEverything;
+  RARHANDLE h = RAROpenArchiveEx(&open);
+  if (!h) return;
+  auto header = std::make_unique<RARHeaderDataEx>();
+  for (int i = 0; i < kMaxEntries && RARReadHeaderEx(h, header.get()) == ERAR_SUCCESS; ++i)
+    RARProcessFile(h, mode == RAR_OM_LIST ? RAR_SKIP : RAR_TEST, nullptr, nullptr);
+  RARCloseArchive(h);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string& path = inputPath(data, size);
+  runMode(path, RAR_OM_LIST);
+  runMode(path, RAR_OM_EXTRACT);
+  runMode(path, RAR_OM_LIST_INCSPLIT);
+  return 0;
+}
