@@ -1,0 +1,184 @@
+// Encrypted corpus archives through the library's C API: with the right
+// passwords every entry tests clean (checksums included); a wrong or a
+// missing password fails with a clear code and nothing else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "api/archive_handle.h"
+#include "common/corpus_manifest.h"
+#include "corpus.h"
+#include "unpack/decoder.h"
+#include "unrar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int openResult = 0;
+  int entries = 0;
+  int encryptedEntries = 0;
+  int firstError = 0;  // 0 when every entry tested clean
+  std::string failedEntry;
+  bool failedForWantOfDecoder = false;
+  int passwordRequests = 0;
+  size_t keyDerivations = 0;
+};
+
+struct Passwords {
+  std::string atOpen;        // set before the first header; empty: none
+  std::string forSecondOne;  // entries named d.txt use this one when set
+  std::string fromCallback;  // answered to UCM_NEEDPASSWORD; empty: cancel
+  bool callback = false;
+};
+
+int answerPassword(unsigned msg, intptr_t userData, intptr_t p1, intptr_t p2) {
+  if (msg != UCM_NEEDPASSWORD) return 0;
+  auto* out = reinterpret_cast<std::pair<Passwords*, Outcome*>*>(userData);
+  ++out->second->passwordRequests;
+  const std::string& pw = out->first->fromCallback;
+  if (pw.empty()) return -1;
+  auto* buf = reinterpret_cast<char*>(p1);
+  const size_t n = std::min(pw.size(), static_cast<size_t>(p2) - 1);
+  pw.copy(buf, n);
+  buf[n] = '\0';
+  return 0;
+}
+
+Outcome testArchive(const fs::path& file, Passwords pw) {
+  Outcome out;
+  std::string name = file.string();
+  RAROpenArchiveDataEx open{};
+  open.ArcName = name.data();
+  open.OpenMode = RAR_OM_EXTRACT;
+  RARHANDLE h = RAROpenArchiveEx(&open);
+  out.openResult = int(open.OpenResult);
+  if (!h) return out;
+  std::pair<Passwords*, Outcome*> context{&pw, &out};
+  if (pw.callback) RARSetCallback(h, answerPassword, reinterpret_cast<intptr_t>(&context));
+  if (!pw.atOpen.empty()) RARSetPassword(h, pw.atOpen.data());
+  for (;;) {
+    RARHeaderDataEx header{};
+    int r = RARReadHeaderEx(h, &header);
+    if (r == ERAR_END_ARCHIVE) break;
+    if (r != ERAR_SUCCESS) {
+      out.firstError = r;
+      break;
+    }
+    ++out.entries;
+    const bool encrypted = header.Flags & RAR_HDR_ENCRYPTED;
+    out.encryptedEntries += encrypted;
+    const std::string entry = header.FileName;
+    if (!pw.forSecondOne.empty())
+      RARSetPassword(h, fs::path(entry).filename() == "d.txt" ? pw.forSecondOne.data() : pw.atOpen.data());
+    r = RARProcessFile(h, RAR_TEST, nullptr, nullptr);
+    if (r != ERAR_SUCCESS) {
+      out.firstError = r;
+      out.failedEntry = entry;
+      out.failedForWantOfDecoder =
+          r == ERAR_UNKNOWN_FORMAT && header.Method != 0x30 && !unrar::makeDecoder(header.UnpVer);
+      break;
+    }
+  }
+  out.keyDerivations = unrar::handleFrom(h)->reader.keyCache().derivations();
+  RARCloseArchive(h);
+  return out;
+}
+
+Passwords passwordsOf(const testsupport::ManifestRow& row) {
+  const auto list = testsupport::splitList(row.passwords, ',');
+  Passwords pw;
+  pw.atOpen = list.at(0);
+  if (list.size() > 1) pw.forSecondOne = list[1];
+  return pw;
+}
+
+std::vector<testsupport::ManifestRow> encryptedRows() {
+  std::vector<testsupport::ManifestRow> rows;
+  if (!testsupport::corpusPresent()) return rows;
+  for (auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv"))
+    if (row.passwords != "-" && row.expect == "ok") rows.push_back(row);
+  return rows;
+}
+
+class EncryptedSet : public ::testing::TestWithParam<testsupport::ManifestRow> {};
+
+TEST_P(EncryptedSet, TestsCleanWithItsPasswords) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const auto& row = GetParam();
+  const Outcome got = testArchive(testsupport::corpusFile(row.path), passwordsOf(row));
+  if (got.failedForWantOfDecoder)
+    GTEST_SKIP() << got.failedEntry << ": no decoder for its algorithm version yet";
+  EXPECT_EQ(got.openResult, 0);
+  EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
+  EXPECT_GT(got.encryptedEntries, 0);
+  // A key is derived once per salt, not once per entry or header.
+  EXPECT_LE(got.keyDerivations, size_t(got.entries));
+}
+
+std::string rowName(const ::testing::TestParamInfo<testsupport::ManifestRow>& info) {
+  std::string name = fs::path(info.param.path).stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, EncryptedSet, ::testing::ValuesIn(encryptedRows()), rowName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EncryptedSet);
+
+struct FailureCase {
+  const char* path;
+  Passwords passwords;
+  int expected;      // the code of the first failing call
+  bool headerFails;  // the failure comes while reading headers (no entry tested)
+};
+
+// One archive per family and layout: encrypted data only, encrypted headers.
+const FailureCase kFailures[] = {
+    // wrong password: the newer family's check value refuses it at once, the
+    // older family's checksums catch the garbage
+    {"sharpcompress/Rar5.encrypted_filesOnly.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
+    {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
+    {"sharpcompress/Rar.encrypted_filesOnly.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
+    {"sharpcompress/Rar.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
+    // no password and no callback to ask
+    {"sharpcompress/Rar5.encrypted_filesOnly.rar", {}, ERAR_UNKNOWN, false},
+    {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {}, ERAR_UNKNOWN, true},
+    {"sharpcompress/Rar.encrypted_filesOnly.rar", {}, ERAR_UNKNOWN, false},
+    {"libarchive/test_read_format_rar_encryption_header.rar", {}, ERAR_UNKNOWN, true},
+    // the callback cancels the request
+    {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {"", "", "", true}, ERAR_UNKNOWN, true},
+    {"libarchive/test_read_format_rar_encryption_data.rar", {"", "", "", true}, ERAR_UNKNOWN, false},
+    // a crypt record on plain data: refused, not passed off as good
+    {"libarchive/test_read_format_rar5_only_crypt_exfld.rar", {"password", "", "", false}, ERAR_BAD_DATA, false},
+};
+
+TEST(EncryptedArchives, WrongOrMissingPasswordFailsCleanly) {
+  QUILLFEN_REQUIRE_CORPUS();
+  for (const auto& c : kFailures) {
+    SCOPED_TRACE(c.path);
+    const Outcome got = testArchive(testsupport::corpusFile(c.path), c.passwords);
+    EXPECT_EQ(got.openResult, 0);
+    EXPECT_EQ(got.firstError, c.expected) << "entry " << got.failedEntry;
+    if (c.headerFails) EXPECT_TRUE(got.failedEntry.empty()) << got.failedEntry;
+    else EXPECT_FALSE(got.failedEntry.empty());
+  }
+}
+
+TEST(EncryptedArchives, PasswordAskedOnceThroughTheCallback) {
+  QUILLFEN_REQUIRE_CORPUS();
+  for (const char* path : {"sharpcompress/Rar5.encrypted_filesOnly.rar", "libarchive/test_read_format_rar4_solid_encrypted.rar"}) {
+    SCOPED_TRACE(path);
+    Passwords pw;
+    pw.callback = true;
+    pw.fromCallback = std::string(path).find("sharp") != std::string::npos ? "test" : "password";
+    const Outcome got = testArchive(testsupport::corpusFile(path), pw);
+    EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
+    EXPECT_EQ(got.passwordRequests, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Key derivations checked against independent, plain computations of the
+// same definitions: the newer family's three outputs against OpenSSL's own
+// PBKDF2 run for 2^n, 2^n+16 and 2^n+32 rounds, the older family's batched
+// SHA-1 chain against a round-by-round loop.
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "crypt/checksum_keying.h"
+#include "crypt/key_cache.h"
+#include "crypt/key_derivation.h"
+
+namespace {
+
+using namespace unrar;
+
+std::array<uint8_t, 32> pbkdf2(const std::string& pw, const uint8_t* salt, int rounds) {
+  std::array<uint8_t, 32> out{};
+  EXPECT_EQ(PKCS5_PBKDF2_HMAC(pw.data(), int(pw.size()), salt, 16, rounds, EVP_sha256(), 32, out.data()), 1);
+  return out;
+}
+
+TEST(NewFamilyKeys, MatchPlainPbkdf2AtThreeRoundCounts) {
+  const uint8_t salt[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  // Short, non-ASCII, and longer than the HMAC block (hashed first).
+  for (const std::string& pw : {std::string("password"), std::string("p\xC3\xA4sswort"), std::string(100, 'x')}) {
+    for (unsigned log2 : {0u, 4u, 10u}) {
+      SCOPED_TRACE(pw + " 2^" + std::to_string(log2));
+      NewFamilyKeys keys;
+      ASSERT_TRUE(deriveNewFamilyKeys(pw, salt, log2, keys));
+      const int rounds = 1 << log2;
+      EXPECT_EQ(keys.key.bytes, pbkdf2(pw, salt, rounds));
+      EXPECT_EQ(keys.hashKey.bytes, pbkdf2(pw, salt, rounds + 16));
+      const auto full = pbkdf2(pw, salt, rounds + 32);
+      std::array<uint8_t, 8> folded{};
+      for (size_t i = 0; i < full.size(); ++i) folded[i % 8] ^= full[i];
+      EXPECT_EQ(keys.check, folded);
+    }
+  }
+}
+
+TEST(NewFamilyKeys, ExponentBeyondTheFormatIsRefused) {
+  const uint8_t salt[16] = {};
+  NewFamilyKeys keys;
+  EXPECT_FALSE(deriveNewFamilyKeys("password", salt, kMaxKdfLog2Count + 1, keys));
+  EXPECT_FALSE(deriveNewFamilyKeys("password", salt, 255, keys));
+}
+
+// The older family's definition, one round at a time.
+OldFamilyKey plainOldFamilyKey(const std::u16string& pw, const std::vector<uint8_t>& salt) {
+  std::vector<uint8_t> raw;
+  for (char16_t c : pw) {
+    raw.push_back(uint8_t(c & 0xff));
+    raw.push_back(uint8_t(c >> 8));
+  }
+  raw.insert(raw.end(), salt.begin(), salt.end());
+  OldFamilyKey out;
+  EVP_MD_CTX* sha = EVP_MD_CTX_new();
+  EVP_MD_CTX* copy = EVP_MD_CTX_new();
+  EVP_DigestInit_ex(sha, EVP_sha1(), nullptr);
+  uint8_t d[20];
+  for (uint32_t i = 0; i < 0x40000; ++i) {
+    const uint8_t counter[3] = {uint8_t(i), uint8_t(i >> 8), uint8_t(i >> 16)};
+    EVP_DigestUpdate(sha, raw.data(), raw.size());
+    EVP_DigestUpdate(sha, counter, 3);
+    if (i % 0x4000 == 0) {
+      EVP_MD_CTX_copy_ex(copy, sha);
+      EVP_DigestFinal_ex(copy, d, nullptr);
+      out.iv[i / 0x4000] = d[19];
+    }
+  }
+  EVP_DigestFinal_ex(sha, d, nullptr);
+  for (int w = 0; w < 4; ++w)
+    for (int b = 0; b < 4; ++b) out.key.data()[w * 4 + b] = d[w * 4 + 3 - b];
+  EVP_MD_CTX_free(sha);
+  EVP_MD_CTX_free(copy);
+  return out;
+}
+
+TEST(OldFamilyKey, MatchesTheRoundByRoundDefinition) {
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+    std::vector<uint8_t> salt;
+  };
+  const Case cases[] = {
+      {"password", u"password", {0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x76, 0x87}},
+      {"\xD0\xBF\xD0\xB0\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C", u"\u043f\u0430\u0440\u043e\u043b\u044c", {}},
+      // long enough that one round spans more than a hash block
+      {std::string(40, 'k'), std::u16string(40, u'k'), {1, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    OldFamilyKey got;
+    ASSERT_TRUE(deriveOldFamilyKey(c.utf8, c.salt.data(), c.salt.size(), got));
+    const OldFamilyKey want = plainOldFamilyKey(c.utf16, c.salt);
+    EXPECT_EQ(got.key.bytes, want.key.bytes);
+    EXPECT_EQ(got.iv, want.iv);
+  }
+}
+
+TEST(KeyCache, DerivesOncePerPasswordSaltAndRounds) {
+  KeyCache cache;
+  const uint8_t saltA[16] = {1}, saltB[16] = {2};
+  const NewFamilyKeys* first = cache.newFamily("pw", saltA, 2);
+  ASSERT_NE(first, nullptr);
+  const auto key = first->key.bytes;
+  EXPECT_EQ(cache.newFamily("pw", saltA, 2)->key.bytes, key);
+  EXPECT_EQ(cache.derivations(), 1u);
+  EXPECT_NE(cache.newFamily("pw", saltB, 2)->key.bytes, key);
+  EXPECT_NE(cache.newFamily("pw2", saltA, 2)->key.bytes, key);
+  EXPECT_NE(cache.newFamily("pw", saltA, 3)->key.bytes, key);
+  EXPECT_EQ(cache.derivations(), 4u);
+  EXPECT_EQ(cache.newFamily("pw", saltA, kMaxKdfLog2Count + 1), nullptr);
+  // Bounded: many salts push the oldest out, and it is derived again.
+  for (uint8_t i = 0; i < KeyCache::kCapacity; ++i) {
+    const uint8_t salt[16] = {9, i};
+    ASSERT_NE(cache.newFamily("pw", salt, 0), nullptr);
+  }
+  const size_t before = cache.derivations();
+  EXPECT_EQ(cache.newFamily("pw", saltA, 2)->key.bytes, key);
+  EXPECT_EQ(cache.derivations(), before + 1);
+}
+
+TEST(CheckValue, ItsOwnChecksumTellsIntactFromDamaged) {
+  NewFamilyKeys keys;
+  const uint8_t salt[16] = {7};
+  ASSERT_TRUE(deriveNewFamilyKeys("pw", salt, 0, keys));
+  std::vector<uint8_t> stored(keys.check.begin(), keys.check.end());
+  uint8_t digest[32];
+  unsigned len = 0;
+  EVP_Digest(stored.data(), 8, digest, &len, EVP_sha256(), nullptr);
+  stored.insert(stored.end(), digest, digest + 4);
+  EXPECT_TRUE(checkValueIntact(stored.data(), stored.size()));
+  EXPECT_TRUE(passwordMatches(keys, stored.data()));
+  EXPECT_FALSE(checkValueIntact(stored.data(), 8));
+  stored[9] ^= 1;
+  EXPECT_FALSE(checkValueIntact(stored.data(), stored.size()));
+}
+
+}  // namespace
