@@ -43,7 +43,6 @@ ReplaceAnswer Prompts::replace(const TRARReplaceData& existing, const TRARReplac
   if (standingAnswer_) return *standingAnswer_;
   if (!settings_.interactive) {
     ++skippedWithoutAsking_;
-    writeError("quillfen-cli: kept existing " + printable(existing.FileName) + "\n");
     return ReplaceAnswer::Skip;
   }
   for (;;) {

@@ -105,7 +105,8 @@ TEST_F(CliOnCorpus, ExistingFilesAreKeptWithoutATerminalOrStopTheRun) {
   auto r = runProgram(kCli, {"x", "-o", out.path().string(), plain_.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(readFile(out.path() / "testfile.txt"), "mine");
-  EXPECT_NE(r.err.find("kept"), std::string::npos) << "the run says it kept the file: " << r.err;
+  EXPECT_NE(r.out.find("kept    testfile.txt"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("1 existing files kept"), std::string::npos) << "the run says it kept the file: " << r.err;
 
   r = runProgram(kCli, {"x", "--overwrite=stop", "-o", out.path().string(), plain_.string()});
   EXPECT_EQ(r.exitCode, 5);
