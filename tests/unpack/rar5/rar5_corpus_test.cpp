@@ -1,0 +1,74 @@
+// Every corpus set of the newer family, tested through the library's C API:
+// `ok` sets must test clean entry by entry (checksums included), solid and
+// multi-volume ones too; `damaged` sets must end with an error code, never a
+// crash or hang.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <vector>
+
+#include "common/corpus_api.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Rar5Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
+  QUILLFEN_REQUIRE_CORPUS();
+  int seen = 0;
+  for (const auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv")) {
+    if (row.format != "rar5" || row.encrypted()) continue;
+    SCOPED_TRACE(row.path);
+    ++seen;
+    const bool split = row.has("byte-split");
+    const fs::path file = split ? testsupport::joinParts(row, "quillfen-rar5-") : testsupport::corpusFile(row.path);
+    const testsupport::ApiOutcome got = testsupport::testArchive(file);
+    if (split) fs::remove(file);
+    if (row.expect == "ok") {
+      EXPECT_EQ(got.openResult, 0);
+      EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
+      EXPECT_GT(got.entries, 0);
+    } else if (row.expect == "damaged") {
+      EXPECT_TRUE(got.failed());
+    }
+  }
+  EXPECT_GT(seen, 40);
+}
+
+// Real streams with bits flipped in their packed data, sometimes cut short:
+// filters, a solid set, a large dictionary. Each run must end with an error
+// code or, when the flips hit nothing that matters, succeed.
+TEST(Rar5Corpus, DamagedRealStreamsFailCleanly) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const char* sets[] = {
+      "libarchive/test_read_format_rar5_arm.rar",
+      "sharpcompress/Rar5.solid.rar",
+      "sharpcompress/Rar5.rar",
+  };
+  std::mt19937 rng(50);
+  const fs::path scratch = fs::temp_directory_path() / "quillfen-rar5-damaged.rar";
+  for (const char* set : sets) {
+    SCOPED_TRACE(set);
+    std::ifstream in(testsupport::corpusFile(set), std::ios::binary);
+    const std::vector<char> original((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(original.size(), 1000u);
+    int failures = 0;
+    for (int round = 0; round < 30; ++round) {
+      std::vector<char> data = original;
+      const size_t dataStart = data.size() / 4;
+      for (int flips = 1 + static_cast<int>(rng() % 6); flips > 0; --flips)
+        data[dataStart + rng() % (data.size() - dataStart)] ^= static_cast<char>(1 << (rng() % 8));
+      if (round % 4 == 3) data.resize(data.size() / 2 + rng() % (data.size() / 2));
+      std::ofstream(scratch, std::ios::binary | std::ios::trunc)
+          .write(data.data(), static_cast<std::streamsize>(data.size()));
+      if (testsupport::testArchive(scratch).failed()) ++failures;
+    }
+    EXPECT_GT(failures, 20);
+  }
+  fs::remove(scratch);
+}
+
+}  // namespace
