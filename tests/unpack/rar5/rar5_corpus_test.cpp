@@ -1,6 +1,6 @@
 // Every corpus set of the newer family, tested through the library's C API:
-// `ok` sets must test clean entry by entry (checksums included), solid and
-// multi-volume ones too; `damaged` sets must end with an error code, never a
+// `ok` sets must test clean entry by entry (checksums included), solid,
+// multi-volume and encrypted ones too; `damaged` sets must end with an error code, never a
 // crash or hang.
 #include <gtest/gtest.h>
 
@@ -20,12 +20,14 @@ TEST(Rar5Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   QUILLFEN_REQUIRE_CORPUS();
   int seen = 0;
   for (const auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv")) {
-    if (row.format != "rar5" || row.encrypted()) continue;
+    // Sets whose entries need different passwords are left to the reader's tests.
+    if (row.format != "rar5" || row.passwords.find(',') != std::string::npos) continue;
     SCOPED_TRACE(row.path);
     ++seen;
     const bool split = row.has("byte-split");
     const fs::path file = split ? testsupport::joinParts(row, "quillfen-rar5-") : testsupport::corpusFile(row.path);
-    const testsupport::ApiOutcome got = testsupport::testArchive(file);
+    const testsupport::ApiOutcome got =
+        testsupport::testArchive(file, row.passwords == "-" ? nullptr : row.passwords.c_str());
     if (split) fs::remove(file);
     if (row.expect == "ok") {
       EXPECT_EQ(got.openResult, 0);
