@@ -6,12 +6,14 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "crypt/checksum_keying.h"
 #include "crypt/key_cache.h"
 #include "crypt/key_derivation.h"
+#include "crypt/old_family_sha1.h"
 
 namespace {
 
@@ -89,8 +91,9 @@ TEST(OldFamilyKey, MatchesTheRoundByRoundDefinition) {
   const Case cases[] = {
       {"password", u"password", {0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x76, 0x87}},
       {"\xD0\xBF\xD0\xB0\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C", u"\u043f\u0430\u0440\u043e\u043b\u044c", {}},
-      // long enough that one round spans more than a hash block
-      {std::string(40, 'k'), std::u16string(40, u'k'), {1, 1, 1, 1, 1, 1, 1, 1}},
+      // the longest input still hashed as one plain message: 64 bytes of
+      // password and salt, and with the counter each round spans a block
+      {std::string(28, 'k'), std::u16string(28, u'k'), {1, 1, 1, 1, 1, 1, 1, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -100,6 +103,65 @@ TEST(OldFamilyKey, MatchesTheRoundByRoundDefinition) {
     EXPECT_EQ(got.key.bytes, want.key.bytes);
     EXPECT_EQ(got.iv, want.iv);
   }
+}
+
+TEST(OldFamilySha1, IsPlainSha1WhateverThePieces) {
+  std::vector<uint8_t> data(300);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 31 + 5);
+  for (size_t total : {size_t(0), size_t(55), size_t(56), size_t(64), size_t(119), size_t(300)}) {
+    for (size_t piece : {size_t(1), size_t(13), size_t(64), size_t(300)}) {
+      SCOPED_TRACE(std::to_string(total) + "/" + std::to_string(piece));
+      OldFamilySha1 sha;
+      for (size_t at = 0; at < total; at += piece) sha.update(data.data() + at, std::min(piece, total - at));
+      uint8_t got[20], want[20];
+      sha.digest(got);
+      unsigned len = 0;
+      EVP_Digest(data.data(), total, want, &len, EVP_sha1(), nullptr);
+      EXPECT_EQ(0, memcmp(got, want, 20));
+    }
+  }
+}
+
+TEST(OldFamilySha1, OverwritesOnlyBlocksHashedStraightFromTheInput) {
+  std::vector<uint8_t> data(100, 0x41);
+  const std::vector<uint8_t> original = data;
+  // 10 bytes already buffered: bytes 54..99 complete the buffer and no
+  // whole block is left in the input, which stays as it was.
+  OldFamilySha1 buffered;
+  const uint8_t head[10] = {};
+  buffered.update(head, sizeof head);
+  buffered.updateOverwriting(data.data(), data.size());
+  EXPECT_EQ(data, original);
+  // 63 bytes buffered: the first byte completes the buffer and bytes 1..64
+  // are hashed in place, then replaced; the digest still covers the input
+  // as it was when it was hashed.
+  OldFamilySha1 inPlace;
+  const std::vector<uint8_t> head63(63, 0x11);
+  inPlace.update(head63.data(), head63.size());
+  inPlace.updateOverwriting(data.data(), data.size());
+  EXPECT_EQ(data[0], original[0]);
+  EXPECT_NE(std::vector<uint8_t>(data.begin() + 1, data.begin() + 65),
+            std::vector<uint8_t>(original.begin() + 1, original.begin() + 65));
+  EXPECT_EQ(std::vector<uint8_t>(data.begin() + 65, data.end()),
+            std::vector<uint8_t>(original.begin() + 65, original.end()));
+  std::vector<uint8_t> whole = head63;
+  whole.insert(whole.end(), original.begin(), original.end());
+  uint8_t got[20], want[20];
+  unsigned len = 0;
+  inPlace.digest(got);
+  EVP_Digest(whole.data(), whole.size(), want, &len, EVP_sha1(), nullptr);
+  EXPECT_EQ(0, memcmp(got, want, 20));
+}
+
+TEST(OldFamilyKey, LongPasswordsTakeTheOverwritingRoad) {
+  // 29 characters and a salt: 66 bytes a round, so whole blocks come
+  // straight from the input and the key departs from the plain chain.
+  const std::vector<uint8_t> salt = {1, 2, 3, 4, 5, 6, 7, 8};
+  OldFamilyKey got;
+  ASSERT_TRUE(deriveOldFamilyKey(std::string(29, 'k'), salt.data(), salt.size(), got));
+  const OldFamilyKey plain = plainOldFamilyKey(std::u16string(29, u'k'), salt);
+  EXPECT_NE(got.key.bytes, plain.key.bytes);
+  EXPECT_EQ(got.iv[0], plain.iv[0]);  // after one round nothing was overwritten yet
 }
 
 TEST(KeyCache, DerivesOncePerPasswordSaltAndRounds) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/utf.h"
+#include "crypt/old_family_sha1.h"
 
 namespace unrar {
 namespace {
@@ -62,6 +63,37 @@ class HmacSha256 {
   MdCtx inner_, outer_, work_;
 };
 
+// The key is the first four 32-bit words of the digest, each taken least
+// significant byte first.
+void keyFromDigest(const uint8_t* digest, OldFamilyKey& out) {
+  for (size_t word = 0; word < 4; ++word)
+    for (size_t b = 0; b < 4; ++b) out.key.data()[word * 4 + b] = digest[word * 4 + 3 - b];
+}
+
+// Long passwords: a round's input can hold a whole hash block, which the
+// derivation overwrites as it goes (see OldFamilySha1), so the rounds are
+// hashed one by one on a private copy of the input.
+void deriveFromLongInput(std::vector<uint8_t>& raw, OldFamilyKey& out) {
+  OldFamilySha1 sha;
+  SecretArray<20> digest;
+  for (uint32_t round = 0; round < kOldFamilyRounds; ++round) {
+    sha.updateOverwriting(raw.data(), raw.size());
+    const uint8_t counter[3] = {static_cast<uint8_t>(round), static_cast<uint8_t>(round >> 8),
+                                static_cast<uint8_t>(round >> 16)};
+    sha.update(counter, sizeof counter);
+    if (round % kOldFamilyIvStep == 0) {
+      sha.digest(digest.data());
+      out.iv[round / kOldFamilyIvStep] = digest.data()[19];
+    }
+  }
+  sha.digest(digest.data());
+  keyFromDigest(digest.data(), out);
+}
+
+// Inputs up to one block never put a whole block before the hash, so the
+// rounds form one plain SHA-1 message.
+constexpr size_t kLongInput = 64;
+
 }  // namespace
 
 bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size_t saltSize,
@@ -75,6 +107,11 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
   }
   wipe(wide);
   raw.insert(raw.end(), salt, salt + saltSize);
+  if (raw.size() > kLongInput) {
+    deriveFromLongInput(raw, out);
+    wipe(raw.data(), raw.size());
+    return true;
+  }
 
   const size_t roundSize = raw.size() + 3;
   std::vector<uint8_t> batch(roundSize * kOldFamilyBatch);
@@ -103,10 +140,7 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
     round = end;
   }
   ok = ok && EVP_DigestFinal_ex(sha.get(), digest.data(), nullptr) == 1;
-  // The key is the first four 32-bit words of the digest, each taken
-  // least significant byte first.
-  for (size_t word = 0; ok && word < 4; ++word)
-    for (size_t b = 0; b < 4; ++b) out.key.data()[word * 4 + b] = digest.data()[word * 4 + 3 - b];
+  if (ok) keyFromDigest(digest.data(), out);
   wipe(batch.data(), batch.size());
   wipe(raw.data(), raw.size());
   return ok;
