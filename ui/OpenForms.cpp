@@ -220,6 +220,7 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
     }
   } hidePanel{ui.ProgressPanel};
 
+  if (FolderDlg == nullptr) return;
   FolderDlg->ui.FolderEdit->setText(FLastFolder);
   if (FDialogs.execDialog(*FolderDlg) != QDialog::Accepted) return;
   FLastFolder = FolderDlg->ui.FolderEdit->text();

@@ -20,6 +20,17 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 77
 fi
 
+# Under the sanitizer build, leaks of the desktop's system libraries are
+# not ours to report.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+# The sanitizer runtime takes over dlopen, so the program's run path no
+# longer finds the library beside it; the search path points there instead.
+if ldd "$program" 2>/dev/null | grep -q libasan; then
+  LD_LIBRARY_PATH="$(dirname "$program")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+  export LD_LIBRARY_PATH
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/out"
