@@ -49,6 +49,8 @@ void Session::bindEvents() {
       newPassword = *headerPassword_;
       return;
     }
+    // The request for an entry comes before its first data: it starts the entry.
+    if (!headerPassword && !fileName.empty() && (!entryOpen_ || fileName != currentEntry_)) entryStarted(fileName);
     auto password = prompts_.password(headerPassword ? options_.archive : fileName);
     if (!password) {
       outcome_.passwordRefused = true;

@@ -326,8 +326,9 @@ TEST_F(CliSessionOnTerminal, MissingVolumeAndExistingFileAreAsked) {
   TempDir out;
   writeFile(out.path() / "a.txt", "old");
   writeFile(out.path() / "b.txt", "old");
-  // The replace question for a.txt (no), the volume (a path), then b.txt (yes).
-  const std::string typed = "n\n/else/where.part2.rar\ny\n";
+  // No for a.txt; for b.txt an answer it does not know, which is asked
+  // again, then yes.
+  const std::string typed = "n\nmaybe\ny\n";
   ASSERT_EQ(write(master_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   const auto r = run({"x", "-o", out.path().string(), archive_}, {}, slave_, true);
   EXPECT_EQ(r.exitCode, 0) << r.out;
