@@ -129,6 +129,7 @@ FilterQueue::Result FilterQueue::flush(OutputWindow& window) {
       // Block not complete yet: hold everything from its start.
       return Result::Ok;
     }
+    if (memory_.empty()) memory_.resize(2 * kFilterMemory + 16);  // on first use only
     uint8_t* mem = memory_.data();
     window.read(f.start, f.length, mem);
     uint32_t length = f.length;

@@ -17,8 +17,6 @@ class FilterQueue {
  public:
   enum class Result { Ok, BadData, Stopped };
 
-  FilterQueue() : memory_(2 * kFilterMemory + 16) {}
-
   void resetDefinitions() {
     types_.clear();
     lastLengths_.clear();

@@ -29,6 +29,9 @@ class OutputWindow {
   }
 
   void put(uint8_t b) { ring_.put(b); }
+  void put(const uint32_t* bytes, unsigned n) {
+    for (unsigned i = 0; i < n; ++i) ring_.put(uint8_t(bytes[i]));
+  }
 
   // False when the distance reaches before the first byte of the stream.
   bool copy(uint32_t length, uint32_t distance) {

@@ -24,6 +24,7 @@ class Rar2Decoder final : public Decoder {
 
  private:
   enum class Step { Continue, BadData };
+  static constexpr size_t kInputChunk = 1 << 16;
 
   void resetState();
   Step readTables();
@@ -32,7 +33,7 @@ class Rar2Decoder final : public Decoder {
   Step copyMatch(uint32_t length, uint32_t distance);
   void readTrailingTables(uint64_t packedBytes);
 
-  BitReader in_;
+  BitReader in_{kInputChunk};
   OutputWindow window_;
   HuffmanTable mainCode_, distanceCode_, repeatCode_;
   HuffmanTable audioCode_[Rar2AudioPredictor::kMaxChannels];

@@ -10,8 +10,10 @@ std::unique_ptr<Decoder> makeRar3Decoder() { return std::make_unique<rar3::Rar3D
 namespace rar3 {
 
 namespace {
-// Bytes of input the longest single symbol (or block header) may need.
-constexpr size_t kSymbolLookahead = 64;
+// Bytes of input a batch of literals plus one match may need.
+constexpr size_t kSymbolLookahead = 128;
+// Literals decoded in one run before the main loop checks its limits.
+constexpr unsigned kLiteralRun = 32;
 constexpr size_t kTableLookahead = 2048;
 // Unwritten bytes that trigger a write-out; far below the window size so a
 // filter block held back never gets overwritten.
@@ -153,11 +155,15 @@ Rar3Decoder::Step Rar3Decoder::readEndOfBlock() {
 }
 
 Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
-  const uint32_t sym = mainCode_.decode(in_);
-  if (sym < 256) {
-    window_.put(uint8_t(sym));
-    return Step::Continue;
-  }
+  // Literals come in runs; they are gathered in a local buffer of words
+  // first, so the bit position can stay in a register (byte stores into the
+  // window could alias it).
+  uint32_t literals[kLiteralRun];
+  unsigned count = 0;
+  uint32_t sym = 0;
+  while (count < kLiteralRun && (sym = mainCode_.decode(in_)) < 256) literals[count++] = sym;
+  window_.put(literals, count);
+  if (count == kLiteralRun) return Step::Continue;
   if (sym >= 271) {
     if (sym >= kMainSymbols) return Step::BadData;
     const unsigned slot = sym - 271u;

@@ -21,6 +21,8 @@ class Rar3Decoder final : public Decoder {
 
  private:
   enum class Step { Continue, EndOfEntry, BadData, NoMemory };
+  // Packed bytes read ahead at a time.
+  static constexpr size_t kInputChunk = 1 << 16;
 
   void resetState();
   Step readTables();
@@ -40,7 +42,7 @@ class Rar3Decoder final : public Decoder {
     oldDist_[0] = distance;
   }
 
-  BitReader in_;
+  BitReader in_{kInputChunk};
   OutputWindow window_;
   FilterQueue filters_;
   PpmdModel ppm_;
