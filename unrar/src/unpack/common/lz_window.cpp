@@ -1,5 +1,6 @@
 #include "unpack/common/lz_window.h"
 
+#include <algorithm>
 #include <new>
 
 namespace unrar {
@@ -14,12 +15,16 @@ bool LzWindow::reserve(uint64_t bytes, uint64_t limit) {
   // Keep the history the old window still holds, at the same absolute
   // positions.
   if (buf_) {
-    uint64_t kept = pos_ < size_ ? pos_ : size_;
-    size_t newMask = static_cast<size_t>(want) - 1;
-    forEachPiece(pos_ - kept, pos_, [&](const uint8_t* p, size_t n) {
-      uint64_t at = pos_ - kept;
-      for (size_t i = 0; i < n; ++i) grown[static_cast<size_t>(at + i) & newMask] = p[i];
-      kept -= n;
+    const uint64_t kept = pos_ < size_ ? pos_ : size_;
+    const size_t newSize = static_cast<size_t>(want);
+    uint64_t at = pos_ - kept;
+    forEachPiece(at, pos_, [&](const uint8_t* p, size_t n) {
+      // The piece lands in at most two runs of the larger window.
+      size_t to = static_cast<size_t>(at) & (newSize - 1);
+      size_t first = std::min(n, newSize - to);
+      std::memcpy(grown.get() + to, p, first);
+      std::memcpy(grown.get(), p + first, n - first);
+      at += n;
       return true;
     });
   }
