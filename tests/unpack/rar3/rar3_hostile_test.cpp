@@ -181,10 +181,13 @@ TEST(Rar3Lz, UnknownFilterProgramIsRefused) {
     w.put(0, 1), w.put(0, 2);         // end of entry
     return w.bytes();
   };
+  // Size unknown: the decoder reads up to the end-of-entry mark.
+  DecodeParams params = sized(0);
+  params.unpackedSizeKnown = false;
   auto dec = unrar::makeRar3Decoder();
   StringSink sink;
-  EXPECT_EQ(run(*dec, stream(false), sized(0), sink), DecodeResult::Ok);  // the frame itself is sound
-  EXPECT_EQ(run(*dec, stream(true), sized(0), sink), DecodeResult::BadData);
+  EXPECT_EQ(run(*dec, stream(false), params, sink), DecodeResult::Ok);  // the frame itself is sound
+  EXPECT_EQ(run(*dec, stream(true), params, sink), DecodeResult::BadData);
 }
 
 TEST(Rar3Lz, StopsWhenTheSinkRefusesAndReportsReadFailures) {

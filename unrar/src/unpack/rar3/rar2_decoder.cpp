@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "unpack/rar3/counting_source.h"
 #include "unpack/rar3/lz_tables.h"
 
 namespace unrar {
@@ -24,25 +25,6 @@ constexpr uint32_t kDistanceBase[48] = {
 constexpr uint8_t kDistanceBits[48] = {0,  0,  0,  0,  1,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  6,
                                        7,  7,  8,  8,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 14,
                                        15, 15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
-
-// Counts the bytes the source delivers, so the decoder knows how much packed
-// data is left once the source has run dry.
-class CountingSource : public ByteSource {
- public:
-  explicit CountingSource(ByteSource& inner) : inner_(inner) {}
-  size_t read(uint8_t* buf, size_t n) override {
-    size_t got = inner_.read(buf, n);
-    delivered += got;
-    if (got == 0) done = true;
-    return got;
-  }
-  bool failed() const override { return inner_.failed(); }
-  uint64_t delivered = 0;
-  bool done = false;
-
- private:
-  ByteSource& inner_;
-};
 
 }  // namespace
 
@@ -80,7 +62,7 @@ DecodeResult Rar2Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   if (in_.overrun()) {
     if (params.unpackedSizeKnown) return DecodeResult::BadData;
   } else {
-    readTrailingTables(counted.done ? counted.delivered : UINT64_MAX);
+    readTrailingTables(counted.bytesLeft(in_.position()));
   }
   if (!window_.writeThrough(window_.position())) return DecodeResult::Stopped;
   return DecodeResult::Ok;
@@ -88,9 +70,9 @@ DecodeResult Rar2Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
 
 // A table switch may follow the last symbol of an entry; the next solid entry
 // starts with those tables.
-void Rar2Decoder::readTrailingTables(uint64_t packedBytes) {
+void Rar2Decoder::readTrailingTables(uint64_t bytesLeft) {
   in_.ensure(kSymbolLookahead);
-  if (packedBytes != UINT64_MAX && packedBytes < (in_.position() >> 3) + 5) return;
+  if (bytesLeft < 5) return;
   if (audioBlock_) {
     if (audioCode_[channel_].decode(in_) == 256) readTables();
   } else if (mainCode_.decode(in_) == 269) {

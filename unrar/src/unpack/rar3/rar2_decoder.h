@@ -31,7 +31,7 @@ class Rar2Decoder final : public Decoder {
   Step readLzSymbol();
   Step readAudioSymbol();
   Step copyMatch(uint32_t length, uint32_t distance);
-  void readTrailingTables(uint64_t packedBytes);
+  void readTrailingTables(uint64_t bytesLeft);
 
   BitReader in_{kInputChunk};
   OutputWindow window_;

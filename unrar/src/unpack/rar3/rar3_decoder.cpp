@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "unpack/rar3/counting_source.h"
+
 namespace unrar {
 
 std::unique_ptr<Decoder> makeRar3Decoder() { return std::make_unique<rar3::Rar3Decoder>(); }
@@ -20,6 +22,8 @@ constexpr size_t kTableLookahead = 2048;
 constexpr uint64_t kFlushAt = 1 << 20;
 constexpr uint64_t kMaxUnwritten = OutputWindow::kSize - 0x10000;
 constexpr unsigned kLowDistRepeat = 16;
+// The range decoder may look a few bytes past the data it needs.
+constexpr uint64_t kPpmReadSlack = 4;
 }  // namespace
 
 void Rar3Decoder::resetState() {
@@ -39,20 +43,20 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   if (!window_.allocate()) return DecodeResult::NoMemory;
   if (!params.solid) resetState();
   filters_.clearPending();
-  const uint64_t limit = params.unpackedSizeKnown ? params.unpackedSize : UINT64_MAX;
-  window_.beginEntry(sink, limit, params.solid);
-  in_.start(src);
+  limit_ = params.unpackedSizeKnown ? params.unpackedSize : UINT64_MAX;
+  window_.beginEntry(sink, limit_, params.solid);
+  CountingSource counted(src);
+  in_.start(counted);
 
   Step step = Step::Continue;
   if (!tablesRead_) step = readTables();
   bool truncated = false;
-  while (step == Step::Continue) {
+  while (step == Step::Continue && window_.produced() < limit_) {
     if (!in_.ensure(kSymbolLookahead)) return DecodeResult::ReadError;
-    if (in_.overrun()) {
+    if (counted.bytesPast(in_.position()) > (ppmBlock_ ? kPpmReadSlack : 0)) {
       truncated = true;
       break;
     }
-    if (window_.produced() > limit) break;  // the stream runs on past the entry
     if (window_.pending() >= kFlushAt) {
       auto r = filters_.flush(window_);
       if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
@@ -63,13 +67,36 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   if (in_.sourceFailed()) return DecodeResult::ReadError;
   if (step == Step::BadData) return DecodeResult::BadData;
   if (step == Step::NoMemory) return DecodeResult::NoMemory;
-  if (in_.overrun()) truncated = true;
+  if (counted.bytesPast(in_.position()) > (ppmBlock_ ? kPpmReadSlack : 0)) truncated = true;
+  // All bytes are there; the end-of-entry mark that usually follows tells a
+  // solid successor whether new tables come first.
+  if (step == Step::Continue && !truncated && counted.bytesLeft(in_.position()) > 0) readEndMark();
 
   auto r = filters_.flush(window_);
   if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
   if (r == FilterQueue::Result::BadData) return DecodeResult::BadData;
-  if (params.unpackedSizeKnown) return window_.produced() >= limit ? DecodeResult::Ok : DecodeResult::BadData;
-  return truncated && step != Step::EndOfEntry ? DecodeResult::BadData : DecodeResult::Ok;
+  if (!params.unpackedSizeKnown) return DecodeResult::Ok;
+  return truncated || window_.produced() < limit_ ? DecodeResult::BadData : DecodeResult::Ok;
+}
+
+// After the entry's last byte the stream may still switch blocks before its
+// end-of-entry mark; follow such switches (a few at most), never output.
+void Rar3Decoder::readEndMark() {
+  for (int switches = 0; switches < 4; ++switches) {
+    in_.ensure(kSymbolLookahead);
+    if (in_.overrun()) return;
+    Step step;
+    if (ppmBlock_) {
+      if (ppm_.decodeChar() != ppmEscape_) return;
+      const int code = ppm_.decodeChar();
+      if (code != 0) return;  // 2 is the end of the entry; nothing else belongs here
+      step = readTables();
+    } else {
+      if (mainCode_.decode(in_) != 256) return;
+      step = readEndOfBlock();
+    }
+    if (step != Step::Continue) return;
+  }
 }
 
 Rar3Decoder::Step Rar3Decoder::readTables() {
@@ -161,9 +188,11 @@ Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
   uint32_t literals[kLiteralRun];
   unsigned count = 0;
   uint32_t sym = 0;
-  while (count < kLiteralRun && (sym = mainCode_.decode(in_)) < 256) literals[count++] = sym;
+  const uint64_t left = limit_ - window_.produced();
+  const unsigned run = left < kLiteralRun ? unsigned(left) : kLiteralRun;
+  while (count < run && (sym = mainCode_.decode(in_)) < 256) literals[count++] = sym;
   window_.put(literals, count);
-  if (count == kLiteralRun) return Step::Continue;
+  if (count == run) return Step::Continue;
   if (sym >= 271) {
     if (sym >= kMainSymbols) return Step::BadData;
     const unsigned slot = sym - 271u;
@@ -305,7 +334,7 @@ Rar3Decoder::Step Rar3Decoder::readFilterFromPpm() {
   std::vector<uint8_t> record(length);
   for (auto& b : record) {
     const int c = ppm_.decodeChar();
-    if (c < 0 || in_.overrun()) return Step::BadData;
+    if (c < 0) return Step::BadData;
     b = uint8_t(c);
   }
   return addFilter(uint8_t(flags), record);

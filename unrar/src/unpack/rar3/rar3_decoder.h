@@ -29,6 +29,7 @@ class Rar3Decoder final : public Decoder {
   Step readLzSymbol();
   Step readPpmSymbol();
   Step readEndOfBlock();
+  void readEndMark();
   Step readFilterFromBits();
   Step readFilterFromPpm();
   Step addFilter(uint8_t flags, const std::vector<uint8_t>& record);
@@ -55,6 +56,7 @@ class Rar3Decoder final : public Decoder {
   int ppmEscape_ = 2;
   bool tablesRead_ = false;
   bool ppmBlock_ = false;
+  uint64_t limit_ = 0;  // bytes the current entry must produce
 };
 
 }  // namespace unrar::rar3
