@@ -29,20 +29,20 @@ OldFamilySha1::~OldFamilySha1() {
 void OldFamilySha1::transform(uint32_t state[5], const uint8_t block[64], uint32_t w[16]) {
   for (int i = 0; i < 16; ++i) w[i] = loadBig(block + 4 * i);
   uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
-  for (int t = 0; t < 80; ++t) {
+  auto step = [&](int t, uint32_t f, uint32_t k) {
     if (t >= 16) w[t & 15] = rol(w[(t + 13) & 15] ^ w[(t + 8) & 15] ^ w[(t + 2) & 15] ^ w[t & 15], 1);
-    uint32_t f, k;
-    if (t < 20) f = (b & c) | (~b & d), k = 0x5A827999;
-    else if (t < 40) f = b ^ c ^ d, k = 0x6ED9EBA1;
-    else if (t < 60) f = (b & c) | (b & d) | (c & d), k = 0x8F1BBCDC;
-    else f = b ^ c ^ d, k = 0xCA62C1D6;
     const uint32_t tmp = rol(a, 5) + f + e + k + w[t & 15];
     e = d;
     d = c;
     c = rol(b, 30);
     b = a;
     a = tmp;
-  }
+  };
+  // Four stages of twenty steps, each with its own mixing function.
+  for (int t = 0; t < 20; ++t) step(t, (b & c) | (~b & d), 0x5A827999);
+  for (int t = 20; t < 40; ++t) step(t, b ^ c ^ d, 0x6ED9EBA1);
+  for (int t = 40; t < 60; ++t) step(t, (b & c) | (b & d) | (c & d), 0x8F1BBCDC);
+  for (int t = 60; t < 80; ++t) step(t, b ^ c ^ d, 0xCA62C1D6);
   state[0] += a;
   state[1] += b;
   state[2] += c;
