@@ -5,7 +5,9 @@
 #include <random>
 
 #include "rar3/rar3_stream_writer.h"
+#include "unpack/common/bit_reader.h"
 #include "unpack/decoder.h"
+#include "unpack/rar3/ppmd_model.h"
 
 namespace {
 
@@ -228,6 +230,27 @@ TEST(Rar3Lz, RandomInputNeverCrashesOrOverflows) {
     DecodeResult r = run(*dec, data, p, sink);
     EXPECT_TRUE(r == DecodeResult::Ok || r == DecodeResult::BadData) << round;
     EXPECT_LE(sink.out.size(), p.unpackedSize);
+  }
+}
+
+// The model takes the memory its block header asks for, up to a ceiling.
+TEST(Rar3Ppmd, MemoryAboveTheCeilingIsRefused) {
+  using Model = unrar::rar3::PpmdModel;
+  // PPMd block, reset, order 6, memory byte 1 (2 MB), then the coder's bytes.
+  const std::vector<uint8_t> header = {0x80 | 0x20 | 0x05, 0x01, 0, 0, 0, 0};
+  struct Case {
+    uint32_t ceilingMB;
+    Model::InitResult expected;
+  };
+  for (auto [ceiling, expected] : {Case{1, Model::InitResult::NoMemory}, Case{2, Model::InitResult::Ok}}) {
+    SCOPED_TRACE(ceiling);
+    MemorySource src(header);
+    unrar::BitReader in;
+    in.start(src);
+    in.ensure(header.size());
+    Model model;
+    int escape = 2;
+    EXPECT_EQ(model.initBlock(in, escape, ceiling), expected);
   }
 }
 
