@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -222,6 +223,27 @@ TEST_F(OpenFormTest, ArchiveCommandsDoNothingBeforeAnOpen) {
   EXPECT_EQ(dialogs.messages[0].text,
             QStringLiteral("Quillfen\r\n\r\n\r\nHome page: \t") + QString::fromUtf8(HomePageAddress));
   EXPECT_EQ(dialogs.shellRequests, std::vector<QString>({QString::fromUtf8(HomePageAddress)}));
+}
+
+TEST_F(OpenFormTest, ShortcutKeysReachTheCommands) {
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.messages.empty()) << "nothing is open yet";
+
+  SetEntries(1);
+  dialogs.openAnswers.push_back(archiveText);
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(form->ListModel()->rowCount(), 1);
+  QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Archive Information"));
+  EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("No error found in this archive."));
+  EXPECT_EQ(dialogs.dialogOffers.size(), 1u) << "Ctrl+E shows the destination dialog";
 }
 
 TEST_F(OpenFormTest, TestReportsTheComponentsResult) {
