@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,24 +80,15 @@ int64_t runLibarchive(const std::vector<std::string>& files) {
   return total;
 }
 
-void benchOurs(benchmark::State& state, std::string first) {
+// Runs one reader over a set again and again; `run` returns the bytes it
+// unpacked, or -1 on failure.
+template <class Run>
+void benchReader(benchmark::State& state, Run run) {
   int64_t bytes = 0;
   for (auto _ : state) {
-    bytes = runOurs(first);
+    bytes = run();
     if (bytes < 0) {
-      state.SkipWithError("our library failed");
-      return;
-    }
-  }
-  state.SetBytesProcessed(state.iterations() * bytes);
-}
-
-void benchLibarchive(benchmark::State& state, std::vector<std::string> files) {
-  int64_t bytes = 0;
-  for (auto _ : state) {
-    bytes = runLibarchive(files);
-    if (bytes < 0) {
-      state.SkipWithError("libarchive failed");
+      state.SkipWithError("reading failed");
       return;
     }
   }
@@ -138,10 +130,13 @@ int main(int argc, char** argv) {
       continue;
     }
     sets.push_back(row.path);
-    benchmark::RegisterBenchmark(("ours/" + row.path).c_str(), benchOurs, files.front())
+    const std::string first = files.front();
+    benchmark::RegisterBenchmark(("ours/" + row.path).c_str(), benchReader<std::function<int64_t()>>,
+                                 [first] { return runOurs(first); })
         ->Unit(benchmark::kMillisecond);
     if (runLibarchive(files) >= 0)
-      benchmark::RegisterBenchmark(("libarchive/" + row.path).c_str(), benchLibarchive, files)
+      benchmark::RegisterBenchmark(("libarchive/" + row.path).c_str(), benchReader<std::function<int64_t()>>,
+                                   [files] { return runLibarchive(files); })
           ->Unit(benchmark::kMillisecond);
     else
       std::fprintf(stderr, "libarchive cannot read %s: ours only\n", row.path.c_str());

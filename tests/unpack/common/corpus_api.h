@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,32 @@ inline std::filesystem::path joinParts(const ManifestRow& row, const std::string
     out << in.rdbuf();
   }
   return joined;
+}
+
+// Tests `rounds` copies of a corpus archive with a few bits flipped past its
+// first quarter (where the packed data lies), every fourth copy also cut
+// short. Returns how many of them failed with an error code; the rest must
+// simply have ended (flips that hit nothing checked).
+template <class Rng>
+int failuresWithFlippedBits(const std::string& set, Rng& rng, int rounds) {
+  namespace fs = std::filesystem;
+  std::ifstream in(corpusFile(set), std::ios::binary);
+  const std::vector<char> original((std::istreambuf_iterator<char>(in)), {});
+  if (original.size() < 1000) return -1;
+  const fs::path scratch = fs::temp_directory_path() / ("quillfen-flipped-" + fs::path(set).filename().string());
+  int failures = 0;
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<char> data = original;
+    const size_t dataStart = data.size() / 4;
+    for (int flips = 1 + static_cast<int>(rng() % 6); flips > 0; --flips)
+      data[dataStart + rng() % (data.size() - dataStart)] ^= static_cast<char>(1 << (rng() % 8));
+    if (round % 4 == 3) data.resize(data.size() / 2 + rng() % (data.size() / 2));
+    std::ofstream(scratch, std::ios::binary | std::ios::trunc)
+        .write(data.data(), static_cast<std::streamsize>(data.size()));
+    if (testArchive(scratch).failed()) ++failures;
+  }
+  fs::remove(scratch);
+  return failures;
 }
 
 }  // namespace testsupport

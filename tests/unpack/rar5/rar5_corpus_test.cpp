@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <vector>
 
 #include "common/corpus_api.h"
 
@@ -51,26 +48,10 @@ TEST(Rar5Corpus, DamagedRealStreamsFailCleanly) {
       "sharpcompress/Rar5.rar",
   };
   std::mt19937 rng(50);
-  const fs::path scratch = fs::temp_directory_path() / "quillfen-rar5-damaged.rar";
   for (const char* set : sets) {
     SCOPED_TRACE(set);
-    std::ifstream in(testsupport::corpusFile(set), std::ios::binary);
-    const std::vector<char> original((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_GT(original.size(), 1000u);
-    int failures = 0;
-    for (int round = 0; round < 30; ++round) {
-      std::vector<char> data = original;
-      const size_t dataStart = data.size() / 4;
-      for (int flips = 1 + static_cast<int>(rng() % 6); flips > 0; --flips)
-        data[dataStart + rng() % (data.size() - dataStart)] ^= static_cast<char>(1 << (rng() % 8));
-      if (round % 4 == 3) data.resize(data.size() / 2 + rng() % (data.size() / 2));
-      std::ofstream(scratch, std::ios::binary | std::ios::trunc)
-          .write(data.data(), static_cast<std::streamsize>(data.size()));
-      if (testsupport::testArchive(scratch).failed()) ++failures;
-    }
-    EXPECT_GT(failures, 20);
+    EXPECT_GT(testsupport::failuresWithFlippedBits(set, rng, 30), 20);
   }
-  fs::remove(scratch);
 }
 
 }  // namespace

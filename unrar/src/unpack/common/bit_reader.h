@@ -66,13 +66,13 @@ class BitReader {
   // The next 32 bits, most significant first (zeros past the data).
   uint32_t peek32() const { return cursor().peek32(); }
   // The next n bits (1 <= n <= 32) as a number, without consuming them.
-  uint32_t peek(unsigned n) const { return peek32() >> (32 - n); }
+  uint32_t peek(unsigned n) const { return cursor().peek(n); }
   void skip(unsigned n) { bitPos_ += n; }
   // Reads n bits (0 <= n <= 32).
   uint32_t bits(unsigned n) {
-    if (n == 0) return 0;
-    uint32_t v = peek(n);
-    bitPos_ += n;
+    BitCursor c = cursor();
+    uint32_t v = c.bits(n);
+    commit(c);
     return v;
   }
   // Reads one whole byte at the current (not necessarily aligned) position.
