@@ -49,6 +49,8 @@ bool ArchiveHandle::askPassword(std::string& answer) {
 }
 
 bool ArchiveHandle::obtainPassword() {
+  // The password answered for encrypted headers serves the data too.
+  if (password.empty()) password = reader.password();
   if (!password.empty()) return true;
   if (!askPassword(password)) return false;
   reader.setPassword(password);

@@ -30,6 +30,8 @@ class ArchiveReader {
   const ArchiveComment& comment() const { return comment_; }
   const std::string& volumeName() const { return file_.path(); }
   void setPassword(const std::string& password) { password_ = password; }
+  // The password set or answered for encrypted headers; empty when none.
+  const std::string& password() const { return password_; }
   // Keys derived for this archive, shared by its headers and entries.
   KeyCache& keyCache() { return keyCache_; }
 
