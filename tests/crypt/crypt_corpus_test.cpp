@@ -170,7 +170,8 @@ TEST(EncryptedArchives, WrongOrMissingPasswordFailsCleanly) {
 
 TEST(EncryptedArchives, PasswordAskedOnceThroughTheCallback) {
   QUILLFEN_REQUIRE_CORPUS();
-  for (const char* path : {"sharpcompress/Rar5.encrypted_filesOnly.rar", "libarchive/test_read_format_rar4_solid_encrypted.rar"}) {
+  for (const char* path : {"sharpcompress/Rar5.encrypted_filesOnly.rar", "libarchive/test_read_format_rar4_solid_encrypted.rar",
+                           "sharpcompress/Rar5.encrypted_filesAndHeader.rar", "sharpcompress/Rar.encrypted_filesAndHeader.rar"}) {
     SCOPED_TRACE(path);
     Passwords pw;
     pw.callback = true;
