@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kOldestSupportedDllVersion = 4;
+// Names the library by its file name on this system.
+constexpr const char* kOutdatedLibraryMessage = "please download the newest \"libunrar.so\" file. See " QUILLFEN_LIBRARY_URL;
 
 bool isFatalError(int32_t code) {
   switch (code) {
@@ -48,6 +50,8 @@ TRAR::~TRAR() {
 }
 
 void TRAR::LoadDLL() {
+  // A second load must not leave the first handle behind.
+  if (FDllHandle != nullptr) UnloadDLL();
   FDllHandle = platform::loadLibrary(FDllName);
   if (FDllHandle == nullptr) return;
   RARDllLoaded = true;
@@ -56,8 +60,7 @@ void TRAR::LoadDLL() {
     return;
   }
   if (RARGetDllVersionFn() < kOldestSupportedDllVersion) {
-    platform::showMessageBox("please download the newest \"" + FDllName + "\" file. See " QUILLFEN_LIBRARY_URL,
-                             "error");
+    platform::showMessageBox(kOutdatedLibraryMessage, "error");
   }
 }
 

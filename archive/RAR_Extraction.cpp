@@ -12,9 +12,7 @@ constexpr char kPathDelimiter = '/';
 
 }  // namespace
 
-bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::vector<std::u16string>* Files) {
-  // An empty destination would write into the working folder.
-  if (DestPath.empty()) return false;
+bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry) {
   if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
   FAbort = false;
   if (!OpenArchive(true)) return false;
@@ -22,9 +20,6 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     CloseArchive();
     return false;
   }
-  std::string destination = DestPath;
-  if (destination.back() != kPathDelimiter) destination += kPathDelimiter;
-  const std::u16string destinationW = platform::utf8ToUtf16(destination);
   FCallbackTarget = this;
   RARSetCallbackFn(FArchiveHandle, RARCallbackProc, reinterpret_cast<intptr_t>(FCallbackTarget));
   FArchiveBytesDone = 0;
@@ -38,92 +33,66 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
           if (code == ERAR_END_ARCHIVE) break;
           if (code != ERAR_SUCCESS) {
             // No request on a header that failed to read: its data cannot
-            // be trusted to be written.
+            // be trusted to be written or tested.
             result = false;
-            DoError(code, roExtract);
+            DoError(code, Operation);
             break;
           }
           FFileBytesDone = 0;
           FFileBytesTotal = HeaderUnpSize(FHeaderData);
           FCurrentFileName = HeaderFileNameW(FHeaderData);
-          TRARReplace action = rrOverwrite;
-          const std::string storedName = HeaderFileName(FHeaderData);
-          const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
-
-          if (!FileInList(storedNameW, Files)) {
-            code = RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
-          } else {
-            const std::string target =
-                RestoreFolder ? destination + storedName
-                              : platform::utf16ToUtf8(destinationW + LastNameComponent(storedNameW));
-            const std::u16string targetW = platform::utf8ToUtf16(target);
-            TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
-            TRARReplaceData incoming{RestoreFolder ? storedName : platform::utf16ToUtf8(LastNameComponent(storedNameW)),
-                                     static_cast<int64_t>(HeaderUnpSize(FHeaderData)),
-                                     platform::dosToDateTime(FHeaderData.FileTime)};
-            if (platform::fileExists(target) && OnReplace) OnReplace(this, existing, incoming, action);
-            switch (action) {
-              case rrCancel:
-                FAbort = true;
-                break;
-              case rrOverwrite:
-                if (RestoreFolder)
-                  code = RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, destination.data(), nullptr);
-                else if (!IsFolderEntry(FHeaderData))
-                  code = RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, nullptr, const_cast<char*>(target.c_str()));
-                break;
-              case rrSkip:
-                code = RARProcessFileFn(FArchiveHandle, RAR_SKIP, destination.data(), nullptr);
-                break;
-            }
-          }
+          code = HandleEntry();
           if (code != ERAR_SUCCESS) {
             result = false;
-            DoError(code, roExtract);
+            DoError(code, Operation);
           }
           if (FAbort) result = false;
         }
       },
       [this] { CloseArchive(); });
+  return result;
+}
+
+bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::vector<std::u16string>* Files) {
+  // An empty destination would write into the working folder.
+  if (DestPath.empty()) return false;
+  std::string destination = DestPath;
+  if (destination.back() != kPathDelimiter) destination += kPathDelimiter;
+  const std::u16string destinationW = platform::utf8ToUtf16(destination);
+
+  bool result = ProcessEntries(roExtract, [&]() -> int {
+    const std::string storedName = HeaderFileName(FHeaderData);
+    const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
+    if (!FileInList(storedNameW, Files)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
+
+    const std::string target = RestoreFolder ? destination + storedName
+                                             : platform::utf16ToUtf8(destinationW + LastNameComponent(storedNameW));
+    const std::u16string targetW = platform::utf8ToUtf16(target);
+    const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
+    const TRARReplaceData incoming{
+        RestoreFolder ? storedName : platform::utf16ToUtf8(LastNameComponent(storedNameW)),
+        static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};
+    TRARReplace action = rrOverwrite;
+    if (platform::fileExists(target) && OnReplace) OnReplace(this, existing, incoming, action);
+    switch (action) {
+      case rrCancel:
+        FAbort = true;
+        return ERAR_SUCCESS;
+      case rrSkip:
+        return RARProcessFileFn(FArchiveHandle, RAR_SKIP, destination.data(), nullptr);
+      case rrOverwrite:
+        break;
+    }
+    if (RestoreFolder) return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, destination.data(), nullptr);
+    // Flat extraction passes folders over: no request, no folder.
+    if (IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;
+    return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, nullptr, const_cast<char*>(target.c_str()));
+  });
+  // A close error reported after the loop also fails the extraction.
   if (FAbort) result = false;
   return result;
 }
 
 bool TRAR::Test() {
-  if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
-  FAbort = false;
-  if (!OpenArchive(true)) return false;
-  if (FAbort) {
-    CloseArchive();
-    return false;
-  }
-  FCallbackTarget = this;
-  RARSetCallbackFn(FArchiveHandle, RARCallbackProc, reinterpret_cast<intptr_t>(FCallbackTarget));
-  FArchiveBytesDone = 0;
-
-  bool result = true;
-  int code = ERAR_SUCCESS;
-  RunThenClose(
-      [&] {
-        while (code == ERAR_SUCCESS && result) {
-          code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
-          if (code == ERAR_END_ARCHIVE) break;
-          if (code != ERAR_SUCCESS) {
-            result = false;
-            DoError(code, roTest);
-            break;
-          }
-          FFileBytesDone = 0;
-          FFileBytesTotal = HeaderUnpSize(FHeaderData);
-          FCurrentFileName = HeaderFileNameW(FHeaderData);
-          code = RARProcessFileFn(FArchiveHandle, RAR_TEST, nullptr, nullptr);
-          if (code != ERAR_SUCCESS) {
-            result = false;
-            DoError(code, roTest);
-          }
-          if (FAbort) result = false;
-        }
-      },
-      [this] { CloseArchive(); });
-  return result;
+  return ProcessEntries(roTest, [this] { return RARProcessFileFn(FArchiveHandle, RAR_TEST, nullptr, nullptr); });
 }

@@ -60,6 +60,8 @@ TEST_F(FakeLibraryTest, LibraryIsLoadedOnFirstOpenAndKeptUntilDestroyed) {
   EXPECT_TRUE(rar.IsDLLLoaded());
   EXPECT_TRUE(Open());
   EXPECT_TRUE(rar.IsDLLLoaded());
+  rar.LoadDLL();  // loading again replaces the handle
+  EXPECT_TRUE(rar.IsDLLLoaded());
   rar.UnloadDLL();
   EXPECT_FALSE(rar.IsDLLLoaded());
 }
@@ -111,7 +113,7 @@ TEST_F(FakeLibraryTest, OutdatedLibraryShowsTheBoxOnceAndIsUsed) {
     EXPECT_EQ(listedCount, 2);
     if (version == 3) {
       ASSERT_EQ(boxes.boxes.size(), 1u);
-      EXPECT_EQ(boxes.boxes[0], "error|please download the newest \"" FAKE_UNRAR_PATH "\" file. See " QUILLFEN_LIBRARY_URL);
+      EXPECT_EQ(boxes.boxes[0], "error|please download the newest \"libunrar.so\" file. See " QUILLFEN_LIBRARY_URL);
     } else {
       EXPECT_TRUE(boxes.boxes.empty());
     }

@@ -35,9 +35,11 @@ void record(const char* function) {
 // it left there and whether it wrote beyond the size it was given.
 int sendBuffered(unsigned int message, std::size_t size, const std::string& initial, intptr_t p2) {
   std::vector<char> buffer(size + kGuard, static_cast<char>(kGuardByte));
-  const std::size_t n = std::min(initial.size(), size - 1);
-  std::memcpy(buffer.data(), initial.data(), n);
-  buffer[n] = '\0';
+  if (size > 0) {
+    const std::size_t n = std::min(initial.size(), size - 1);
+    std::memcpy(buffer.data(), initial.data(), n);
+    buffer[n] = '\0';
+  }
   const int result = g_archive.callback(message, g_archive.userData, reinterpret_cast<intptr_t>(buffer.data()), p2);
   FakeAnswer answer{message, result, {}, false};
   answer.BufferText.assign(buffer.data(), strnlen(buffer.data(), size));
