@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "crypt/secret.h"
+
 namespace unrar {
 
 ArchiveHandle* handleFrom(void* h) {
@@ -45,8 +47,11 @@ bool ArchiveHandle::askPassword(std::string& answer) {
     return false;
   buf.back() = '\0';
   answer = buf.data();
+  wipe(buf.data(), buf.size());
   return !answer.empty();
 }
+
+ArchiveHandle::~ArchiveHandle() { wipe(password); }
 
 bool ArchiveHandle::obtainPassword() {
   // The password answered for encrypted headers serves the data too.

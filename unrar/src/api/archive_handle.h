@@ -18,6 +18,7 @@ class ArchiveHandle final : public ReaderEvents {
   static constexpr uint32_t kMagic = 0x51464e31;
 
   explicit ArchiveHandle(unsigned openMode) : mode(openMode) {}
+  ~ArchiveHandle() override;  // wipes the password
 
   bool askVolume(std::string& name) override;
   bool volumeChanged(const std::string& name) override;

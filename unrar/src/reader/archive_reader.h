@@ -23,13 +23,17 @@ struct ArchiveComment {
 class ArchiveReader {
  public:
   explicit ArchiveReader(ReaderEvents& events) : events_(events) {}
+  ~ArchiveReader() { wipe(password_); }
 
   // Opens the first (or only) volume; ERAR_* code.
   int open(const std::string& path);
   const ArchiveFacts& facts() const { return facts_; }
   const ArchiveComment& comment() const { return comment_; }
   const std::string& volumeName() const { return file_.path(); }
-  void setPassword(const std::string& password) { password_ = password; }
+  void setPassword(const std::string& password) {
+    wipe(password_);
+    password_ = password;
+  }
   // The password set or answered for encrypted headers; empty when none.
   const std::string& password() const { return password_; }
   // Keys derived for this archive, shared by its headers and entries.
