@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,7 +51,8 @@ int answerPassword(unsigned msg, intptr_t userData, intptr_t p1, intptr_t p2) {
   return 0;
 }
 
-Outcome testArchive(const fs::path& file, Passwords pw) {
+// Tests every entry, or extracts it under `extractTo` when one is given.
+Outcome testArchive(const fs::path& file, Passwords pw, const fs::path& extractTo = {}) {
   Outcome out;
   std::string name = file.string();
   RAROpenArchiveDataEx open{};
@@ -74,7 +78,9 @@ Outcome testArchive(const fs::path& file, Passwords pw) {
     const std::string entry = header.FileName;
     if (!pw.forSecondOne.empty())
       RARSetPassword(h, fs::path(entry).filename() == "d.txt" ? pw.forSecondOne.data() : pw.atOpen.data());
-    r = RARProcessFile(h, RAR_TEST, nullptr, nullptr);
+    std::string dest = extractTo.string();
+    r = extractTo.empty() ? RARProcessFile(h, RAR_TEST, nullptr, nullptr)
+                          : RARProcessFile(h, RAR_EXTRACT, dest.data(), nullptr);
     if (r != ERAR_SUCCESS) {
       out.firstError = r;
       out.failedEntry = entry;
@@ -144,6 +150,9 @@ const FailureCase kFailures[] = {
     {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
     {"sharpcompress/Rar.encrypted_filesOnly.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     {"sharpcompress/Rar.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
+    // solid streams decoded from garbage end in an error, not a crash
+    {"libarchive/test_read_format_rar4_solid_encrypted.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
+    {"libarchive/test_read_format_rar5_solid_encrypted.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     // no password and no callback to ask
     {"sharpcompress/Rar5.encrypted_filesOnly.rar", {}, ERAR_UNKNOWN, false},
     {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {}, ERAR_UNKNOWN, true},
@@ -155,6 +164,43 @@ const FailureCase kFailures[] = {
     // a crypt record on plain data: refused, not passed off as good
     {"libarchive/test_read_format_rar5_only_crypt_exfld.rar", {"password", "", "", false}, ERAR_BAD_DATA, false},
 };
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ScratchDir {
+ public:
+  ScratchDir() : path_(fs::temp_directory_path() / ("quillfen-crypt-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(EncryptedArchives, ExtractsThePlainTextAndNothingForAWrongPassword) {
+  QUILLFEN_REQUIRE_CORPUS();
+  for (const char* path : {"libarchive/test_read_format_rar4_encrypted.rar", "libarchive/test_read_format_rar5_encrypted.rar"}) {
+    SCOPED_TRACE(path);
+    {
+      ScratchDir dest;
+      const Outcome got = testArchive(testsupport::corpusFile(path), {"password", "password2", "", false}, dest.path());
+      EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
+      for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        EXPECT_EQ(fileText(dest.path() / name), std::string("This is from ") + name);
+    }
+    ScratchDir dest;
+    const Outcome got = testArchive(testsupport::corpusFile(path), {"wrong", "", "", false}, dest.path());
+    EXPECT_EQ(got.firstError, ERAR_BAD_DATA);
+    EXPECT_EQ(got.failedEntry, "b.txt");
+    EXPECT_TRUE(fs::exists(dest.path() / "a.txt"));
+    EXPECT_FALSE(fs::exists(dest.path() / "b.txt"));
+  }
+}
 
 TEST(EncryptedArchives, WrongOrMissingPasswordFailsCleanly) {
   QUILLFEN_REQUIRE_CORPUS();
@@ -179,6 +225,38 @@ TEST(EncryptedArchives, PasswordAskedOnceThroughTheCallback) {
     const Outcome got = testArchive(testsupport::corpusFile(path), pw);
     EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
     EXPECT_EQ(got.passwordRequests, 1);
+  }
+}
+
+// Damaged copies of encrypted archives, tested with the right password:
+// whatever the flipped bits hit, the run ends with a code and never crashes.
+TEST(EncryptedArchives, FlippedBitsEndInACodeWithTheRightPassword) {
+  QUILLFEN_REQUIRE_CORPUS();
+  std::mt19937 rng(20261215);
+  ScratchDir scratch;
+  struct Set {
+    const char* path;
+    const char* password;
+  } sets[] = {{"sharpcompress/Rar.encrypted_filesAndHeader.rar", "test"},
+              {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", "test"},
+              {"libarchive/test_read_format_rar4_solid_encrypted.rar", "password"},
+              {"libarchive/test_read_format_rar5_solid_encrypted.rar", "password"}};
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.path);
+    const std::string original = fileText(testsupport::corpusFile(set.path));
+    ASSERT_GT(original.size(), 100u);
+    int failures = 0;
+    for (int round = 0; round < 12; ++round) {
+      std::string data = original;
+      for (int flips = 1 + int(rng() % 4); flips > 0; --flips)
+        data[40 + rng() % (data.size() - 40)] ^= char(1 << (rng() % 8));
+      if (round % 3 == 2) data.resize(data.size() / 2 + rng() % (data.size() / 2));
+      const fs::path copy = scratch.path() / "flipped.rar";
+      std::ofstream(copy, std::ios::binary | std::ios::trunc) << data;
+      const Outcome got = testArchive(copy, {set.password, "", "", false});
+      failures += got.openResult != 0 || got.firstError != 0;
+    }
+    EXPECT_GT(failures, 0);
   }
 }
 
