@@ -100,6 +100,21 @@ TEST(Rar5Decoder, DecodesEveryTokenKindAcrossBlocks) {
   EXPECT_TRUE(o.out == want) << "output differs";
 }
 
+TEST(Rar5Decoder, UnknownSizeDecodesToTheLastBlock) {
+  rar5test::StreamWriter w;
+  w.literals("no size in the header");
+  w.endBlock(false);
+  w.match(30, 7);
+  w.endBlock(true, /*tables=*/false);
+  std::string want = w.expected();
+  DecodeParams p = paramsFor(0);
+  p.unpackedSizeKnown = false;
+  Rar5Decoder d;
+  Outcome o = decodeOnce(d, w.takeBytes(), p);
+  ASSERT_EQ(o.result, DecodeResult::Ok);
+  EXPECT_EQ(o.out, want);
+}
+
 TEST(Rar5Decoder, SolidEntryContinuesWindowTablesAndCache) {
   rar5test::StreamWriter w;
   w.literals(pseudoRandom(5000, 3));
