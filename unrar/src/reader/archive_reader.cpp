@@ -30,7 +30,7 @@ uint64_t roundUp16(uint64_t n) { return (n + 15) & ~uint64_t{15}; }
 int ArchiveReader::open(const std::string& path) {
   sequenceName_ = path;
   const int rc = openVolume(path, true);
-  if (rc == ERAR_SUCCESS && !mainHeaderPending_) readComment();
+  if (rc == ERAR_SUCCESS && !volEncrypted_) readComment();  // encrypted comments wait for a password
   return rc;
 }
 
