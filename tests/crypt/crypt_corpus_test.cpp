@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "api/archive_handle.h"
 #include "common/corpus_manifest.h"
 #include "corpus.h"
+#include "rar_session.h"
 #include "unpack/decoder.h"
 #include "unrar.h"
 
@@ -38,18 +37,8 @@ struct Passwords {
   bool callback = false;
 };
 
-int answerPassword(unsigned msg, intptr_t userData, intptr_t p1, intptr_t p2) {
-  if (msg != UCM_NEEDPASSWORD) return 0;
-  auto* out = reinterpret_cast<std::pair<Passwords*, Outcome*>*>(userData);
-  ++out->second->passwordRequests;
-  const std::string& pw = out->first->fromCallback;
-  if (pw.empty()) return -1;
-  auto* buf = reinterpret_cast<char*>(p1);
-  const size_t n = std::min(pw.size(), static_cast<size_t>(p2) - 1);
-  pw.copy(buf, n);
-  buf[n] = '\0';
-  return 0;
-}
+using unrartest::ScratchDir;
+using unrartest::readFile;
 
 // Tests every entry, or extracts it under `extractTo` when one is given.
 Outcome testArchive(const fs::path& file, Passwords pw, const fs::path& extractTo = {}) {
@@ -61,8 +50,9 @@ Outcome testArchive(const fs::path& file, Passwords pw, const fs::path& extractT
   RARHANDLE h = RAROpenArchiveEx(&open);
   out.openResult = int(open.OpenResult);
   if (!h) return out;
-  std::pair<Passwords*, Outcome*> context{&pw, &out};
-  if (pw.callback) RARSetCallback(h, answerPassword, reinterpret_cast<intptr_t>(&context));
+  unrartest::CallbackLog log;
+  log.password = pw.fromCallback;
+  if (pw.callback) RARSetCallback(h, unrartest::recordingCallback, reinterpret_cast<intptr_t>(&log));
   if (!pw.atOpen.empty()) RARSetPassword(h, pw.atOpen.data());
   for (;;) {
     RARHeaderDataEx header{};
@@ -90,6 +80,7 @@ Outcome testArchive(const fs::path& file, Passwords pw, const fs::path& extractT
     }
   }
   out.keyDerivations = unrar::handleFrom(h)->reader.keyCache().derivations();
+  out.passwordRequests = log.passwordAsks;
   RARCloseArchive(h);
   return out;
 }
@@ -165,23 +156,6 @@ const FailureCase kFailures[] = {
     {"libarchive/test_read_format_rar5_only_crypt_exfld.rar", {"password", "", "", false}, ERAR_BAD_DATA, false},
 };
 
-std::string fileText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class ScratchDir {
- public:
-  ScratchDir() : path_(fs::temp_directory_path() / ("quillfen-crypt-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(EncryptedArchives, ExtractsThePlainTextAndNothingForAWrongPassword) {
   QUILLFEN_REQUIRE_CORPUS();
   for (const char* path : {"libarchive/test_read_format_rar4_encrypted.rar", "libarchive/test_read_format_rar5_encrypted.rar"}) {
@@ -191,7 +165,7 @@ TEST(EncryptedArchives, ExtractsThePlainTextAndNothingForAWrongPassword) {
       const Outcome got = testArchive(testsupport::corpusFile(path), {"password", "password2", "", false}, dest.path());
       EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
       for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
-        EXPECT_EQ(fileText(dest.path() / name), std::string("This is from ") + name);
+        EXPECT_EQ(readFile(dest.path() / name), std::string("This is from ") + name);
     }
     ScratchDir dest;
     const Outcome got = testArchive(testsupport::corpusFile(path), {"wrong", "", "", false}, dest.path());
@@ -243,7 +217,7 @@ TEST(EncryptedArchives, FlippedBitsEndInACodeWithTheRightPassword) {
               {"libarchive/test_read_format_rar5_solid_encrypted.rar", "password"}};
   for (const auto& set : sets) {
     SCOPED_TRACE(set.path);
-    const std::string original = fileText(testsupport::corpusFile(set.path));
+    const std::string original = readFile(testsupport::corpusFile(set.path));
     ASSERT_GT(original.size(), 100u);
     int failures = 0;
     for (int round = 0; round < 12; ++round) {
@@ -252,7 +226,7 @@ TEST(EncryptedArchives, FlippedBitsEndInACodeWithTheRightPassword) {
         data[40 + rng() % (data.size() - 40)] ^= char(1 << (rng() % 8));
       if (round % 3 == 2) data.resize(data.size() / 2 + rng() % (data.size() / 2));
       const fs::path copy = scratch.path() / "flipped.rar";
-      std::ofstream(copy, std::ios::binary | std::ios::trunc) << data;
+      unrartest::writeFile(copy, data);
       const Outcome got = testArchive(copy, {set.password, "", "", false});
       failures += got.openResult != 0 || got.firstError != 0;
     }
