@@ -89,12 +89,25 @@ int ExtractTarget::commitFile(const EntryHeader& e) {
     abandon();
     return ERAR_ECLOSE;
   }
+  return moveIntoPlace();
+}
+
+int ExtractTarget::moveIntoPlace() {
   if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
     abandon();
     return ERAR_ECREATE;
   }
   tempName_.clear();
   return ERAR_SUCCESS;
+}
+
+int ExtractTarget::placeMadeEntry(const std::function<int(const char*)>& make) {
+  tempName_ = temporaryName();
+  if (make(tempName_.c_str()) != 0) {
+    tempName_.clear();
+    return ERAR_ECREATE;
+  }
+  return moveIntoPlace();
 }
 
 void ExtractTarget::abandon() {
@@ -106,17 +119,7 @@ void ExtractTarget::abandon() {
 int ExtractTarget::createSymlink(const std::string& target) {
   const std::vector<std::string> linkDir(components_.begin(), components_.end() - 1);
   if (!linkTargetStaysInside(linkDir, target)) return ERAR_ECREATE;
-  tempName_ = temporaryName();
-  if (::symlinkat(target.c_str(), parent_.get(), tempName_.c_str()) != 0) {
-    tempName_.clear();
-    return ERAR_ECREATE;
-  }
-  if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
-    abandon();
-    return ERAR_ECREATE;
-  }
-  tempName_.clear();
-  return ERAR_SUCCESS;
+  return placeMadeEntry([&](const char* temp) { return ::symlinkat(target.c_str(), parent_.get(), temp); });
 }
 
 int ExtractTarget::linkToExtracted(const std::string& archiveTarget, bool copy, const EntryHeader& e) {
@@ -127,19 +130,9 @@ int ExtractTarget::linkToExtracted(const std::string& archiveTarget, bool copy, 
   UniqueFd source(::openat(targetDir.get(), target.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   struct stat st {};
   if (!source.valid() || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ERAR_ECREATE;
-  if (!copy) {
-    tempName_ = temporaryName();
-    if (::linkat(targetDir.get(), target.back().c_str(), parent_.get(), tempName_.c_str(), 0) != 0) {
-      tempName_.clear();
-      return ERAR_ECREATE;
-    }
-    if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
-      abandon();
-      return ERAR_ECREATE;
-    }
-    tempName_.clear();
-    return ERAR_SUCCESS;
-  }
+  if (!copy)
+    return placeMadeEntry(
+        [&](const char* temp) { return ::linkat(targetDir.get(), target.back().c_str(), parent_.get(), temp, 0); });
   if (const int rc = beginFile()) return rc;
   uint8_t buf[64 * 1024];
   for (;;) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ class ExtractTarget {
   int linkToExtracted(const std::string& archiveTarget, bool copy, const EntryHeader& e);
 
  private:
+  // Renames the temporary entry to its final name (replacing what was there).
+  int moveIntoPlace();
+  // Makes an entry under a temporary name with `make`, then moves it into place.
+  int placeMadeEntry(const std::function<int(const char*)>& make);
 
   UniqueFd root_;
   UniqueFd parent_;
