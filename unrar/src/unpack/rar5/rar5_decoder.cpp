@@ -77,7 +77,6 @@ DecodeResult Rar5Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   entryEnd_ = sizeKnown_ ? saturatingAdd(history, params.unpackedSize) : UINT64_MAX;
   flushed_ = history;
   nextFlush_ = history;
-  stopped_ = false;
   filters_.clear();
   block_ = Block{};
   in_.start(src);
@@ -152,22 +151,24 @@ bool Rar5Decoder::emit(const uint8_t* p, uint64_t at, size_t n) {
   // Bytes past the entry's end (a match running over it) are not output.
   if (at >= entryEnd_) return true;
   if (entryEnd_ - at < n) n = static_cast<size_t>(entryEnd_ - at);
-  if (n == 0 || sink_->write(p, n)) return true;
-  stopped_ = true;
-  return false;
+  return n == 0 || sink_->write(p, n);
+}
+
+bool Rar5Decoder::emitWindow(uint64_t upTo) {
+  uint64_t at = flushed_;
+  bool ok = window_.forEachPiece(flushed_, upTo, [&](const uint8_t* p, size_t n) {
+    bool written = emit(p, at, n);
+    at += n;
+    return written;
+  });
+  if (ok) flushed_ = upTo;
+  return ok;
 }
 
 DecodeResult Rar5Decoder::flushUpTo(uint64_t upTo) {
   while (flushed_ < upTo) {
     if (filters_.empty() || filters_.front().start >= upTo) {
-      uint64_t at = flushed_;
-      bool ok = window_.forEachPiece(flushed_, upTo, [&](const uint8_t* p, size_t n) {
-        bool written = emit(p, at, n);
-        at += n;
-        return written;
-      });
-      if (!ok) return DecodeResult::Stopped;
-      flushed_ = upTo;
+      if (!emitWindow(upTo)) return DecodeResult::Stopped;
       break;
     }
     const Filter& f = filters_.front();
@@ -176,16 +177,7 @@ DecodeResult Rar5Decoder::flushUpTo(uint64_t upTo) {
       filters_.pop_front();
       continue;
     }
-    if (f.start > flushed_) {
-      uint64_t at = flushed_;
-      bool ok = window_.forEachPiece(flushed_, f.start, [&](const uint8_t* p, size_t n) {
-        bool written = emit(p, at, n);
-        at += n;
-        return written;
-      });
-      if (!ok) return DecodeResult::Stopped;
-      flushed_ = f.start;
-    }
+    if (f.start > flushed_ && !emitWindow(f.start)) return DecodeResult::Stopped;
     if (f.start + f.length > upTo) break;  // the stretch is not decoded yet
     filterIn_.resize(f.length);
     window_.read(f.start, filterIn_.data(), f.length);

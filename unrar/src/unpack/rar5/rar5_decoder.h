@@ -45,7 +45,10 @@ class Rar5Decoder final : public Decoder {
   DecodeResult decodeTokens(uint64_t stopAt, uint64_t blockEnd);
   bool readFilter(BitCursor& in, uint64_t pos);
   DecodeResult flushUpTo(uint64_t upTo);
+  // Hands out bytes at window position `at` (clipped to the entry's end).
   bool emit(const uint8_t* p, uint64_t at, size_t n);
+  // Hands out the unfiltered window bytes from flushed_ up to `upTo`.
+  bool emitWindow(uint64_t upTo);
 
   const uint64_t windowLimit_;
   BitReader in_;
@@ -65,7 +68,6 @@ class Rar5Decoder final : public Decoder {
   bool sizeKnown_ = true;
   uint64_t flushed_ = 0;    // window position up to which output has gone out
   uint64_t nextFlush_ = 0;  // window position at which to flush next
-  bool stopped_ = false;
   std::deque<Filter> filters_;
   std::vector<uint8_t> filterIn_;
   std::vector<uint8_t> filterOut_;
