@@ -14,6 +14,8 @@ class PpmdModel {
  public:
   enum class InitResult { Ok, BadData, NoMemory };
 
+  PpmdModel() {}  // not = default: make_unique would zero the large tables first
+
   // Largest model memory accepted, in megabytes (the stream can ask 1..256).
   static constexpr uint32_t kMaxMemoryMB = 256;
 
@@ -106,17 +108,18 @@ class PpmdModel {
   RangeDecoder coder_;
   uint8_t* mem_ = nullptr;
 
-  See2 see2_[25][16] = {};
-  See2 dummySee2_ = {};
+  // The tables below are filled by startModel() before any use.
+  See2 see2_[25][16];
+  See2 dummySee2_;
   uint32_t minContext_ = 0, maxContext_ = 0, foundState_ = 0;
   unsigned numMasked_ = 0, initEsc_ = 0, maxOrder_ = 0, prevSuccess_ = 0, hiBitsFlag_ = 0;
   int orderFall_ = 0, runLength_ = 0, initRL_ = 0;
   uint8_t escCount_ = 0;
-  uint8_t charMask_[256] = {};
-  uint8_t ns2Index_[256] = {};
-  uint8_t ns2BsIndex_[256] = {};
-  uint8_t hb2Flag_[256] = {};
-  uint16_t binSumm_[128][64] = {};
+  uint8_t charMask_[256];
+  uint8_t ns2Index_[256];
+  uint8_t ns2BsIndex_[256];
+  uint8_t hb2Flag_[256];
+  uint16_t binSumm_[128][64];
   // Sub-range of the symbol just decoded, handed to the range decoder.
   uint32_t lowCount_ = 0, highCount_ = 0, scale_ = 0;
 };

@@ -15,6 +15,7 @@ namespace unrar::rar3 {
 
 class Rar2Decoder final : public Decoder {
  public:
+  Rar2Decoder() {}  // not = default: make_unique would zero the whole object first
   DecodeResult decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) override;
 
   static constexpr unsigned kMainSymbols = 298;
@@ -24,7 +25,7 @@ class Rar2Decoder final : public Decoder {
 
  private:
   enum class Step { Continue, BadData };
-  static constexpr size_t kInputChunk = 1 << 16;
+  static constexpr size_t kInputChunk = 1 << 14;
 
   void resetState();
   Step readTables();

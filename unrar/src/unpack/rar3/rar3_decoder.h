@@ -17,12 +17,13 @@ namespace unrar::rar3 {
 
 class Rar3Decoder final : public Decoder {
  public:
+  Rar3Decoder() {}  // not = default: make_unique would zero the whole object first
   DecodeResult decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) override;
 
  private:
   enum class Step { Continue, EndOfEntry, BadData, NoMemory };
   // Packed bytes read ahead at a time.
-  static constexpr size_t kInputChunk = 1 << 16;
+  static constexpr size_t kInputChunk = 1 << 14;
 
   void resetState();
   Step readTables();
