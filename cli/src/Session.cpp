@@ -19,6 +19,7 @@ Session::Session(Options options, Environment env)
   // Asks for a missing volume during the first listing too, and lists an
   // entry split over volumes once, with its packed size summed.
   rar_.SetReadMultiVolumeToEnd(true);
+  keepEntries_ = options_.command != Command::Test && !(options_.command == Command::Extract && options_.names.empty());
   if (!env_.libraryName.empty()) rar_.SetDllName(env_.libraryName);
   bindEvents();
 }
@@ -36,7 +37,8 @@ void Session::bindEvents() {
   };
   rar_.OnListFile = [this](TRAR*, const TRARFileItem& item) {
     // After a failed header read the record holds no trustworthy entry.
-    if (!listingBroken_) entries_.push_back(item);
+    // Testing and extracting everything need no copy of the listing.
+    if (!listingBroken_ && keepEntries_) entries_.push_back(item);
   };
   rar_.OnPasswordRequired = [this](TRAR*, bool headerPassword, const std::string& fileName,
                                    std::string& newPassword, bool& cancel) {

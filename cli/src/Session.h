@@ -52,6 +52,7 @@ class Session {
   Progress progress_;
   Outcome outcome_;
   std::vector<TRARFileItem> entries_;
+  bool keepEntries_ = true;      // the command needs the listed entries
   bool listingBroken_ = false;   // a header read or skip failed: ignore what follows
   bool operationRunning_ = false;
   std::optional<std::string> headerPassword_;  // given while listing, reused for the same archive
