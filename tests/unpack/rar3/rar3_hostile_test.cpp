@@ -90,6 +90,16 @@ TEST(Rar3Lz, SolidEntryKeepsTablesAndWindow) {
   EXPECT_EQ(run(*dec, second.bytes(), sized(2), out3), DecodeResult::BadData);
 }
 
+// Compressed entries of zero bytes may carry no packed data at all.
+TEST(Rar3Lz, EmptyEntryNeedsNoData) {
+  for (auto make : {unrar::makeRar3Decoder, unrar::makeRar2Decoder}) {
+    auto dec = make();
+    StringSink sink;
+    EXPECT_EQ(run(*dec, {}, sized(0), sink), DecodeResult::Ok);
+    EXPECT_TRUE(sink.out.empty());
+  }
+}
+
 TEST(Rar3Lz, MalformedStreamsAreBadData) {
   struct Case {
     const char* name;

@@ -48,6 +48,9 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   CountingSource counted(src);
   in_.start(counted);
 
+  if (!in_.ensure(kSymbolLookahead)) return DecodeResult::ReadError;
+  if (limit_ == 0 && counted.bytesLeft(in_.position()) == 0) return DecodeResult::Ok;  // empty entry, no data
+
   Step step = Step::Continue;
   if (!tablesRead_) step = readTables();
   bool truncated = false;
@@ -74,7 +77,8 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
 
   auto r = filters_.flush(window_);
   if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
-  if (r == FilterQueue::Result::BadData) return DecodeResult::BadData;
+  // A filter block that runs past the entry's data held bytes back.
+  if (r == FilterQueue::Result::BadData || window_.pending() > 0) return DecodeResult::BadData;
   if (!params.unpackedSizeKnown) return DecodeResult::Ok;
   return truncated || window_.produced() < limit_ ? DecodeResult::BadData : DecodeResult::Ok;
 }
