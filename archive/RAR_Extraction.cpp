@@ -65,12 +65,18 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
     if (!FileInList(storedNameW, Files)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
 
-    const std::string target = RestoreFolder ? destination + storedName
-                                             : platform::utf16ToUtf8(destinationW + LastNameComponent(storedNameW));
+    const std::u16string lastComponent = LastNameComponent(storedNameW);
+    // A flat target is the destination plus one name; a name that is no file
+    // name would point at the destination itself or its parent.
+    if (!RestoreFolder && !IsFolderEntry(FHeaderData) &&
+        (lastComponent.empty() || lastComponent == u"." || lastComponent == u".."))
+      return ERAR_ECREATE;
+    const std::string target =
+        RestoreFolder ? destination + storedName : platform::utf16ToUtf8(destinationW + lastComponent);
     const std::u16string targetW = platform::utf8ToUtf16(target);
     const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
     const TRARReplaceData incoming{
-        RestoreFolder ? storedName : platform::utf16ToUtf8(LastNameComponent(storedNameW)),
+        RestoreFolder ? storedName : platform::utf16ToUtf8(lastComponent),
         static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};
     TRARReplace action = rrOverwrite;
     if (platform::fileExists(target) && OnReplace) OnReplace(this, existing, incoming, action);

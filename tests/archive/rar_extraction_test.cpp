@@ -93,6 +93,19 @@ TEST_F(ExtractionTest, FlatExtractionWritesLastComponentsAndPassesFoldersOver) {
   EXPECT_EQ(readFile(out / "a.txt"), "content of y/a.txt");
 }
 
+TEST_F(ExtractionTest, FlatExtractionRefusesNamesThatAreNoFileName) {
+  for (const char* name : {"..", "a/..", "a/.", "a/"}) {
+    SCOPED_TRACE(name);
+    script->Reset();
+    errors.clear();
+    OpenScripted({File(name), File("b")});
+    EXPECT_FALSE(rar.Extract(out.string(), false, nullptr));
+    EXPECT_TRUE(script->Processes().empty());
+    EXPECT_EQ(errors, (std::vector<ErrorEvent>{{ERAR_ECREATE, roExtract}}));
+    EXPECT_EQ(script->OpenHandles, 0);
+  }
+}
+
 TEST_F(ExtractionTest, NameTest) {
   FakeHeader upper = File("A.TXT");
   const struct {
