@@ -22,8 +22,6 @@ constexpr size_t kTableLookahead = 2048;
 constexpr uint64_t kFlushAt = 1 << 20;
 constexpr uint64_t kMaxUnwritten = OutputWindow::kSize - 0x10000;
 constexpr unsigned kLowDistRepeat = 16;
-// The range decoder may look a few bytes past the data it needs.
-constexpr uint64_t kPpmReadSlack = 4;
 }  // namespace
 
 void Rar3Decoder::resetState() {
@@ -56,7 +54,9 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   bool truncated = false;
   while (step == Step::Continue && window_.produced() < limit_) {
     if (!in_.ensure(kSymbolLookahead)) return DecodeResult::ReadError;
-    if (counted.bytesPast(in_.position()) > (ppmBlock_ ? kPpmReadSlack : 0)) {
+    // Bits read past the data (by LZ symbols or the range decoder) mean the
+    // stream was cut: what they decoded is not the entry's data.
+    if (counted.bytesPast(in_.position()) > 0) {
       truncated = true;
       break;
     }
@@ -70,7 +70,7 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   if (in_.sourceFailed()) return DecodeResult::ReadError;
   if (step == Step::BadData) return DecodeResult::BadData;
   if (step == Step::NoMemory) return DecodeResult::NoMemory;
-  if (counted.bytesPast(in_.position()) > (ppmBlock_ ? kPpmReadSlack : 0)) truncated = true;
+  if (counted.bytesPast(in_.position()) > 0) truncated = true;
   // All bytes are there; the end-of-entry mark that usually follows tells a
   // solid successor whether new tables come first.
   if (step == Step::Continue && !truncated && counted.bytesLeft(in_.position()) > 0) readEndMark();
