@@ -3,11 +3,8 @@
 // been loaded.
 #pragma once
 
+#include "platform/dynamic_library.h"
 #include "unrar.h"
-
-namespace platform {
-using LibraryHandle = void*;
-}
 
 using TRAROpenArchive = RARHANDLE (*)(RAROpenArchiveData*);
 using TRAROpenArchiveEx = RARHANDLE (*)(RAROpenArchiveDataEx*);
