@@ -46,8 +46,13 @@ bool TRAR::ListFiles() {
         while (code == ERAR_SUCCESS && result) {
           code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
           if (code == ERAR_END_ARCHIVE) break;
-          if (code != ERAR_SUCCESS) result = false;
           DoError(code, roListFiles);
+          // A header that failed to read holds no entry (the record keeps
+          // the previous one, or nothing): it is neither listed nor counted.
+          if (code != ERAR_SUCCESS) {
+            result = false;
+            break;
+          }
           ProcessFileHeader();
           code = RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
           if (code != ERAR_SUCCESS) result = false;

@@ -234,7 +234,7 @@ TEST_F(FakeLibraryTest, FailingStepsEndTheListing) {
     size_t listedCount;
   };
   const Case cases[] = {
-      {"ReadError", ERAR_BAD_DATA, 0, {{0, roListFiles}, {0, roListFiles}, {ERAR_BAD_DATA, roListFiles}, {0, roListFiles}}, 2},
+      {"ReadError", ERAR_BAD_DATA, 0, {{0, roListFiles}, {0, roListFiles}, {ERAR_BAD_DATA, roListFiles}}, 1},
       {"SkipError", 0, ERAR_EREAD, {{0, roListFiles}, {0, roListFiles}, {0, roListFiles}, {ERAR_EREAD, roListFiles}}, 2},
   };
   for (const auto& c : cases) {
