@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reader/archive_reader.h"
 #include "unpack/decoder.h"
@@ -42,6 +43,7 @@ class ArchiveHandle final : public ReaderEvents {
   bool haveHeader = false;   // a header was reported and not processed yet
   EntryHeader current;
   bool solidBroken = false;  // a compressed entry was passed over without decoding
+  std::vector<uint8_t> copyBuffer;  // reused for stored data
 
  private:
   bool volumeMessage(std::string& name, int kind);

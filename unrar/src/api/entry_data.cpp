@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <algorithm>
 #include <new>
 #include <vector>
 
