@@ -5,7 +5,8 @@
 // The sets come from the corpus manifest: every valid, unencrypted set with
 // compressed entries that our library reads completely takes part, so sets of
 // a format join as soon as its decoder exists. After the runs a table gives
-// MB/s of output for both and their ratio.
+// MB/s of output for both and their ratio. QUILLFEN_BENCH_SETS (a regular
+// expression over the manifest paths) limits the sets, e.g. "rar5|Rar5".
 #include <archive.h>
 #include <archive_entry.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,8 @@ int64_t runOurs(const std::string& first) {
   if (!h) return -1;
   int64_t total = 0;
   int rc;
-  static RARHeaderDataEx header;
   for (;;) {
-    header = RARHeaderDataEx{};
+    RARHeaderDataEx header{};
     if ((rc = RARReadHeaderEx(h, &header)) != ERAR_SUCCESS) break;
     total += static_cast<int64_t>((uint64_t{header.UnpSizeHigh} << 32) | header.UnpSize);
     if ((rc = RARProcessFile(h, RAR_TEST, nullptr, nullptr)) != ERAR_SUCCESS) break;
@@ -119,8 +120,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corpus manifest not found in %s (set QUILLFEN_CORPUS_DIR)\n", dir.c_str());
     return 1;
   }
+  const char* only = std::getenv("QUILLFEN_BENCH_SETS");
+  const std::regex wanted(only && *only ? only : ".*");
   std::vector<std::string> sets;
   for (const auto& row : rows) {
+    if (!std::regex_search(row.path, wanted)) continue;
     // Byte-split sets need joining by hand first; stored sets decode nothing.
     if (row.expect != "ok" || row.encrypted() || row.has("byte-split") || row.has("stored")) continue;
     std::vector<std::string> files{(dir / row.path).string()};
