@@ -179,6 +179,17 @@ TEST_F(ExtractionTest, CancelStopsBeforeTheEntry) {
   EXPECT_TRUE(errors.empty()) << "a cancel is no error";
 }
 
+TEST_F(ExtractionTest, HandlerExceptionClosesTheArchiveAndReachesTheCaller) {
+  OpenScripted({File("a"), File("b")});
+  script->Headers[0].ProcessResult = ERAR_BAD_DATA;
+  rar.OnError = [](TRAR*, int32_t, TRAROperation) { throw std::runtime_error("handler failed"); };
+  EXPECT_THROW(rar.Extract(out.string(), true, nullptr), std::runtime_error);
+  EXPECT_EQ(script->OpenHandles, 0);
+  EXPECT_THROW(rar.Test(), std::runtime_error);
+  EXPECT_EQ(script->OpenHandles, 0);
+  EXPECT_EQ(script->Count("read"), 2) << "one header per run";
+}
+
 TEST_F(ExtractionTest, ExistingFolderIsNoExistingFile) {
   OpenScripted({Folder("sub")});
   fs::create_directories(out / "sub");
