@@ -39,7 +39,7 @@ class MemorySource : public unrar::ByteSource {
       : data_(std::move(data)), failAtEnd_(failAtEnd) {}
   size_t read(uint8_t* buf, size_t n) override {
     size_t take = std::min(n, data_.size() - pos_);
-    std::memcpy(buf, data_.data() + pos_, take);
+    if (take > 0) std::memcpy(buf, data_.data() + pos_, take);
     pos_ += take;
     return take;
   }
