@@ -27,6 +27,10 @@ TEST(LzWindow, CopiesOverlappingAndDistantMatches) {
       {"abc", 3, 7, "abcabca"},
       {"0123456789", 10, 13, "0123456789012"},
       {"0123456789ABCDEFGH", 9, 17, "9ABCDEFGH9ABCDEFG"},
+      {"xyz", 2, 1, "y"},
+      {"abcde", 5, 23, "abcdeabcdeabcdeabcdeabc"},
+      {"abcdefg", 7, 16, "abcdefgabcdefgab"},
+      {"12345678", 8, 11, "12345678123"},
   };
   for (const Case& c : cases) {
     unrar::LzWindow w;
@@ -48,6 +52,19 @@ TEST(LzWindow, MatchNeverDisturbsOldestHistoryAcrossTheWrap) {
   // The oldest byte still held is first[3] at distance 32.
   w.copy(32, 29);
   EXPECT_EQ(contents(w, w.pos() - 29, w.pos()), first.substr(3, 29));
+}
+
+TEST(LzWindow, MatchesReachingTheWholeWindowBackAcrossTheWrap) {
+  // Distances of nearly the window size put the source just after the
+  // destination: every byte must still come from the old history.
+  const std::string first = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+  for (uint64_t distance : {32u, 31u, 29u, 25u}) {
+    unrar::LzWindow w;
+    ASSERT_TRUE(w.reserve(32, 1 << 20));
+    putAll(w, first);
+    w.copy(distance, 20);
+    EXPECT_EQ(contents(w, 32, 52), first.substr(32 - distance, 20)) << distance;
+  }
 }
 
 TEST(LzWindow, DistancesBeyondHistoryOrWindowAreUnreachable) {
