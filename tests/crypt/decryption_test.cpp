@@ -65,7 +65,7 @@ CryptInfo newFamilyInfo() {
 }
 
 std::vector<uint8_t> checkValueFor(const NewFamilyKeys& keys) {
-  std::vector<uint8_t> stored(keys.check.begin(), keys.check.end());
+  std::vector<uint8_t> stored(keys.check.bytes.begin(), keys.check.bytes.end());
   uint8_t digest[SHA256_DIGEST_LENGTH];
   SHA256(stored.data(), 8, digest);
   stored.insert(stored.end(), digest, digest + 4);

@@ -39,7 +39,7 @@ TEST(NewFamilyKeys, MatchPlainPbkdf2AtThreeRoundCounts) {
       const auto full = pbkdf2(pw, salt, rounds + 32);
       std::array<uint8_t, 8> folded{};
       for (size_t i = 0; i < full.size(); ++i) folded[i % 8] ^= full[i];
-      EXPECT_EQ(keys.check, folded);
+      EXPECT_EQ(keys.check.bytes, folded);
     }
   }
 }
@@ -101,7 +101,7 @@ TEST(OldFamilyKey, MatchesTheRoundByRoundDefinition) {
     ASSERT_TRUE(deriveOldFamilyKey(c.utf8, c.salt.data(), c.salt.size(), got));
     const OldFamilyKey want = plainOldFamilyKey(c.utf16, c.salt);
     EXPECT_EQ(got.key.bytes, want.key.bytes);
-    EXPECT_EQ(got.iv, want.iv);
+    EXPECT_EQ(got.iv.bytes, want.iv.bytes);
   }
 }
 
@@ -191,7 +191,7 @@ TEST(CheckValue, ItsOwnChecksumTellsIntactFromDamaged) {
   NewFamilyKeys keys;
   const uint8_t salt[16] = {7};
   ASSERT_TRUE(deriveNewFamilyKeys("pw", salt, 0, keys));
-  std::vector<uint8_t> stored(keys.check.begin(), keys.check.end());
+  std::vector<uint8_t> stored(keys.check.bytes.begin(), keys.check.bytes.end());
   uint8_t digest[32];
   unsigned len = 0;
   EVP_Digest(stored.data(), 8, digest, &len, EVP_sha256(), nullptr);

@@ -12,8 +12,7 @@ struct KeyCache::Entry {
   OldFamilyKey oldKey;
   NewFamilyKeys newKeys;
 
-  Entry(const std::string& pw) : password(pw) {}
-  ~Entry() { wipe(newKeys.check.data(), newKeys.check.size()); }
+  explicit Entry(const std::string& pw) : password(pw) {}
 };
 
 KeyCache::KeyCache() = default;
@@ -58,7 +57,6 @@ const NewFamilyKeys* KeyCache::newFamily(const std::string& password, const uint
   if (!deriveNewFamilyKeys(password, salt, log2Count, keys)) return nullptr;
   Entry& e = add(true, password, salt, kNewFamilySaltSize, log2Count);
   e.newKeys = keys;
-  wipe(keys.check.data(), keys.check.size());
   return &e.newKeys;
 }
 

@@ -172,7 +172,7 @@ bool deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, uns
     std::copy(sum.bytes.begin(), sum.bytes.end(), results[stage]);
   }
   // The 8-byte check value folds the 32 bytes onto each other.
-  out.check.fill(0);
+  out.check.bytes.fill(0);
   for (size_t i = 0; i < checkFull.size(); ++i) out.check[i % 8] ^= checkFull.data()[i];
   return true;
 }

@@ -15,7 +15,7 @@ namespace unrar {
 // over the UTF-16LE password followed by the salt (8 bytes, or none).
 struct OldFamilyKey {
   SecretArray<16> key;
-  std::array<uint8_t, 16> iv{};
+  SecretArray<16> iv;  // derived from the password too
 };
 constexpr unsigned kOldFamilyRounds = 0x40000;
 bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size_t saltSize,
@@ -28,7 +28,7 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
 struct NewFamilyKeys {
   SecretArray<32> key;
   SecretArray<32> hashKey;
-  std::array<uint8_t, 8> check{};
+  SecretArray<8> check;
 };
 constexpr size_t kNewFamilySaltSize = 16;
 // The format allows at most 2^24 rounds; larger exponents are refused

@@ -29,6 +29,8 @@ struct SecretArray {
   }
   ~SecretArray() { wipe(bytes.data(), N); }
 
+  uint8_t& operator[](size_t i) { return bytes[i]; }
+  uint8_t operator[](size_t i) const { return bytes[i]; }
   uint8_t* data() { return bytes.data(); }
   const uint8_t* data() const { return bytes.data(); }
   static constexpr size_t size() { return N; }
