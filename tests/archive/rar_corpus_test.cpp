@@ -105,6 +105,14 @@ TEST_F(CorpusTest, ListTestAndExtract) {
   }
 }
 
+TEST(CorpusDefaultLibrary, DefaultNameFindsTheLibraryBesideTheProgram) {
+  QUILLFEN_REQUIRE_CORPUS();
+  TRAR rar;  // DllName left at its default
+  EXPECT_TRUE(rar.OpenFile(testsupport::corpusFile("rar-test-files/testfile.rar5.rar").u16string()));
+  EXPECT_TRUE(rar.IsDLLLoaded());
+  EXPECT_TRUE(rar.Test());
+}
+
 TEST_F(CorpusTest, ExtractedTextEqualsItsSource) {
   QUILLFEN_REQUIRE_CORPUS();
   ASSERT_TRUE(Open("rar-test-files/testfile.rar5.rar"));
