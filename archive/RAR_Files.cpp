@@ -1,5 +1,6 @@
 // File helpers of the component: executable test, name lookup, file facts.
 #include <algorithm>
+#include <fstream>
 
 #include "RAR.h"
 #include "platform/executable_type.h"
@@ -22,7 +23,8 @@ int64_t FileSizeOf(const std::u16string& FileName) {
 
 TDateTime FileDateTimeOf(const std::u16string& FileName) {
   const std::string path = platform::utf16ToUtf8(FileName);
-  if (!platform::fileExists(path)) return {};
+  // A file that cannot be opened for reading gives the zero value.
+  if (!platform::fileExists(path) || !std::ifstream(path, std::ios::binary)) return {};
   const auto written = platform::lastWriteTime(path);
   if (!written) return {};
   // Local time at the 2-second step of a DOS date-time.
