@@ -1,4 +1,5 @@
 // Opening an archive and listing its entries into the information object.
+#include <cstdint>
 #include <cstring>
 
 #include "RAR.h"
@@ -16,6 +17,13 @@ constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
 constexpr uint64_t kSmallestDictionary = 65536;
 constexpr unsigned int kDirectoryDictionaryCode = 7;
+
+// Archive-wide sums stop at the largest signed 64-bit value instead of
+// overflowing, so sizes a hostile header states never turn negative.
+void AddSaturating(int64_t& sum, uint64_t value) {
+  const uint64_t room = static_cast<uint64_t>(INT64_MAX) - static_cast<uint64_t>(sum);
+  sum = value >= room ? INT64_MAX : sum + static_cast<int64_t>(value);
+}
 
 }  // namespace
 
@@ -161,8 +169,8 @@ void TRAR::ProcessFileHeader() {
       info.FDictionarySize = static_cast<int64_t>(kSmallestDictionary << dictionaryCode);
   }
   const uint64_t unpSize = HeaderUnpSize(h);
-  info.FCompressedSize += static_cast<int64_t>(packSize);
-  info.FUnCompressedSize += static_cast<int64_t>(unpSize);
+  AddSaturating(info.FCompressedSize, packSize);
+  AddSaturating(info.FUnCompressedSize, unpSize);
   if (continuedFromPrevious || continuedOnNext) info.FMultiVolume = true;
   if (h.CmtSize > 0) info.FFileComment = true;
 

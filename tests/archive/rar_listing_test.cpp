@@ -123,6 +123,14 @@ TEST_F(FakeLibraryTest, SizesAreSixtyFourBit) {
   EXPECT_EQ(Info().CompressedSize(), static_cast<int64_t>(kFiveGiB + 9));
 }
 
+TEST_F(FakeLibraryTest, ArchiveSumsStopAtTheLargestSignedValue) {
+  const uint64_t huge = UINT64_MAX - 1;
+  script->Headers = {File("a", huge, huge), File("b", huge, 5)};
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Info().UnCompressedSize(), INT64_MAX);
+  EXPECT_EQ(Info().CompressedSize(), INT64_MAX);
+}
+
 TEST_F(FakeLibraryTest, SplitEntryPartsAreSummedWhenReadingToTheEnd) {
   const auto parts = [&] {
     return std::vector<FakeHeader>{File("big", 250, 100, RAR_HDR_SPLIT_AFTER),
