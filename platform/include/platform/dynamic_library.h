@@ -1,5 +1,6 @@
 // Loading a shared library by file name at run time, resolving its symbols
-// and freeing it again. The system's search order applies to bare names.
+// and freeing it again. The system's search order applies to bare names,
+// then the folder of the running program.
 #pragma once
 
 #include <string>
