@@ -23,7 +23,6 @@ class PpmdAllocator {
   // False when the memory cannot be had.
   bool start(uint32_t sizeMB);
   void stop();
-  bool started() const { return size_ != 0; }
   void init();  // empties the memory for a model restart
 
   uint32_t allocContext();

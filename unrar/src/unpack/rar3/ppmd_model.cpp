@@ -17,17 +17,15 @@ PpmdModel::InitResult PpmdModel::initBlock(BitReader& in, int& escape, uint32_t 
   uint32_t memoryMB = 0;
   if (reset)
     memoryMB = uint32_t(in.byte()) + 1;
-  else if (!alloc_.started())
-    return InitResult::BadData;  // continuing a model that never existed
+  else if (minContext_ == 0)
+    return InitResult::BadData;  // continuing a model that does not exist
   if (flags & 0x40) escape = in.byte();
   coder_.init(in);
   if (reset) {
     unsigned order = (flags & 0x1f) + 1;
     if (order > 16) order = 16 + (order - 16) * 3;
-    if (order == 1) {
-      alloc_.stop();
-      return InitResult::BadData;
-    }
+    minContext_ = 0;
+    if (order == 1) return InitResult::BadData;
     if (memoryMB > maxMemoryMB) return InitResult::NoMemory;
     if (!alloc_.start(memoryMB)) return InitResult::NoMemory;
     mem_ = alloc_.base();

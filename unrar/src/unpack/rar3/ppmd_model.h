@@ -27,8 +27,9 @@ class PpmdModel {
   // Next decoded byte, or -1 when the data is malformed.
   int decodeChar();
 
-  // Forgets the model (a non-solid entry must set up a fresh one).
-  void reset() { alloc_.stop(); }
+  // Forgets the model (a non-solid entry must set up a fresh one). The
+  // memory stays allocated for the next block that asks for the same size.
+  void reset() { minContext_ = 0; }
 
  private:
   struct See2 {
