@@ -13,10 +13,18 @@
 
 namespace {
 
-constexpr int kMaxEntries = 256;  // a bound on work per input, not on what is valid
+// Bounds on the work per input, not on what is valid: a small stream may
+// legitimately unpack to gigabytes, which proves nothing more than the
+// first megabytes do.
+constexpr int kMaxEntries = 256;
+constexpr intptr_t kMaxOutputPerOpen = 16 * 1024 * 1024;
 
-int refuseEverything(unsigned msg, intptr_t, intptr_t, intptr_t) {
-  return msg == UCM_PROCESSDATA ? 0 : -1;
+// Refuses volumes and passwords; stops unpacking once enough was seen.
+int callback(unsigned msg, intptr_t user, intptr_t, intptr_t p2) {
+  if (msg != UCM_PROCESSDATA) return -1;
+  auto* produced = reinterpret_cast<intptr_t*>(user);
+  *produced += p2;
+  return *produced > kMaxOutputPerOpen ? -1 : 0;
 }
 
 // The input lives in an anonymous in-memory file, opened by its /proc name.
@@ -42,7 +50,9 @@ void runMode(const std::string& path, unsigned mode) {
   open.OpenMode = mode;
   open.CmtBuf = comment;
   open.CmtBufSize = sizeof comment;
-  open.Callback = refuseEverything;
+  intptr_t produced = 0;
+  open.Callback = callback;
+  open.UserData = reinterpret_cast<intptr_t>(&produced);
   RARHANDLE h = RAROpenArchiveEx(&open);
   if (!h) return;
   auto header = std::make_unique<RARHeaderDataEx>();
