@@ -40,8 +40,7 @@ int skipEntry(ArchiveHandle& h, const EntryHeader& e) {
   return ERAR_SUCCESS;
 }
 
-int linkFromHeader(ArchiveHandle& h, const EntryHeader& e, ExtractTarget& target) {
-  (void)h;
+int linkFromHeader(const EntryHeader& e, ExtractTarget& target) {
   switch (e.redirType) {
     case RAR_REDIR_HARDLINK: return target.linkToExtracted(e.redirTarget, false, e);
     case RAR_REDIR_FILECOPY: return target.linkToExtracted(e.redirTarget, true, e);
@@ -59,7 +58,7 @@ int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const ch
   EntrySink sink(h, e.hasBlake2, true);
   if (!hasPackedData(e)) {
     int rc = ERAR_SUCCESS;
-    if (extract) rc = e.directory ? target.createFolder(e) : linkFromHeader(h, e, target);
+    if (extract) rc = e.directory ? target.createFolder(e) : linkFromHeader(e, target);
     if (rc == ERAR_SUCCESS && !sink.reportOnceIfSilent()) rc = ERAR_UNKNOWN;
     return rc;
   }
