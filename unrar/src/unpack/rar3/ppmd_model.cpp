@@ -34,11 +34,15 @@ PpmdModel::InitResult PpmdModel::initBlock(BitReader& in, int& escape, uint32_t 
   return minContext_ != 0 && !in.overrun() ? InitResult::Ok : InitResult::BadData;
 }
 
+// Symbols already excluded in this escape chain are marked with escCount_;
+// starting a new count unmarks them all at once.
 void PpmdModel::clearMask() {
   escCount_ = 1;
   std::memset(charMask_, 0, sizeof(charMask_));
 }
 
+// Empties the memory and starts again from the order-0 context holding all
+// 256 symbols once (also what happens when the memory runs out).
 void PpmdModel::restartModel() {
   std::memset(charMask_, 0, sizeof(charMask_));
   alloc_.init();
@@ -87,6 +91,8 @@ void PpmdModel::startModel(unsigned maxOrder) {
   dummySee2_ = See2{0, uint8_t(kPeriodBits), 0};
 }
 
+// Halves the counts of the current context when one grew too large, keeps
+// the states sorted by count and drops the symbols that fell to zero.
 void PpmdModel::rescale() {
   const uint32_t mc = minContext_;
   const unsigned oldNS = numStats(mc);
@@ -143,6 +149,9 @@ void PpmdModel::rescale() {
   foundState_ = stats(mc);
 }
 
+// Creates the chain of higher-order contexts that follow the symbol just
+// seen, up from the deepest context that already has one. 0 when memory ran
+// out (or the model is inconsistent).
 uint32_t PpmdModel::createSuccessors(bool skip, uint32_t p1) {
   uint32_t pc = minContext_;
   const uint32_t upBranch = successor(foundState_);
@@ -212,6 +221,9 @@ uint32_t PpmdModel::createSuccessors(bool skip, uint32_t p1) {
   return pc;
 }
 
+// After a symbol: raises its count in the suffix context, adds it to every
+// context between the longest one and the one it was found in, and moves to
+// the context that follows it.
 void PpmdModel::updateModel() {
   const uint8_t fsSym = sym(foundState_);
   const uint8_t fsFreq = freq(foundState_);
@@ -338,6 +350,7 @@ void PpmdModel::update1(uint32_t p) {
   }
 }
 
+// A context with several symbols, nothing excluded yet.
 bool PpmdModel::decodeSymbol1() {
   const uint32_t mc = minContext_;
   scale_ = summFreq(mc);
@@ -382,6 +395,7 @@ bool PpmdModel::decodeSymbol1() {
   return true;
 }
 
+// A context with a single symbol: one adaptive binary decision.
 void PpmdModel::decodeBinSymbol() {
   const uint32_t rs = oneState(minContext_);
   hiBitsFlag_ = hb2Flag_[sym(foundState_)];
@@ -408,6 +422,8 @@ void PpmdModel::decodeBinSymbol() {
   }
 }
 
+// After an escape: the symbols not yet excluded, with the escape count
+// estimated from the secondary (SEE) statistics.
 bool PpmdModel::decodeSymbol2() {
   const uint32_t mc = minContext_;
   const unsigned ns = numStats(mc);
