@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 std::vector<testsupport::ManifestRow> olderFamilyRows() {
   std::vector<testsupport::ManifestRow> rows;
   for (auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv"))
-    if ((row.format == "rar2.9" || row.format == "rar2.0") && !row.encrypted()) rows.push_back(row);
+    // Sets whose entries need different passwords are left to the reader's tests.
+    if ((row.format == "rar2.9" || row.format == "rar2.0") && row.passwords.find(',') == std::string::npos)
+      rows.push_back(row);
   return rows;
 }
 
@@ -29,7 +31,7 @@ TEST(Rar3Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
     SCOPED_TRACE(row.path);
     const bool split = row.has("byte-split");
     fs::path file = split ? testsupport::joinParts(row, "quillfen-rar3-") : testsupport::corpusFile(row.path);
-    const auto got = testsupport::testArchive(file);
+    const auto got = testsupport::testArchive(file, row.passwords == "-" ? nullptr : row.passwords.c_str());
     if (split) fs::remove(file);
     if (row.expect == "ok") {
       EXPECT_EQ(got.openResult, 0);
