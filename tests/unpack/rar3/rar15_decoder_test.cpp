@@ -49,7 +49,7 @@ TEST(Rar15Decoder, CorpusEntriesMatchTheirChecksums) {
   const std::vector<uint8_t> archive((std::istreambuf_iterator<char>(in)), {});
   const auto entries = compressedEntries(archive);
   ASSERT_EQ(entries.size(), 3u);
-  auto dec = unrar::rar3::makeRar15Decoder();
+  auto dec = unrar::makeRar15Decoder();
   for (const auto& e : entries) {
     rar3test::MemorySource src(e.data);
     rar3test::StringSink sink;

@@ -4,9 +4,11 @@
 
 #include "unpack/rar3/counting_source.h"
 
-namespace unrar::rar3 {
+namespace unrar {
+std::unique_ptr<Decoder> makeRar15Decoder() { return std::make_unique<rar3::Rar15Decoder>(); }
+}  // namespace unrar
 
-std::unique_ptr<Decoder> makeRar15Decoder() { return std::make_unique<Rar15Decoder>(); }
+namespace unrar::rar3 {
 
 namespace {
 

@@ -47,7 +47,10 @@ class Rar15Decoder final : public Decoder {
   uint32_t lastDist_ = 0, lastLength_ = 0;
 };
 
-// The version-15 decoder; not yet reachable through makeDecoder().
-std::unique_ptr<Decoder> makeRar15Decoder();
-
 }  // namespace unrar::rar3
+
+namespace unrar {
+// The version-15 decoder, named like the other families' factories; the
+// version switch in makeDecoder() does not route version 15 to it yet.
+std::unique_ptr<Decoder> makeRar15Decoder();
+}  // namespace unrar
