@@ -120,6 +120,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     params.unpackedSizeKnown = e.unpSizeKnown;
     params.solid = e.solid;
     params.dictionarySize = e.dictSize;
+    params.algorithmVersion = e.unpVer;
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
     } catch (const std::bad_alloc&) {

@@ -62,7 +62,8 @@ class Decoder {
 // decoder for that version exists yet.
 std::unique_ptr<Decoder> makeRar5Decoder();   // versions 50, 70
 std::unique_ptr<Decoder> makeRar3Decoder();   // versions 29, 36
-std::unique_ptr<Decoder> makeRar2Decoder();   // versions 20, 26 (and 15, if ever)
+std::unique_ptr<Decoder> makeRar2Decoder();   // versions 20, 26
+std::unique_ptr<Decoder> makeRar15Decoder();  // version 15
 
 // Picks the decoder for an unpack version; null when none is built in.
 std::unique_ptr<Decoder> makeDecoder(unsigned unpackVersion);

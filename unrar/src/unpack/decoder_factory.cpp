@@ -13,6 +13,8 @@ std::unique_ptr<Decoder> makeDecoder(unsigned unpackVersion) {
     case 20:
     case 26:
       return makeRar2Decoder();
+    case 15:
+      return makeRar15Decoder();
     default:
       return nullptr;
   }
