@@ -29,6 +29,7 @@ struct CallbackLog {
   std::function<int(char* name)> onAsk;  // default: stop
   int stopProcessingAfter = -1;          // answer -1 once this many blocks were seen
   std::string password;                  // answer to UCM_NEEDPASSWORD (empty: refuse)
+  std::vector<std::string> laterPasswords;  // answers to the second, third... request
 };
 
 inline int recordingCallback(unsigned msg, intptr_t user, intptr_t p1, intptr_t p2) {
@@ -49,10 +50,15 @@ inline int recordingCallback(unsigned msg, intptr_t user, intptr_t p1, intptr_t 
       if (log->stopProcessingAfter >= 0 && log->processCalls > log->stopProcessingAfter) return -1;
       return 0;
     case UCM_NEEDPASSWORD:
+    {
       ++log->passwordAsks;
-      if (log->password.empty()) return -1;
-      snprintf(reinterpret_cast<char*>(p1), static_cast<size_t>(p2), "%s", log->password.c_str());
+      const size_t later = static_cast<size_t>(log->passwordAsks) - 2;
+      const std::string& answer =
+          log->passwordAsks > 1 && later < log->laterPasswords.size() ? log->laterPasswords[later] : log->password;
+      if (answer.empty()) return -1;
+      snprintf(reinterpret_cast<char*>(p1), static_cast<size_t>(p2), "%s", answer.c_str());
       return 0;
+    }
     default:
       return 0;
   }

@@ -49,8 +49,25 @@ TEST(Encrypted, PasswordIsAskedOncePerEntryAndRefusalIsReported) {
   CallbackLog giving;
   giving.password = "password";
   Walk given = Archive(path, RAR_OM_EXTRACT, &giving).walk(RAR_TEST);
-  EXPECT_EQ(giving.passwordAsks, 1) << "an answer is kept for later entries";
-  EXPECT_NE(given.entries.at(1).processResult, ERAR_UNKNOWN);
+  EXPECT_EQ(given.entries.at(1).processResult, ERAR_SUCCESS) << "an answer is kept for later entries";
+  EXPECT_EQ(given.entries.at(3).processResult, ERAR_BAD_DATA) << "d.txt uses another password";
+  EXPECT_EQ(giving.passwordAsks, 4) << "d.txt refuses the kept answer and asks again, three times at most";
+}
+
+// Entries with different passwords: when the kept password does not fit an
+// entry, the caller is asked again and the entry is read again from its start.
+TEST(Encrypted, AnEntryWithAnotherPasswordAsksAgain) {
+  QUILLFEN_REQUIRE_CORPUS();
+  for (const char* p : {"libarchive/test_read_format_rar5_encrypted.rar",   // refused by the check value
+                        "libarchive/test_read_format_rar4_encrypted.rar"}) {  // refused by the checksum
+    CallbackLog log;
+    log.password = "password";
+    log.laterPasswords = {"wrong", "password2"};
+    Walk w = Archive(testsupport::corpusFile(p), RAR_OM_EXTRACT, &log).walk(RAR_TEST);
+    ASSERT_EQ(w.entries.size(), 4u) << p;
+    for (const auto& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << p << " " << e.name;
+    EXPECT_EQ(log.passwordAsks, 3) << p;
+  }
 }
 
 TEST(Encrypted, EncryptedHeadersAskForAPasswordWhenFirstRead) {

@@ -53,6 +53,11 @@ bool ArchiveHandle::askPassword(std::string& answer) {
 
 ArchiveHandle::~ArchiveHandle() { wipe(password); }
 
+void ArchiveHandle::setPassword(const std::string& newPassword) {
+  wipe(password);
+  password = newPassword;
+}
+
 bool ArchiveHandle::obtainPassword() {
   // The password answered for encrypted headers serves the data too.
   if (password.empty()) password = reader.password();

@@ -31,6 +31,8 @@ class ArchiveHandle final : public ReaderEvents {
   Decoder* decoderFor(unsigned unpackVersion);
   // The password for encrypted data: the one set, else asked for.
   bool obtainPassword();
+  // Replaces the password for encrypted data, leaving no copy of the old one.
+  void setPassword(const std::string& newPassword);
 
   uint32_t magic = kMagic;
   unsigned mode;
@@ -43,6 +45,7 @@ class ArchiveHandle final : public ReaderEvents {
   bool haveHeader = false;   // a header was reported and not processed yet
   EntryHeader current;
   bool solidBroken = false;  // a compressed entry was passed over without decoding
+  bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
   std::vector<uint8_t> copyBuffer;  // reused for stored data
 
  private:

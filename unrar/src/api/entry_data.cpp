@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -25,9 +24,13 @@ class ReaderSource : public ByteSource {
 };
 
 // limit: bytes to pass on at most (decrypted data carries cipher padding
-// after the entry's own bytes).
-int copyStored(ByteSource& src, EntrySink& sink, uint64_t limit) {
-  std::vector<uint8_t> buf(kCopyBlock);
+// after the entry's own bytes). The buffer is the handle's, grown to the
+// largest entry seen (at most one block) and kept, so an archive of many
+// small entries costs no allocation or zero-filling per entry.
+int copyStored(ByteSource& src, EntrySink& sink, uint64_t limit, uint64_t packedSize,
+               std::vector<uint8_t>& buf) {
+  const size_t wanted = static_cast<size_t>(std::clamp<uint64_t>(packedSize, 4096, kCopyBlock));
+  if (buf.size() < wanted) buf.resize(wanted);
   while (limit > 0) {
     const size_t got = src.read(buf.data(), static_cast<size_t>(std::min<uint64_t>(buf.size(), limit)));
     if (got == 0) return ERAR_SUCCESS;
@@ -98,17 +101,21 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
   ReaderSource raw(h.reader);
   ByteSource* src = &raw;
   std::unique_ptr<DecryptingSource> dec;
+  h.passwordRejected = false;
   if (e.encrypted) {
     if (!h.obtainPassword()) return ERAR_UNKNOWN;
     CryptStatus status = CryptStatus::Unsupported;
     dec = makeDecryptingSource(raw, h.reader.facts().family, e.crypt, h.password, h.reader.keyCache(), status);
-    if (!dec) return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
+    if (!dec) {
+      h.passwordRejected = status == CryptStatus::BadPassword;
+      return h.passwordRejected ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
+    }
     src = dec.get();
   }
   int rc = ERAR_SUCCESS;
   if (e.method == 0x30) {
     const bool padded = dec && e.unpSizeKnown;
-    rc = copyStored(*src, sink, padded ? e.unpSize : UINT64_MAX);
+    rc = copyStored(*src, sink, padded ? e.unpSize : UINT64_MAX, e.packSize, h.copyBuffer);
     if (rc == ERAR_SUCCESS && raw.failed()) rc = h.reader.dataError();
     if (rc == ERAR_SUCCESS && e.unpSizeKnown && sink.written() != e.unpSize) rc = ERAR_BAD_DATA;
   } else {
@@ -128,8 +135,11 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     }
     h.solidBroken = rc != ERAR_SUCCESS;
   }
-  if (rc != ERAR_SUCCESS) return rc;
-  return checkDigest(h, sink, dec.get());
+  if (rc == ERAR_SUCCESS) rc = checkDigest(h, sink, dec.get());
+  // Without a password check value, bad data in an encrypted entry may just
+  // mean the password does not fit this entry.
+  if (rc == ERAR_BAD_DATA && dec && e.crypt.check.empty()) h.passwordRejected = true;
+  return rc;
 }
 
 }  // namespace unrar

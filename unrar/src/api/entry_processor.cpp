@@ -9,6 +9,9 @@ namespace unrar {
 namespace {
 
 constexpr size_t kMaxLinkTarget = 4096;
+// How often one entry may ask for another password after the one it was
+// given did not fit.
+constexpr int kPasswordRetries = 3;
 
 bool hasPackedData(const EntryHeader& e) {
   return !e.directory && (e.redirType == RAR_REDIR_NONE || e.linkTargetInData);
@@ -75,6 +78,25 @@ int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const ch
   return e.linkTargetInData ? target.createSymlink(linkText) : target.commitFile(e);
 }
 
+// Entries of one archive may use different passwords. When the password in
+// use does not fit an entry, the caller is asked for another one and the
+// entry is read again from its start; the failed attempt's output is already
+// gone (the target drops its temporary file). Not possible for an entry that
+// continues a solid stream or spans volumes.
+int testOrExtractAskingAgain(ArchiveHandle& h, const EntryHeader& e, bool extract, const char* destPath,
+                             const char* destName) {
+  int rc = testOrExtract(h, e, extract, destPath, destName);
+  for (int retry = 0; retry < kPasswordRetries; ++retry) {
+    if (rc != ERAR_BAD_DATA || !h.passwordRejected || e.solid || !h.reader.rewindData()) break;
+    std::string another;
+    if (!h.askPassword(another)) break;
+    h.setPassword(another);
+    wipe(another);
+    rc = testOrExtract(h, e, extract, destPath, destName);
+  }
+  return rc;
+}
+
 }  // namespace
 
 int processEntry(ArchiveHandle& h, int operation, const char* destPath, const char* destName) {
@@ -84,8 +106,8 @@ int processEntry(ArchiveHandle& h, int operation, const char* destPath, const ch
   try {
     switch (operation) {
       case RAR_SKIP: return skipEntry(h, e);
-      case RAR_TEST: return testOrExtract(h, e, false, destPath, destName);
-      case RAR_EXTRACT: return testOrExtract(h, e, true, destPath, destName);
+      case RAR_TEST: return testOrExtractAskingAgain(h, e, false, destPath, destName);
+      case RAR_EXTRACT: return testOrExtractAskingAgain(h, e, true, destPath, destName);
       default: return ERAR_UNKNOWN;
     }
   } catch (const std::bad_alloc&) {

@@ -196,8 +196,8 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
     lastSplitAfter_ = block.entry.splitAfter;
     if (!includeSplitParts && block.entry.splitBefore) continue;
     part_ = std::move(block.entry);
-    dataPos_ = dataStart;
-    dataLeft_ = block.dataSize;
+    dataPos_ = entryDataStart_ = dataStart;
+    dataLeft_ = entryDataSize_ = block.dataSize;
     dataError_ = ERAR_SUCCESS;
     out = part_;
     return ERAR_SUCCESS;
@@ -222,6 +222,14 @@ int ArchiveReader::continueEntry() {
     dataLeft_ = block.dataSize;
     return ERAR_SUCCESS;
   }
+}
+
+bool ArchiveReader::rewindData() {
+  if (part_.splitBefore || part_.splitAfter) return false;
+  dataPos_ = entryDataStart_;
+  dataLeft_ = entryDataSize_;
+  dataError_ = ERAR_SUCCESS;
+  return true;
 }
 
 size_t ArchiveReader::readData(uint8_t* buf, size_t n) {

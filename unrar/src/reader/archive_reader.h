@@ -53,6 +53,9 @@ class ArchiveReader {
   // (dataError() then tells which).
   size_t readData(uint8_t* buf, size_t n);
   int dataError() const { return dataError_; }
+  // Goes back to the start of the current entry's packed data, so it can be
+  // read again (another password). False for an entry split over volumes.
+  bool rewindData();
 
  private:
   int readBlock(Block& block, uint64_t& dataStart);
@@ -82,6 +85,8 @@ class ArchiveReader {
   EntryHeader part_;
   uint64_t dataPos_ = 0;
   uint64_t dataLeft_ = 0;
+  uint64_t entryDataStart_ = 0;     // where the current entry's data begins
+  uint64_t entryDataSize_ = 0;
   int dataError_ = 0;
   std::vector<uint8_t> header_;
 };
