@@ -1,7 +1,7 @@
 #include "format/signature.h"
 
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace unrar {
 namespace {
@@ -19,19 +19,27 @@ std::optional<SignatureHit> matchAt(const uint8_t* p, size_t avail, uint64_t off
 }  // namespace
 
 std::optional<SignatureHit> findSignature(VolumeFile& file) {
+  // Nearly every archive starts with its signature: look there first.
+  uint8_t head[8];
+  const long long headGot = file.readAt(0, head, sizeof head);
+  if (headGot < 0) return std::nullopt;
+  if (auto hit = matchAt(head, static_cast<size_t>(headGot), 0)) return hit;
+
+  // Otherwise scan past an executable or other prefix. The buffer is left
+  // uninitialised: only the bytes read are looked at.
   constexpr size_t kChunk = 1024 * 1024;
   constexpr size_t kOverlap = 7;
-  std::vector<uint8_t> buf(kChunk + kOverlap);
+  const std::unique_ptr<uint8_t[]> buf(new uint8_t[kChunk + kOverlap]);
   uint64_t base = 0;
   size_t carried = 0;
   while (base < kMaxPrefixScan) {
-    const long long got = file.readAt(base + carried, buf.data() + carried, kChunk);
+    const long long got = file.readAt(base + carried, buf.get() + carried, kChunk);
     if (got < 0) return std::nullopt;
     const size_t have = carried + static_cast<size_t>(got);
     for (size_t i = 0; i + 7 <= have; ++i) {
-      const uint8_t* p = static_cast<const uint8_t*>(std::memchr(buf.data() + i, 0x52, have - i));
+      const uint8_t* p = static_cast<const uint8_t*>(std::memchr(buf.get() + i, 0x52, have - i));
       if (!p) break;
-      i = static_cast<size_t>(p - buf.data());
+      i = static_cast<size_t>(p - buf.get());
       if (auto hit = matchAt(p, have - i, base + i)) {
         // A signature cut at the chunk end is re-read whole in the next chunk.
         if (have - i >= 8 || got == 0 || static_cast<size_t>(got) < kChunk) return hit;
@@ -39,7 +47,7 @@ std::optional<SignatureHit> findSignature(VolumeFile& file) {
     }
     if (static_cast<size_t>(got) < kChunk) return std::nullopt;
     carried = kOverlap;
-    std::memmove(buf.data(), buf.data() + have - kOverlap, kOverlap);
+    std::memmove(buf.get(), buf.get() + have - kOverlap, kOverlap);
     base += have - kOverlap;
   }
   return std::nullopt;
