@@ -40,6 +40,10 @@ class OutputWindow {
     return true;
   }
 
+  // The ring itself, for a hot loop that keeps its parts in locals and hands
+  // the position back with setPos().
+  LzWindow& ring() { return ring_; }
+
   uint64_t position() const { return ring_.pos(); }
   uint64_t written() const { return written_; }
   uint64_t produced() const { return ring_.pos() - entryStart_; }

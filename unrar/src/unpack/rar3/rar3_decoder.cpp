@@ -1,5 +1,6 @@
 #include "unpack/rar3/rar3_decoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,10 +13,12 @@ std::unique_ptr<Decoder> makeRar3Decoder() { return std::make_unique<rar3::Rar3D
 namespace rar3 {
 
 namespace {
-// Bytes of input a batch of literals plus one match may need.
+// Bytes of input the decoder keeps loaded ahead between runs of symbols.
 constexpr size_t kSymbolLookahead = 128;
-// Literals decoded in one run before the main loop checks its limits.
-constexpr unsigned kLiteralRun = 32;
+// Most input one LZ symbol with all its extra bits can use (under 64 bits).
+constexpr size_t kMaxTokenInput = 16;
+// Output an LZ run may always add, even while the write-out is held back.
+constexpr uint64_t kMinRunOutput = 4096;
 constexpr size_t kTableLookahead = 2048;
 // Unwritten bytes that trigger a write-out; far below the window size so a
 // filter block held back never gets overwritten.
@@ -65,7 +68,7 @@ DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
       if (r == FilterQueue::Result::Stopped) return DecodeResult::Stopped;
       if (r == FilterQueue::Result::BadData || window_.pending() > kMaxUnwritten) return DecodeResult::BadData;
     }
-    step = ppmBlock_ ? readPpmSymbol() : readLzSymbol();
+    step = ppmBlock_ ? readPpmSymbol() : readLzRun();
   }
   if (in_.sourceFailed()) return DecodeResult::ReadError;
   if (step == Step::BadData) return DecodeResult::BadData;
@@ -185,83 +188,134 @@ Rar3Decoder::Step Rar3Decoder::readEndOfBlock() {
   return newTable ? readTables() : Step::Continue;
 }
 
-Rar3Decoder::Step Rar3Decoder::readLzSymbol() {
-  // Literals come in runs; they are gathered in a local buffer of words
-  // first, so the bit position can stay in a register (byte stores into the
-  // window could alias it).
-  uint32_t literals[kLiteralRun];
-  unsigned count = 0;
+Rar3Decoder::Step Rar3Decoder::readLzRun() {
+  // Everything the loop touches lives in locals: stores into the window go
+  // through a byte pointer, after which members would have to be reloaded.
+  BitCursor in = in_.cursor();
+  // At least one symbol per run: at the very end of the data it reads the
+  // zero padding, and the caller then sees the overrun.
+  const size_t inLimit = std::max(in_.safeBitLimit(kMaxTokenInput), in.bitPos + 1);
+  LzWindow& ring = window_.ring();
+  uint8_t* const win = ring.data();
+  const size_t size = ring.size();
+  const size_t mask = ring.mask();
+  uint64_t pos = ring.pos();
+  // Stop at the entry's end, or once enough output waits for a write-out;
+  // always allow some progress even while filter blocks hold bytes back.
+  const uint64_t entryEnd = window_.entryStart() + limit_;
+  const uint64_t flushPos = std::max(window_.written() + kFlushAt, pos + kMinRunOutput);
+  const uint64_t stopAt = limit_ > entryEnd ? flushPos : std::min(entryEnd, flushPos);
+  uint32_t dist0 = oldDist_[0], dist1 = oldDist_[1], dist2 = oldDist_[2], dist3 = oldDist_[3];
+  uint32_t lastDist = lastDist_, lastLength = lastLength_;
+  uint32_t prevLowDist = prevLowDist_;
+  unsigned lowDistRepeats = lowDistRepeats_;
+  Step step = Step::Continue;
   uint32_t sym = 0;
-  const uint64_t left = limit_ - window_.produced();
-  const unsigned run = left < kLiteralRun ? unsigned(left) : kLiteralRun;
-  while (count < run && (sym = mainCode_.decode(in_)) < 256) literals[count++] = sym;
-  window_.put(literals, count);
-  if (count == run) return Step::Continue;
-  if (sym >= 271) {
-    if (sym >= kMainSymbols) return Step::BadData;
-    const unsigned slot = sym - 271u;
-    uint32_t length = kLengthBase[slot] + 3u;
-    if (unsigned bits = kLengthBits[slot]) length += in_.bits(bits);
 
-    const uint32_t distSlot = distanceCode_.decode(in_);
-    if (distSlot >= kDistanceSymbols) return Step::BadData;
-    uint32_t distance = kDistanceSlots.base[distSlot] + 1;
-    if (unsigned bits = kDistanceSlots.bits[distSlot]) {
+  while (pos < stopAt && in.bitPos < inLimit) {
+    sym = mainCode_.decode(in);
+    if (sym < 256) {
+      win[pos++ & mask] = uint8_t(sym);
+      continue;
+    }
+    uint32_t length, distance;
+    if (sym >= 271) {
+      if (sym >= kMainSymbols) {
+        step = Step::BadData;
+        break;
+      }
+      const unsigned slot = sym - 271u;
+      length = kLengthBase[slot] + 3u + in.bits(kLengthBits[slot]);
+      const uint32_t distSlot = distanceCode_.decode(in);
+      if (distSlot >= kDistanceSymbols) {
+        step = Step::BadData;
+        break;
+      }
+      distance = kDistanceSlots.base[distSlot] + 1;
+      const unsigned bits = kDistanceSlots.bits[distSlot];
       if (distSlot > 9) {
-        if (bits > 4) distance += in_.bits(bits - 4) << 4;
-        if (lowDistRepeats_ > 0) {
-          --lowDistRepeats_;
-          distance += prevLowDist_;
+        if (bits > 4) distance += in.bits(bits - 4) << 4;
+        if (lowDistRepeats > 0) {
+          --lowDistRepeats;
+          distance += prevLowDist;
         } else {
-          const uint32_t low = lowDistanceCode_.decode(in_);
-          if (low == 16) {
-            lowDistRepeats_ = kLowDistRepeat - 1;
-            distance += prevLowDist_;
-          } else if (low < 16) {
+          const uint32_t low = lowDistanceCode_.decode(in);
+          if (low < 16) {
             distance += low;
-            prevLowDist_ = low;
+            prevLowDist = low;
+          } else if (low == 16) {
+            lowDistRepeats = kLowDistRepeat - 1;
+            distance += prevLowDist;
           } else {
-            return Step::BadData;
+            step = Step::BadData;
+            break;
           }
         }
       } else {
-        distance += in_.bits(bits);
+        distance += in.bits(bits);
       }
+      if (distance >= 0x2000) {
+        ++length;
+        if (distance >= 0x40000) ++length;
+      }
+      dist3 = dist2;
+      dist2 = dist1;
+      dist1 = dist0;
+      dist0 = distance;
+    } else if (sym < 259) {
+      if (sym != 258) break;  // end of block or a filter: handled below
+      if (lastLength == 0) continue;
+      length = lastLength;
+      distance = lastDist;
+    } else if (sym < 263) {
+      switch (sym - 259) {
+        case 0: distance = dist0; break;
+        case 1: distance = dist1; dist1 = dist0; break;
+        case 2: distance = dist2; dist2 = dist1; dist1 = dist0; break;
+        default: distance = dist3; dist3 = dist2; dist2 = dist1; dist1 = dist0; break;
+      }
+      dist0 = distance;
+      const uint32_t slot = repeatCode_.decode(in);
+      if (slot >= kRepeatSymbols) {
+        step = Step::BadData;
+        break;
+      }
+      length = kLengthBase[slot] + 2u + in.bits(kLengthBits[slot]);
+    } else {
+      // 263..270: short distances with a length of two.
+      const unsigned slot = sym - 263u;
+      distance = kShortDistanceBase[slot] + 1u + in.bits(kShortDistanceBits[slot]);
+      length = 2;
+      dist3 = dist2;
+      dist2 = dist1;
+      dist1 = dist0;
+      dist0 = distance;
     }
-    if (distance >= 0x2000) {
-      ++length;
-      if (distance >= 0x40000) ++length;
+    lastLength = length;
+    lastDist = distance;
+    // Only bytes already written, and still held, can be copied.
+    if (distance == 0 || distance > pos || distance > size) {
+      step = Step::BadData;
+      break;
     }
-    rememberDistance(distance);
-    lastLength_ = length;
-    lastDist_ = distance;
-    return copyMatch(length, distance);
+    LzWindow::copyMatch(win, size, pos, distance, length);
+    pos += length;
   }
+
+  in_.commit(in);
+  ring.setPos(pos);
+  oldDist_[0] = dist0;
+  oldDist_[1] = dist1;
+  oldDist_[2] = dist2;
+  oldDist_[3] = dist3;
+  lastDist_ = lastDist;
+  lastLength_ = lastLength;
+  prevLowDist_ = prevLowDist;
+  lowDistRepeats_ = lowDistRepeats;
+  if (step != Step::Continue) return step;
   if (sym == 256) return readEndOfBlock();
   if (sym == 257) return readFilterFromBits();
-  if (sym == 258) {
-    return lastLength_ != 0 ? copyMatch(lastLength_, lastDist_) : Step::Continue;
-  }
-  if (sym < 263) {
-    const unsigned index = sym - 259u;
-    const uint32_t distance = oldDist_[index];
-    for (unsigned i = index; i > 0; --i) oldDist_[i] = oldDist_[i - 1];
-    oldDist_[0] = distance;
-    const uint32_t slot = repeatCode_.decode(in_);
-    if (slot >= kRepeatSymbols) return Step::BadData;
-    uint32_t length = kLengthBase[slot] + 2u;
-    if (unsigned bits = kLengthBits[slot]) length += in_.bits(bits);
-    lastLength_ = length;
-    lastDist_ = distance;
-    return copyMatch(length, distance);
-  }
-  // 263..270: short distances with a length of two.
-  const unsigned slot = sym - 263u;
-  uint32_t distance = kShortDistanceBase[slot] + 1u + in_.bits(kShortDistanceBits[slot]);
-  rememberDistance(distance);
-  lastLength_ = 2;
-  lastDist_ = distance;
-  return copyMatch(2, distance);
+  return Step::Continue;
 }
 
 Rar3Decoder::Step Rar3Decoder::readPpmSymbol() {

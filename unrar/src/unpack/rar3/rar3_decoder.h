@@ -27,7 +27,9 @@ class Rar3Decoder final : public Decoder {
 
   void resetState();
   Step readTables();
-  Step readLzSymbol();
+  // Decodes LZ symbols until a block end, a filter, an error, the end of the
+  // loaded input or enough output for a write-out.
+  Step readLzRun();
   Step readPpmSymbol();
   Step readEndOfBlock();
   void readEndMark();
