@@ -37,6 +37,8 @@ TEST(LinkTargets, OnlyTargetsThatStayInsideAreAccepted) {
       {{"a", "b"}, "../../x", true}, {{"a", "b"}, "../../../x", false}, {{}, "/etc/passwd", false},
       {{}, "C:/x", false},           {{}, "a/../../x", false},     {{}, "\\x", false},
       {{"a"}, "..\\..\\x", false},   {{}, "", false},               {{}, "./a/./b", true},
+      // After a name (perhaps a link to ".."), ".." could climb past the destination.
+      {{}, "d1/d2/up/../..", false}, {{"a"}, "../b/../c", false},
   };
   for (const Case& c : cases) EXPECT_EQ(linkTargetStaysInside(c.dir, c.target), c.inside) << c.target;
 }

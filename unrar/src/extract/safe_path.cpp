@@ -35,14 +35,18 @@ std::vector<std::string> cleanStoredPath(std::string_view name) {
 
 bool linkTargetStaysInside(const std::vector<std::string>& linkDir, std::string_view target) {
   if (target.empty() || isSeparator(target[0]) || hasDrive(target)) return false;
+  // ".." is taken only before the first name: after a name, which may itself
+  // be a link, ".." would step back from wherever that link leads, and a
+  // chain of links that each stay inside could then reach outside.
   size_t depth = linkDir.size();
+  bool descended = false;
   for (std::string_view part : split(target)) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      if (depth == 0) return false;
+      if (descended || depth == 0) return false;
       --depth;
     } else {
-      ++depth;
+      descended = true;
     }
   }
   return true;

@@ -13,8 +13,9 @@ namespace unrar {
 std::vector<std::string> cleanStoredPath(std::string_view name);
 
 // True when a link placed in the folder linkDir (components below the
-// destination) with this target resolves, by its text, inside the
-// destination. Absolute targets and drive-letter targets never do.
+// destination) with this target resolves inside the destination: it climbs
+// with leading ".." components no higher than the destination, then only
+// descends. Absolute targets and drive-letter targets never qualify.
 bool linkTargetStaysInside(const std::vector<std::string>& linkDir, std::string_view target);
 
 }  // namespace unrar
