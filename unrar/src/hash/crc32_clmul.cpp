@@ -41,8 +41,10 @@ struct FoldConstants {
 
 constexpr FoldConstants foldBy(unsigned bits) { return {xPowModP(bits + 31), xPowModP(bits - 33)}; }
 
-constexpr FoldConstants kFold128 = foldBy(128);  // one block ahead
-constexpr FoldConstants kFold512 = foldBy(512);  // four blocks ahead (four lanes)
+constexpr FoldConstants kFold128 = foldBy(128);    // one block ahead
+constexpr FoldConstants kFold256 = foldBy(256);    // two blocks ahead
+constexpr FoldConstants kFold512 = foldBy(512);    // four blocks ahead (four lanes)
+constexpr FoldConstants kFold1024 = foldBy(1024);  // eight blocks ahead (four wide lanes)
 
 __attribute__((target("pclmul,sse4.1"))) inline __m128i load(const FoldConstants& k) {
   return _mm_set_epi64x(static_cast<long long>(k.forHigh), static_cast<long long>(k.forLow));
@@ -59,12 +61,24 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i block(const uint8_t* p) 
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// Folds the whole 16-byte blocks left after done, one at a time, into x.
+__attribute__((target("pclmul,sse4.1"))) size_t foldRemainingBlocks(__m128i x, const uint8_t* data, size_t n,
+                                                                     size_t done, uint8_t folded[16]) {
+  const __m128i by128 = load(kFold128);
+  for (; n - done >= 16; done += 16) x = fold(x, by128, block(data + done));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(folded), x);
+  return done;
+}
+
+// The register's start value, XORed into the first four bytes, counts as
+// the message prefix it stands for.
+__attribute__((target("pclmul,sse4.1"))) __m128i startValue(uint32_t crc) {
+  return _mm_cvtsi32_si128(static_cast<int>(~crc));
+}
+
 __attribute__((target("pclmul,sse4.1"))) size_t foldBlocks(uint32_t crc, const uint8_t* data, size_t n,
                                                             uint8_t folded[16]) {
-  // The register's start value, XORed into the first four bytes, counts as
-  // the message prefix it stands for.
-  const __m128i start = _mm_cvtsi32_si128(static_cast<int>(~crc));
-  __m128i lane0 = _mm_xor_si128(block(data), start);
+  __m128i lane0 = _mm_xor_si128(block(data), startValue(crc));
   __m128i lane1 = block(data + 16);
   __m128i lane2 = block(data + 32);
   __m128i lane3 = block(data + 48);
@@ -84,20 +98,80 @@ __attribute__((target("pclmul,sse4.1"))) size_t foldBlocks(uint32_t crc, const u
   __m128i x = fold(lane0, by128, lane1);
   x = fold(x, by128, lane2);
   x = fold(x, by128, lane3);
-  for (; n - done >= 16; done += 16) x = fold(x, by128, block(data + done));
+  return foldRemainingBlocks(x, data, n, done, folded);
+}
 
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(folded), x);
-  return done;
+// The same folding on 256-bit registers, each holding two consecutive
+// blocks that fold with the same constants.
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i loadWide(const FoldConstants& k) {
+  const auto low = static_cast<long long>(k.forLow);
+  const auto high = static_cast<long long>(k.forHigh);
+  return _mm256_set_epi64x(high, low, high, low);
+}
+
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i foldWide(__m256i x, __m256i k, __m256i next) {
+  const __m256i low = _mm256_clmulepi64_epi128(x, k, 0x00);
+  const __m256i high = _mm256_clmulepi64_epi128(x, k, 0x11);
+  return _mm256_xor_si256(_mm256_xor_si256(low, high), next);
+}
+
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) inline __m256i blockPair(const uint8_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1"))) size_t foldBlocksWide(uint32_t crc, const uint8_t* data,
+                                                                                size_t n, uint8_t folded[16]) {
+  __m256i lane0 = _mm256_xor_si256(blockPair(data), _mm256_zextsi128_si256(startValue(crc)));
+  __m256i lane1 = blockPair(data + 32);
+  __m256i lane2 = blockPair(data + 64);
+  __m256i lane3 = blockPair(data + 96);
+  size_t done = 128;
+
+  // Four lanes of two blocks: each block jumps the other seven, 1024 bits.
+  const __m256i by1024 = loadWide(kFold1024);
+  for (; n - done >= 128; done += 128) {
+    lane0 = foldWide(lane0, by1024, blockPair(data + done));
+    lane1 = foldWide(lane1, by1024, blockPair(data + done + 32));
+    lane2 = foldWide(lane2, by1024, blockPair(data + done + 64));
+    lane3 = foldWide(lane3, by1024, blockPair(data + done + 96));
+  }
+
+  // Each lane's two blocks move onto the next lane's two, 256 bits ahead;
+  // then the earlier block of the last lane folds into the later one.
+  const __m256i by256 = loadWide(kFold256);
+  __m256i pair = foldWide(lane0, by256, lane1);
+  pair = foldWide(pair, by256, lane2);
+  pair = foldWide(pair, by256, lane3);
+  const __m128i x =
+      fold(_mm256_castsi256_si128(pair), load(kFold128), _mm256_extracti128_si256(pair, 1));
+  return foldRemainingBlocks(x, data, n, done, folded);
+}
+
+// Below this the wide lanes' set-up costs more than they save.
+constexpr size_t kWideMinLength = 256;
+
+bool wideFoldAvailable() {
+  static const bool available = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
+  }();
+  return available;
 }
 
 }  // namespace
 
 bool crc32FoldAvailable() {
-  static const bool available = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  // The processor is looked at here too, in case the first CRC runs from a
+  // static constructor before the run-time library has done so.
+  static const bool available = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  }();
   return available;
 }
 
 size_t crc32FoldBlocks(uint32_t crc, const uint8_t* data, size_t n, uint8_t folded[16]) {
+  if (n >= kWideMinLength && wideFoldAvailable()) return foldBlocksWide(crc, data, n, folded);
   return foldBlocks(crc, data, n, folded);
 }
 
