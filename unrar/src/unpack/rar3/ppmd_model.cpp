@@ -427,7 +427,11 @@ void PpmdModel::decodeBinSymbol() {
 bool PpmdModel::decodeSymbol2() {
   const uint32_t mc = minContext_;
   const unsigned ns = numStats(mc);
-  unsigned i = ns - numMasked_;
+  const unsigned i = ns - numMasked_;
+  // A well-formed model escapes here with some, not all, symbols masked, and
+  // its states lie inside the heap.
+  if (i == 0 || i > ns || ns > 256) return false;
+  if (stats(mc) + ns * kStateSize > alloc_.heapEnd()) return false;
   See2* see;
   if (ns != 256) {
     const unsigned diff = i;
@@ -438,26 +442,31 @@ bool PpmdModel::decodeSymbol2() {
     see = &dummySee2_;
     scale_ = 1;
   }
+  // Gather the first `i` unmasked states (a well-formed model has exactly
+  // that many) without a branch per state: each state is stored, and its
+  // slot kept only when its symbol is not masked.
   uint32_t candidates[256];
   unsigned n = 0;
-  uint32_t p = stats(mc) - kStateSize;
-  const uint32_t end = stats(mc) + ns * kStateSize;
   unsigned hiCnt = 0;
-  do {
-    do {
-      p += kStateSize;
-      if (p >= end) return false;
-    } while (charMask_[sym(p)] == escCount_);
-    hiCnt += freq(p);
-    if (n >= 256) return false;
-    candidates[n++] = p;
-  } while (--i);
+  {
+    const uint8_t* const mem = mem_;
+    const uint8_t* const mask = charMask_;
+    const uint8_t esc = escCount_;
+    const uint32_t end = stats(mc) + ns * kStateSize;
+    for (uint32_t q = stats(mc); n < i && q < end; q += kStateSize) {
+      const unsigned open = mask[mem[q]] != esc;
+      candidates[n] = q;
+      hiCnt += mem[q + 1] & (0u - open);
+      n += open;
+    }
+  }
+  if (n < i) return false;
   scale_ += hiCnt;
   const uint32_t count = coder_.currentCount(scale_);
   if (count >= scale_) return false;
   if (count < hiCnt) {
     unsigned k = 0;
-    p = candidates[0];
+    uint32_t p = candidates[0];
     hiCnt = 0;
     while ((hiCnt += freq(p)) <= count) p = candidates[++k];
     highCount_ = hiCnt;
