@@ -26,6 +26,12 @@ class HuffmanTable {
   // decodes nothing but kInvalid.
   bool build(const uint8_t* lengths, size_t count);
 
+  // The quick-table entry for a code starting with the kMaxBits-bit prefix
+  // `prefix`: (symbol << 8) | length, or 0 when the code is longer than
+  // kQuickBits (or unowned) and needs decode(). Lets a hot loop decode two
+  // short codes from one peek.
+  uint32_t quickEntry(uint32_t prefix) const { return quick_[prefix >> (kMaxBits - kQuickBits)]; }
+
   // Decodes one symbol, or kInvalid for a code no symbol owns. `In` is a
   // BitReader or a BitCursor.
   template <class In>

@@ -17,6 +17,9 @@ namespace {
 constexpr size_t kSymbolLookahead = 128;
 // Most input one LZ symbol with all its extra bits can use (under 64 bits).
 constexpr size_t kMaxTokenInput = 16;
+// Quick-table entries of literals, less one: (symbol << 8) | length with a
+// symbol below 256 and a non-zero length.
+constexpr uint32_t kQuickLiteralEnd = (256u << 8) - 1;
 // Output an LZ run may always add, even while the write-out is held back.
 constexpr uint64_t kMinRunOutput = 4096;
 constexpr size_t kTableLookahead = 2048;
@@ -213,6 +216,22 @@ Rar3Decoder::Step Rar3Decoder::readLzRun() {
   uint32_t sym = 0;
 
   while (pos < stopAt && in.bitPos < inLimit) {
+    // Literals with short codes come in pairs from one peek: the second
+    // lookup does not wait for the first code to be consumed.
+    const uint32_t ahead = in.peek32();
+    const uint32_t first = mainCode_.quickEntry(ahead >> (32 - HuffmanTable::kMaxBits));
+    if (first - 1 < kQuickLiteralEnd) {
+      const unsigned firstLength = first & 0xFF;
+      const uint32_t second = mainCode_.quickEntry((ahead << firstLength) >> (32 - HuffmanTable::kMaxBits));
+      win[pos++ & mask] = uint8_t(first >> 8);
+      if (second - 1 < kQuickLiteralEnd && pos < stopAt) {
+        win[pos++ & mask] = uint8_t(second >> 8);
+        in.skip(firstLength + (second & 0xFF));
+      } else {
+        in.skip(firstLength);
+      }
+      continue;
+    }
     sym = mainCode_.decode(in);
     if (sym < 256) {
       win[pos++ & mask] = uint8_t(sym);
