@@ -90,6 +90,27 @@ TEST(Rar3Lz, SolidEntryKeepsTablesAndWindow) {
   EXPECT_EQ(run(*dec, second.bytes(), sized(2), out3), DecodeResult::BadData);
 }
 
+// Literals decode two at a time where they can; an entry that ends after an
+// odd number of them must stop on its last byte, so a solid successor copies
+// from the right place. Literals coded past the entry's size are not output.
+TEST(Rar3Lz, LiteralRunStopsAtEntrySize) {
+  auto dec = unrar::makeRar3Decoder();
+  BitWriter first;
+  writeTables(first);
+  a(first), b(first), b(first), a(first), b(first);
+  endOfEntry(first);
+  StringSink out1;
+  ASSERT_EQ(run(*dec, first.bytes(), sized(3), out1), DecodeResult::Ok);
+  EXPECT_EQ(out1.out, "abb");
+
+  BitWriter second;
+  shortMatch(second, 3);
+  endOfEntry(second);
+  StringSink out2;
+  ASSERT_EQ(run(*dec, second.bytes(), sized(2, true), out2), DecodeResult::Ok);
+  EXPECT_EQ(out2.out, "ab");
+}
+
 // Compressed entries of zero bytes may carry no packed data at all.
 TEST(Rar3Lz, EmptyEntryNeedsNoData) {
   for (auto make : {unrar::makeRar3Decoder, unrar::makeRar2Decoder}) {
