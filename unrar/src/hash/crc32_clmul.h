@@ -1,6 +1,7 @@
 // Carry-less multiplication folding for CRC-32 on x86-64 processors that
 // have PCLMULQDQ (two blocks per multiply where the 256-bit form exists).
-// It folds whole 16-byte blocks into a 128-bit remainder; the caller finishes that remainder and the tail with the byte-wise CRC.
+// It folds whole 16-byte blocks into a 128-bit remainder; the caller
+// finishes that remainder and the tail with the byte-wise CRC.
 #pragma once
 
 #include <cstddef>
