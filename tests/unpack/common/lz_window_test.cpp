@@ -31,6 +31,9 @@ TEST(LzWindow, CopiesOverlappingAndDistantMatches) {
       {"abcde", 5, 23, "abcdeabcdeabcdeabcdeabc"},
       {"abcdefg", 7, 16, "abcdefgabcdefgab"},
       {"12345678", 8, 11, "12345678123"},
+      {"0123456789", 8, 7, "2345678"},
+      {"0123456789", 9, 4, "1234"},
+      {"0123456789", 10, 3, "012"},
   };
   for (const Case& c : cases) {
     unrar::LzWindow w;
@@ -59,11 +62,13 @@ TEST(LzWindow, MatchesReachingTheWholeWindowBackAcrossTheWrap) {
   // destination: every byte must still come from the old history.
   const std::string first = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
   for (uint64_t distance : {32u, 31u, 29u, 25u}) {
-    unrar::LzWindow w;
-    ASSERT_TRUE(w.reserve(32, 1 << 20));
-    putAll(w, first);
-    w.copy(distance, 20);
-    EXPECT_EQ(contents(w, 32, 52), first.substr(32 - distance, 20)) << distance;
+    for (size_t length : {20u, 13u, 5u}) {
+      unrar::LzWindow w;
+      ASSERT_TRUE(w.reserve(32, 1 << 20));
+      putAll(w, first);
+      w.copy(distance, length);
+      EXPECT_EQ(contents(w, 32, 32 + length), first.substr(32 - distance, length)) << distance << " " << length;
+    }
   }
 }
 

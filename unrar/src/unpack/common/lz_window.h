@@ -62,6 +62,23 @@ class LzWindow {
         // spills past the match: those slots may still hold history.
         size_t i = 0;
         for (; i + 8 <= length; i += 8) std::memcpy(b + dst + i, b + src + i, 8);
+        if (i == length) return;
+        if (src < dst) {
+          // The source lies `distance` (>= 8) bytes behind: a last step
+          // ending on the match's last byte reads only bytes already final
+          // and rewrites some with the values they have; a match shorter
+          // than 8 does not overlap its source at all. (A source ahead of
+          // the destination, across the ring's wrap, takes the byte loop.)
+          if (length >= 8) {
+            std::memcpy(b + dst + length - 8, b + src + length - 8, 8);
+            return;
+          }
+          if (length >= 4) {
+            std::memcpy(b + dst, b + src, 4);
+            std::memcpy(b + dst + length - 4, b + src + length - 4, 4);
+            return;
+          }
+        }
         for (; i < length; ++i) b[dst + i] = b[src + i];
       } else if (distance == 1) {
         std::memset(b + dst, b[src], length);
