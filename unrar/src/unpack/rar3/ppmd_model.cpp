@@ -445,18 +445,18 @@ bool PpmdModel::decodeSymbol2() {
   // Gather the first `i` unmasked states (a well-formed model has exactly
   // that many) without a branch per state: each state is stored, and its
   // slot kept only when its symbol is not masked.
-  uint32_t candidates[256];
+  const uint8_t* candidates[256];
   unsigned n = 0;
   unsigned hiCnt = 0;
   {
-    const uint8_t* const mem = mem_;
     const uint8_t* const mask = charMask_;
     const uint8_t esc = escCount_;
-    const uint32_t end = stats(mc) + ns * kStateSize;
-    for (uint32_t q = stats(mc); n < i && q < end; q += kStateSize) {
-      const unsigned open = mask[mem[q]] != esc;
-      candidates[n] = q;
-      hiCnt += mem[q + 1] & (0u - open);
+    const uint8_t* s = mem_ + stats(mc);
+    const uint8_t* const end = s + ns * kStateSize;
+    for (; n < i && s < end; s += kStateSize) {
+      const unsigned open = mask[s[0]] != esc;
+      candidates[n] = s;
+      hiCnt += s[1] & (0u - open);
       n += open;
     }
   }
@@ -466,9 +466,9 @@ bool PpmdModel::decodeSymbol2() {
   if (count >= scale_) return false;
   if (count < hiCnt) {
     unsigned k = 0;
-    uint32_t p = candidates[0];
     hiCnt = 0;
-    while ((hiCnt += freq(p)) <= count) p = candidates[++k];
+    while ((hiCnt += candidates[k][1]) <= count) ++k;
+    const uint32_t p = uint32_t(candidates[k] - mem_);
     highCount_ = hiCnt;
     lowCount_ = hiCnt - freq(p);
     see->update();
@@ -481,7 +481,8 @@ bool PpmdModel::decodeSymbol2() {
   } else {
     lowCount_ = hiCnt;
     highCount_ = scale_;
-    for (unsigned k = 0; k < n; ++k) charMask_[sym(candidates[k])] = escCount_;
+    const uint8_t esc = escCount_;
+    for (unsigned k = 0; k < n; ++k) charMask_[candidates[k][0]] = esc;
     see->summ = uint16_t(see->summ + scale_);
     numMasked_ = ns;
   }
