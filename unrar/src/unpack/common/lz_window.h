@@ -37,8 +37,11 @@ class LzWindow {
   void setPos(uint64_t pos) { pos_ = pos; }
 
   // True when a match `distance` bytes back can be copied.
-  bool reachable(uint64_t distance) const {
-    return distance != 0 && distance <= pos_ && distance <= size_;
+  bool reachable(uint64_t distance) const { return reachable(distance, pos_, size_); }
+  // The same on a window given by its parts (see copyMatch): only bytes
+  // already written, and still held, can be copied.
+  static bool reachable(uint64_t distance, uint64_t pos, size_t size) {
+    return distance != 0 && distance <= pos && distance <= size;
   }
 
   void put(uint8_t b) { buf_[pos_++ & mask_] = b; }

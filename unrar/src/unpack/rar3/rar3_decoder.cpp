@@ -212,6 +212,12 @@ Rar3Decoder::Step Rar3Decoder::readLzRun() {
   uint32_t lastDist = lastDist_, lastLength = lastLength_;
   uint32_t prevLowDist = prevLowDist_;
   unsigned lowDistRepeats = lowDistRepeats_;
+  auto remember = [&](uint32_t distance) {
+    dist3 = dist2;
+    dist2 = dist1;
+    dist1 = dist0;
+    dist0 = distance;
+  };
   Step step = Step::Continue;
   uint32_t sym = 0;
 
@@ -277,10 +283,7 @@ Rar3Decoder::Step Rar3Decoder::readLzRun() {
         ++length;
         if (distance >= 0x40000) ++length;
       }
-      dist3 = dist2;
-      dist2 = dist1;
-      dist1 = dist0;
-      dist0 = distance;
+      remember(distance);
     } else if (sym < 259) {
       if (sym != 258) break;  // end of block or a filter: handled below
       if (lastLength == 0) continue;
@@ -305,15 +308,11 @@ Rar3Decoder::Step Rar3Decoder::readLzRun() {
       const unsigned slot = sym - 263u;
       distance = kShortDistanceBase[slot] + 1u + in.bits(kShortDistanceBits[slot]);
       length = 2;
-      dist3 = dist2;
-      dist2 = dist1;
-      dist1 = dist0;
-      dist0 = distance;
+      remember(distance);
     }
     lastLength = length;
     lastDist = distance;
-    // Only bytes already written, and still held, can be copied.
-    if (distance == 0 || distance > pos || distance > size) {
+    if (!LzWindow::reachable(distance, pos, size)) {
       step = Step::BadData;
       break;
     }

@@ -39,12 +39,6 @@ class Rar3Decoder final : public Decoder {
   Step copyMatch(uint32_t length, uint32_t distance) {
     return window_.copy(length, distance) ? Step::Continue : Step::BadData;
   }
-  void rememberDistance(uint32_t distance) {
-    oldDist_[3] = oldDist_[2];
-    oldDist_[2] = oldDist_[1];
-    oldDist_[1] = oldDist_[0];
-    oldDist_[0] = distance;
-  }
 
   BitReader in_{kInputChunk};
   OutputWindow window_;
