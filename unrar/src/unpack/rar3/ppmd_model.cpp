@@ -443,8 +443,8 @@ bool PpmdModel::decodeSymbol2() {
     scale_ = 1;
   }
   // Gather the first `i` unmasked states (a well-formed model has exactly
-  // that many) without a branch per state: each state is stored, and its
-  // slot kept only when its symbol is not masked.
+  // that many). A branch per state beats a branchless gather here: most
+  // states of a context are usually unmasked, so the branch predicts well.
   const uint8_t* candidates[256];
   unsigned n = 0;
   unsigned hiCnt = 0;
@@ -454,10 +454,9 @@ bool PpmdModel::decodeSymbol2() {
     const uint8_t* s = mem_ + stats(mc);
     const uint8_t* const end = s + ns * kStateSize;
     for (; n < i && s < end; s += kStateSize) {
-      const unsigned open = mask[s[0]] != esc;
-      candidates[n] = s;
-      hiCnt += s[1] & (0u - open);
-      n += open;
+      if (mask[s[0]] == esc) continue;
+      candidates[n++] = s;
+      hiCnt += s[1];
     }
   }
   if (n < i) return false;
