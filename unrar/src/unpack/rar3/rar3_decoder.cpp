@@ -222,20 +222,21 @@ Rar3Decoder::Step Rar3Decoder::readLzRun() {
   uint32_t sym = 0;
 
   while (pos < stopAt && in.bitPos < inLimit) {
-    // Literals with short codes come in pairs from one peek: the second
-    // lookup does not wait for the first code to be consumed.
+    // Literals with short codes come up to three at a time from one peek
+    // (three quick codes use at most 30 of its 32 bits): each lookup waits
+    // only on the previous one, not on a new load of the input.
     const uint32_t ahead = in.peek32();
     const uint32_t first = mainCode_.quickEntry(ahead >> (32 - HuffmanTable::kMaxBits));
     if (first - 1 < kQuickLiteralEnd) {
-      const unsigned firstLength = first & 0xFF;
-      const uint32_t second = mainCode_.quickEntry((ahead << firstLength) >> (32 - HuffmanTable::kMaxBits));
+      unsigned used = first & 0xFF;
       win[pos++ & mask] = uint8_t(first >> 8);
-      if (second - 1 < kQuickLiteralEnd && pos < stopAt) {
-        win[pos++ & mask] = uint8_t(second >> 8);
-        in.skip(firstLength + (second & 0xFF));
-      } else {
-        in.skip(firstLength);
+      for (int more = 0; more < 2 && pos < stopAt; ++more) {
+        const uint32_t next = mainCode_.quickEntry((ahead << used) >> (32 - HuffmanTable::kMaxBits));
+        if (next - 1 >= kQuickLiteralEnd) break;
+        win[pos++ & mask] = uint8_t(next >> 8);
+        used += next & 0xFF;
       }
+      in.skip(used);
       continue;
     }
     sym = mainCode_.decode(in);
