@@ -290,8 +290,7 @@ DecodeResult Rar5Decoder::decodeTokens(uint64_t stopAt, uint64_t blockEnd) {
       length = slotToLength(in, slot);
       lastLength = length;
     }
-    // Only bytes already written, and still held, can be copied.
-    if (distance == 0 || distance > pos || distance > size) {
+    if (!LzWindow::reachable(distance, pos, size)) {
       result = DecodeResult::BadData;
       break;
     }
