@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/corpus_manifest.h"
 #include "corpus.h"
 #include "unrar.h"
@@ -97,6 +99,24 @@ int failuresWithFlippedBits(const std::string& set, Rng& rng, int rounds) {
   }
   fs::remove(scratch);
   return failures;
+}
+
+// Tests one manifest row through the C API (joining byte-split parts into a
+// temporary file named with prefix): an "ok" set must test clean, a
+// "damaged" one must fail with a code.
+inline void expectAsManifestSays(const ManifestRow& row, const std::string& prefix) {
+  SCOPED_TRACE(row.path);
+  const bool split = row.has("byte-split");
+  const std::filesystem::path file = split ? joinParts(row, prefix) : corpusFile(row.path);
+  const ApiOutcome got = testArchive(file, row.passwords == "-" ? nullptr : row.passwords.c_str());
+  if (split) std::filesystem::remove(file);
+  if (row.expect == "ok") {
+    EXPECT_EQ(got.openResult, 0);
+    EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
+    EXPECT_GT(got.entries, 0);
+  } else if (row.expect == "damaged") {
+    EXPECT_TRUE(got.failed());
+  }
 }
 
 }  // namespace testsupport

@@ -27,20 +27,7 @@ TEST(Rar3Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   QUILLFEN_REQUIRE_CORPUS();
   auto rows = olderFamilyRows();
   ASSERT_FALSE(rows.empty());
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.path);
-    const bool split = row.has("byte-split");
-    fs::path file = split ? testsupport::joinParts(row, "quillfen-rar3-") : testsupport::corpusFile(row.path);
-    const auto got = testsupport::testArchive(file, row.passwords == "-" ? nullptr : row.passwords.c_str());
-    if (split) fs::remove(file);
-    if (row.expect == "ok") {
-      EXPECT_EQ(got.openResult, 0);
-      EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
-      EXPECT_GT(got.entries, 0);
-    } else if (row.expect == "damaged") {
-      EXPECT_TRUE(got.failed());
-    }
-  }
+  for (const auto& row : rows) testsupport::expectAsManifestSays(row, "quillfen-rar3-");
 }
 
 // Real streams with bits flipped in their packed data (and sometimes cut

@@ -19,20 +19,8 @@ TEST(Rar5Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   for (const auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv")) {
     // Sets whose entries need different passwords are left to the reader's tests.
     if (row.format != "rar5" || row.passwords.find(',') != std::string::npos) continue;
-    SCOPED_TRACE(row.path);
     ++seen;
-    const bool split = row.has("byte-split");
-    const fs::path file = split ? testsupport::joinParts(row, "quillfen-rar5-") : testsupport::corpusFile(row.path);
-    const testsupport::ApiOutcome got =
-        testsupport::testArchive(file, row.passwords == "-" ? nullptr : row.passwords.c_str());
-    if (split) fs::remove(file);
-    if (row.expect == "ok") {
-      EXPECT_EQ(got.openResult, 0);
-      EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
-      EXPECT_GT(got.entries, 0);
-    } else if (row.expect == "damaged") {
-      EXPECT_TRUE(got.failed());
-    }
+    testsupport::expectAsManifestSays(row, "quillfen-rar5-");
   }
   EXPECT_GT(seen, 40);
 }
