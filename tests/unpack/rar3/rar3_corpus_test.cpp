@@ -3,7 +3,6 @@
 // sets must fail with an error code, never crash or hang.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,8 +10,6 @@
 #include "common/corpus_api.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<testsupport::ManifestRow> olderFamilyRows() {
   std::vector<testsupport::ManifestRow> rows;

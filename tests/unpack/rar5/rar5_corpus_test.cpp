@@ -4,14 +4,11 @@
 // crash or hang.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
 #include "common/corpus_api.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(Rar5Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   QUILLFEN_REQUIRE_CORPUS();
