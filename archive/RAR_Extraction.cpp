@@ -13,15 +13,7 @@ constexpr char kPathDelimiter = '/';
 }  // namespace
 
 bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry) {
-  if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
-  FAbort = false;
-  if (!OpenArchive(true)) return false;
-  if (FAbort) {
-    CloseArchive();
-    return false;
-  }
-  FCallbackTarget = this;
-  RARSetCallbackFn(FArchiveHandle, RARCallbackProc, reinterpret_cast<intptr_t>(FCallbackTarget));
+  if (!BeginOperation(true)) return false;
   FArchiveBytesDone = 0;
 
   bool result = true;

@@ -40,12 +40,21 @@ bool TRAR::OpenFile(const std::u16string& FileName) {
   return result;
 }
 
-bool TRAR::ListFiles() {
+bool TRAR::BeginOperation(bool ExtractMode) {
   if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
   FAbort = false;
-  if (!OpenArchive(false)) return false;
+  if (!OpenArchive(ExtractMode)) return false;
+  if (FAbort) {
+    CloseArchive();
+    return false;
+  }
   FCallbackTarget = this;
   RARSetCallbackFn(FArchiveHandle, RARCallbackProc, reinterpret_cast<intptr_t>(FCallbackTarget));
+  return true;
+}
+
+bool TRAR::ListFiles() {
+  if (!BeginOperation(false)) return false;
 
   bool result = true;
   int code = ERAR_SUCCESS;
