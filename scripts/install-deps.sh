@@ -9,4 +9,5 @@ apt-get install -y -qq --no-install-recommends \
   zlib1g-dev libssl-dev libb2-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdg-utils python3 \
+  librsvg2-bin desktop-file-utils appstream man-db shared-mime-info binutils \
   >/dev/null
