@@ -45,9 +45,9 @@ void Session::bindEvents() {
     progress_.clear();
     outcome_.passwordRequested = true;
     // An archive with encrypted headers asks again when it is opened for
-    // testing or extraction, before its first entry: answer with the
-    // password that opened it for the listing.
-    if (!headerPassword && headerPassword_ && !entryOpen_ && rar_.ArchiveInformation()->HeaderEncrypted()) {
+    // testing or extraction: answer with the password that opened it for
+    // the listing.
+    if (headerPassword && headerPassword_) {
       newPassword = *headerPassword_;
       return;
     }

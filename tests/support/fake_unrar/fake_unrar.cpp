@@ -105,6 +105,12 @@ void fill(RARHeaderDataEx& d, const FakeHeader& h) {
   d.Method = h.Method;
   d.FileAttr = h.FileAttr;
   d.CmtSize = h.CmtSize;
+  d.RedirType = h.RedirType;
+  if (redirName != nullptr && redirSize > 0) {
+    const size_t n = std::min<size_t>(h.RedirTarget.size(), redirSize - 1);
+    std::copy_n(h.RedirTarget.data(), n, redirName);
+    redirName[n] = u'\0';
+  }
 }
 
 bool isFolder(const FakeHeader& h) { return (h.Flags & RAR_HDR_DIRECTORY) == RAR_HDR_DIRECTORY || h.FileAttr == 0x10; }
