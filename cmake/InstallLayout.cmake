@@ -1,12 +1,9 @@
 # Where `cmake --install` and the Debian package put things, on top of
 # GNUInstallDirs: programs in bin/, libunrar.so in the library folder.
-#
-# The programs load libunrar.so at run time by name. Their installed run
-# path points from the programs' folder to the library folder, relative to
-# $ORIGIN, so an installed tree works wherever its prefix is and the build
-# tree's folders never leak into it.
+# The programs' installed run path (CMAKE_INSTALL_RPATH, set beside the build
+# run path in the top-level CMakeLists.txt) reaches this library folder
+# relative to $ORIGIN, so an installed tree works wherever its prefix is.
 file(RELATIVE_PATH QUILLFEN_BIN_TO_LIB ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-set(CMAKE_INSTALL_RPATH "$ORIGIN/${QUILLFEN_BIN_TO_LIB}")
 
 # Where bash-completion looks for completions of commands it loads on demand.
 set(QUILLFEN_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

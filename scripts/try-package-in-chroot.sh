@@ -47,6 +47,9 @@ chroot "$root" /bin/sh -eu -c "
   export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
   cd /trial
   apt-get update -qq
+  # What a desktop has: the MIME database, the desktop entries' cache, gio.
+  apt-get install -y --no-install-recommends shared-mime-info desktop-file-utils libglib2.0-bin >tools.log 2>&1 ||
+    { tail -n 30 tools.log; exit 1; }
   dpkg-query -W -f='\${Package}\n' | sort >before.txt
 
   echo '== apt-get install ./$(basename "$package")'
@@ -59,11 +62,19 @@ chroot "$root" /bin/sh -eu -c "
   quillfen-cli --version || echo '   (failed with status '\$?')'
   echo '== quillfen-cli t archive.rar'
   quillfen-cli t archive.rar
-  echo '== quillfen: Test Archive and Extract All through its menus'
+  echo '== file manager: Open With for .rar and .cbr, then open the archive'
+  for type in application/vnd.rar application/vnd.comicbook-rar; do
+    echo \"   \$type: \$(gio mime \$type | head -n 1)\"
+  done
+  # The desktop's default application for the archive runs Exec=quillfen %f;
+  # the window then tests the archive and extracts it through its menus.
   mkdir out
-  printf 'open /trial/archive.rar\nmenu File/Open...\nmenu File/Test Archive\nfolder /trial/out\nmenu File/Extract All\nmenu File/Exit\n' >script
-  QUILLFEN_SCRIPT=/trial/script QT_QPA_PLATFORM=offscreen timeout 60 quillfen 2>/dev/null
+  printf 'menu File/Test Archive\nfolder /trial/out\nmenu File/Extract All\nmenu File/Exit\n' >script
+  QUILLFEN_SCRIPT=/trial/script QT_QPA_PLATFORM=offscreen gio open /trial/archive.rar
+  for second in \$(seq 30); do [ -n \"\$(ls out)\" ] && break; sleep 1; done
+  sleep 1
   echo \"   extracted: \$(cd out && find . -type f | sed 's|^\./||' | tr '\n' ' ')\"
+  [ -n \"\$(ls out)\" ] || { echo 'opening the archive from the desktop extracted nothing'; exit 1; }
 
   echo '== apt-get purge quillfen'
   dpkg-query -L quillfen >files.txt

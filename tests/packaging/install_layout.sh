@@ -9,7 +9,7 @@
 # Exit codes: 0 passed, 1 failed, 77 skipped.
 set -u
 : "${CMAKE_COMMAND:?}" "${BUILD_DIR:?}" "${APP_ID:?}" "${VERSION:?}" "${BINDIR:?}" "${LIBDIR:?}"
-: "${INCLUDEDIR:?}" "${DATADIR:?}" "${MANDIR:?}" "${BASH_COMPLETION_DIR:?}" "${RUNPATH:?}"
+: "${INCLUDEDIR:?}" "${DATADIR:?}" "${MANDIR:?}" "${BASH_COMPLETION_DIR:?}" "${LIB_FROM_BIN:?}"
 ICON_SIZES=${ICON_SIZES:-}
 corpus=${QUILLFEN_CORPUS_DIR:-}
 
@@ -97,10 +97,18 @@ if ! diff -u "$work/expected" "$work/installed" >"$work/layout.diff"; then
   cat "$work/layout.diff"
 fi
 
-# Run paths: relative to the program, never a folder of the build.
+# Run paths: relative to the program, never a folder of the build, never an
+# empty entry (which the loader reads as the working folder), and one of them
+# reaches the library folder.
 for program in quillfen quillfen-cli; do
   runpath=$(readelf -d "$prefix/$BINDIR/$program" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
-  [ "$runpath" = "$RUNPATH" ] || fail "$program has run path '$runpath', expected '$RUNPATH'"
+  case ":$runpath:" in
+    *'::'*) fail "$program has an empty entry in its run path '$runpath'" ;;
+  esac
+  printf '%s\n' "$runpath" | tr ':' '\n' | grep -v '^\$ORIGIN\(/\|$\)' >"$work/outside" &&
+    fail "$program has run path entries not relative to its folder: $(tr '\n' ' ' <"$work/outside")"
+  printf '%s\n' "$runpath" | tr ':' '\n' | grep -qx "\$ORIGIN/$LIB_FROM_BIN" ||
+    fail "$program's run path '$runpath' does not reach \$ORIGIN/$LIB_FROM_BIN"
 done
 runpath=$(readelf -d "$prefix/$LIBDIR/libunrar.so" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
 [ -z "$runpath" ] || fail "libunrar.so has run path '$runpath', expected none"

@@ -1,13 +1,13 @@
 #!/bin/sh
-# Every command and option that `quillfen-cli --help` names is documented in
-# its manual page and offered by its bash completion, so neither falls behind
-# when the program learns something new.
-# Usage: cli_docs_test.sh QUILLFEN_CLI MANUAL_PAGE_SOURCE COMPLETION_FILE
+# Every command and option that a program's --help names is documented in
+# its manual page and, when it has one, offered by its bash completion, so
+# neither falls behind when the program learns something new.
+# Usage: help_documented_test.sh PROGRAM MANUAL_PAGE_SOURCE [COMPLETION_FILE]
 # Exit codes: 0 passed, 1 failed.
 set -u
 program=$1
 page=$2
-completion=$3
+completion=${3:-}
 
 help=$("$program" --help) || { echo "FAIL: $program --help failed"; exit 1; }
 
@@ -16,8 +16,8 @@ options=$(printf '%s\n' "$help" | grep -E '^ +-' | sed -E 's/  +[^-].*$//' |
   grep -oE '(^|[ ,])--?[A-Za-z][A-Za-z-]*' | sed -E 's/^[ ,]//' | sort -u)
 # Commands: the rows of the Commands section.
 commands=$(printf '%s\n' "$help" | sed -n '/^Commands:/,/^$/p' | sed -nE 's/^  ([a-z]+)  .*/\1/p')
-if [ -z "$options" ] || [ -z "$commands" ]; then
-  echo "FAIL: found no options or no commands in the help text:"
+if [ -z "$options" ]; then
+  echo "FAIL: found no options in the help text:"
   printf '%s\n' "$help"
   exit 1
 fi
@@ -31,13 +31,13 @@ for option in $options; do
   escaped=$(printf '%s' "$option" | sed 's/-/\\\\-/g')
   printf '%s\n' "$headings" | grep -q -- "$escaped\\([^A-Za-z-]\\|\$\\)" ||
     { echo "FAIL: $option has no entry among the manual page's options"; failures=$((failures + 1)); }
-  grep -qE -- "^_quillfen_cli_(switches|valued)=.*['[:space:]]$option(['[:space:]])" "$completion" ||
+  [ -z "$completion" ] || grep -qE -- "^_[a-z_]+_(switches|valued)=.*['[:space:]]$option(['[:space:]])" "$completion" ||
     { echo "FAIL: $option is not offered by the bash completion"; failures=$((failures + 1)); }
 done
 for command in $commands; do
   grep -q "^\\.B $command\$" "$page" ||
     { echo "FAIL: command $command is not in the manual page"; failures=$((failures + 1)); }
-  grep -qE "^_quillfen_cli_commands=.*['[:space:]]$command(['[:space:]])" "$completion" ||
+  [ -z "$completion" ] || grep -qE "^_[a-z_]+_commands=.*['[:space:]]$command(['[:space:]])" "$completion" ||
     { echo "FAIL: command $command is not offered by the bash completion"; failures=$((failures + 1)); }
 done
 
