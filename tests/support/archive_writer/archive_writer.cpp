@@ -64,7 +64,8 @@ void ArchiveWriter::add(const WriterEntry& e) {
     putVint(body, 0);  // cipher version
     putVint(body, 0);  // flags: no check value, plain checksums
     body += static_cast<char>(e.kdfLog2);
-    for (char i = 0; i < 32; ++i) body += static_cast<char>(0x40 + i);  // salt, then IV
+    for (int i = 0; i < 16; ++i) body += static_cast<char>(0x40 + i + e.kdfSaltSeed);  // salt
+    for (int i = 0; i < 16; ++i) body += static_cast<char>(0x60 + i);                  // IV
     extra += record(1, body);
   }
   if (e.withBlake2) {

@@ -50,6 +50,7 @@ class ArchiveHandle final : public ReaderEvents {
   bool solidBroken = false;  // a compressed entry was passed over without decoding
   bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
   std::vector<uint8_t> copyBuffer;  // reused for stored data
+  uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
 
  private:
   bool volumeMessage(std::string& name, int kind);

@@ -134,6 +134,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     params.solid = e.solid;
     params.dictionarySize = e.dictSize;
     params.algorithmVersion = e.unpVer;
+    params.memoryLimit = h.memoryLimit;
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
     } catch (const std::bad_alloc&) {
