@@ -101,6 +101,7 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   if (FCommentBuffer == nullptr) FCommentBuffer = new char[kCommentBufferSize]();
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
+  FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
 
   FArchiveHandle = RAROpenArchiveExFn(&FOpenArchiveData);
   if (FArchiveHandle == nullptr) {

@@ -191,10 +191,16 @@ TEST(DecryptingSource, KeyedChecksumsOnlyWhenTheRecordSaysSo) {
     CryptStatus status{};
     auto src = makeDecryptingSource(packed, Family::New, info, "pw", cache, status);
     ASSERT_TRUE(src);
-    EXPECT_EQ(src->storedCrc(0x12345678), keyed ? keyedCrc(keys.hashKey, 0x12345678) : 0x12345678u);
-    EXPECT_EQ(src->storedBlake2(digest), keyed ? keyedBlake2(keys.hashKey, digest) : digest);
+    uint32_t keyedCrcValue = 0, storedCrcValue = 0;
+    Blake2Digest keyedDigest{}, storedDigest{};
+    ASSERT_TRUE(keyedCrc(keys.hashKey, 0x12345678, keyedCrcValue));
+    ASSERT_TRUE(keyedBlake2(keys.hashKey, digest, keyedDigest));
+    ASSERT_TRUE(src->storedCrc(0x12345678, storedCrcValue));
+    ASSERT_TRUE(src->storedBlake2(digest, storedDigest));
+    EXPECT_EQ(storedCrcValue, keyed ? keyedCrcValue : 0x12345678u);
+    EXPECT_EQ(storedDigest, keyed ? keyedDigest : digest);
+    EXPECT_NE(keyedCrcValue, 0x12345678u);
   }
-  EXPECT_NE(keyedCrc(keys.hashKey, 0x12345678), 0x12345678u);
 }
 
 TEST(HeaderDecryptor, OlderFamilyKeysEachHeaderBySaltAndRestartsTheChain) {

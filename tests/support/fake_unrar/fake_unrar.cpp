@@ -145,6 +145,7 @@ UNRAR_API RARHANDLE RAROpenArchiveEx(RAROpenArchiveDataEx* data) {
   g_script.OpenedNameWideWasNull = data->ArcNameW == nullptr;
   g_script.OpenedMode = data->OpenMode;
   g_script.OpenedCommentBufferSize = data->CmtBufSize;
+  g_script.OpenedMaxMemoryMiB = data->MaxMemoryMiB;
   if (g_script.OpenFails) {
     data->OpenResult = g_script.OpenResult ? g_script.OpenResult : ERAR_UNKNOWN_FORMAT;
     return nullptr;

@@ -91,6 +91,7 @@ struct FakeUnrarScript {
   bool OpenedNameWideWasNull = true;
   unsigned int OpenedMode = 0;
   unsigned int OpenedCommentBufferSize = 0;
+  unsigned int OpenedMaxMemoryMiB = 0;
   int OpenHandles = 0;  // opened and not yet closed
 
   void Reset() { *this = FakeUnrarScript{}; }

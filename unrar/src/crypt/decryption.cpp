@@ -29,7 +29,7 @@ const NewFamilyKeys* newFamilyKeys(const CryptInfo& info, const std::string& pas
                                    CryptStatus& status) {
   const NewFamilyKeys* keys = cache.newFamily(password, info.salt.data(), info.kdfLog2Count);
   if (!keys) {
-    status = CryptStatus::Unsupported;
+    status = cache.stopped() ? CryptStatus::Stopped : CryptStatus::Unsupported;
     return nullptr;
   }
   if (checkValueIntact(info.check.data(), info.check.size()) && !passwordMatches(*keys, info.check.data())) {
@@ -67,11 +67,15 @@ class CbcSource final : public DecryptingSource {
 
   bool failed() const override { return failed_ || packed_.failed(); }
 
-  uint32_t storedCrc(uint32_t plainCrc) const override {
-    return keyed_ ? keyedCrc(hashKey_, plainCrc) : plainCrc;
+  bool storedCrc(uint32_t plainCrc, uint32_t& stored) const override {
+    if (keyed_) return keyedCrc(hashKey_, plainCrc, stored);
+    stored = plainCrc;
+    return true;
   }
-  Blake2Digest storedBlake2(const Blake2Digest& plain) const override {
-    return keyed_ ? keyedBlake2(hashKey_, plain) : plain;
+  bool storedBlake2(const Blake2Digest& plain, Blake2Digest& stored) const override {
+    if (keyed_) return keyedBlake2(hashKey_, plain, stored);
+    stored = plain;
+    return true;
   }
 
  private:

@@ -20,8 +20,9 @@ namespace unrar {
 
 // Unsupported: a cipher, version or parameter this library cannot use
 // (including key derivations beyond the format's limit). BadPassword: the
-// archive's check value says the password is wrong.
-enum class CryptStatus { Ok, Unsupported, BadPassword };
+// archive's check value says the password is wrong. Stopped: the caller
+// stopped the key derivation.
+enum class CryptStatus { Ok, Unsupported, BadPassword, Stopped };
 
 // Decrypted view of one entry's packed data. The stream ends at the last
 // whole cipher block; the padding after the entry's data is the caller's to
@@ -30,8 +31,15 @@ class DecryptingSource : public ByteSource {
  public:
   // Where the archive keys its stored checksums with the password, turns the
   // checksums of the plain data into the stored form before they are compared.
-  virtual uint32_t storedCrc(uint32_t plainCrc) const { return plainCrc; }
-  virtual Blake2Digest storedBlake2(const Blake2Digest& plain) const { return plain; }
+  // False when the crypto library failed to compute it.
+  virtual bool storedCrc(uint32_t plainCrc, uint32_t& stored) const {
+    stored = plainCrc;
+    return true;
+  }
+  virtual bool storedBlake2(const Blake2Digest& plain, Blake2Digest& stored) const {
+    stored = plain;
+    return true;
+  }
 };
 
 std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,

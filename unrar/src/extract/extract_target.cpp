@@ -20,13 +20,25 @@ std::string temporaryName() {
   return ".qf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
-void setMtime(int fd, int64_t mtime) {
+int setMtime(int fd, int64_t mtime) {
   struct timespec times[2];
   times[0].tv_sec = 0;
   times[0].tv_nsec = UTIME_OMIT;
   times[1].tv_sec = static_cast<time_t>(mtime);
   times[1].tv_nsec = 0;
-  ::futimens(fd, times);
+  return ::futimens(fd, times);
+}
+
+// Gives the entry its stored mode and time. Either may fail harmlessly: a
+// file system without Unix modes or settable times (some network shares,
+// FAT mounted with fixed owners) answers EPERM, ENOTSUP or the like while
+// the data is intact, and the entry stays extracted with what the system
+// gave it. EIO is different: the device failed, so what was written before
+// may not be safe on disk either, and the entry fails. True when it may stay.
+bool applyModeAndTime(int fd, mode_t mode, int64_t mtime) {
+  if (::fchmod(fd, mode) != 0 && errno == EIO) return false;
+  if (setMtime(fd, mtime) != 0 && errno == EIO) return false;
+  return true;
 }
 
 }  // namespace
@@ -51,9 +63,7 @@ int ExtractTarget::prepare(const std::string& storedName, const char* destPath, 
 int ExtractTarget::createFolder(const EntryHeader& e) {
   UniqueFd folder;
   if (const int rc = openFolderBelow(parent_.get(), {components_.back()}, 1, true, folder)) return rc;
-  ::fchmod(folder.get(), folderModeFor(e));
-  setMtime(folder.get(), e.mtime);
-  return ERAR_SUCCESS;
+  return applyModeAndTime(folder.get(), folderModeFor(e), e.mtime) ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
 int ExtractTarget::beginFile() {
@@ -82,8 +92,10 @@ bool ExtractTarget::write(const uint8_t* data, size_t n) {
 }
 
 int ExtractTarget::commitFile(const EntryHeader& e) {
-  ::fchmod(temp_.get(), fileModeFor(e));
-  setMtime(temp_.get(), e.mtime);
+  if (!applyModeAndTime(temp_.get(), fileModeFor(e), e.mtime)) {
+    abandon();
+    return ERAR_EWRITE;
+  }
   const int closed = ::close(temp_.release());
   if (closed != 0) {
     abandon();
