@@ -1,6 +1,7 @@
 #include "hash/blake2sp.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace unrar {
@@ -21,7 +22,11 @@ void initialChain(uint32_t h[8], uint8_t keyBytes, uint32_t nodeOffset, uint32_t
 }
 
 void storeWord(uint8_t* p, uint32_t v) {
-  for (size_t i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &v, sizeof v);  // one store; the byte loop is not merged
+  } else {
+    for (size_t i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
 }
 
 const Kernel* kernelFor(Blake2spKernel kernel) {
@@ -156,7 +161,7 @@ Blake2Digest Blake2sp::finish() {
   constexpr size_t kRootBlocks = sizeof digests / kBlockBytes;
   for (size_t b = 0; b < kRootBlocks; ++b) {
     const bool last = b + 1 == kRootBlocks;
-    compressOne(root, digests + b * kBlockBytes, (b + 1) * kBlockBytes, last, last);
+    kernel_->single(root, digests + b * kBlockBytes, (b + 1) * kBlockBytes, last ? ~0u : 0u, last ? ~0u : 0u);
   }
 
   Blake2Digest out;

@@ -8,7 +8,7 @@
 #if defined(__x86_64__) && defined(__AVX2__)
 #include <immintrin.h>
 
-#include "hash/blake2s_rounds.h"
+#include "hash/blake2s_quad.h"
 
 namespace unrar::blake2sp_detail {
 
@@ -94,7 +94,7 @@ void avx2Lanes(LeafStates& states, const uint8_t* stripe, const LaneCounters& c)
   storeStates(states, h);
 }
 
-const Kernel kAvx2 = {avx2Stripes, avx2Lanes};
+const Kernel kAvx2 = {avx2Stripes, avx2Lanes, compressRows};
 
 }  // namespace
 

@@ -36,6 +36,9 @@ struct Kernel {
   void (*stripes)(LeafStates& h, const uint8_t* data, size_t stripeCount, uint64_t fedBefore);
   // Compresses one stripe with per-leaf counters and flags.
   void (*lanes)(LeafStates& h, const uint8_t* stripe, const LaneCounters& counters);
+  // Compresses one block of a single chain (the root): `count` bytes fed so
+  // far including this block; the flags are all ones or zero.
+  void (*single)(uint32_t h[8], const uint8_t* block, uint64_t count, uint32_t lastBlock, uint32_t lastNode);
 };
 
 extern const Kernel kPlainKernel;
@@ -43,8 +46,8 @@ extern const Kernel kPlainKernel;
 extern const Kernel* const kSse41Kernel;
 extern const Kernel* const kAvx2Kernel;
 
-// One BLAKE2s compression of a single chain (the root node and the plain
-// reference use it): `count` bytes fed so far including this block.
+// The plain kernel's single-chain compression with flags as booleans (the
+// tests' reference builds on it): `count` bytes fed so far including this block.
 void compressOne(uint32_t h[8], const uint8_t block[kBlockBytes], uint64_t count, bool lastBlock, bool lastNode);
 
 }  // namespace unrar::blake2sp_detail

@@ -58,7 +58,7 @@ void plainLanes(LeafStates& states, const uint8_t* stripe, const LaneCounters& c
 
 }  // namespace
 
-const Kernel kPlainKernel = {plainStripes, plainLanes};
+const Kernel kPlainKernel = {plainStripes, plainLanes, compressChain};
 
 void compressOne(uint32_t h[8], const uint8_t block[kBlockBytes], uint64_t count, bool lastBlock, bool lastNode) {
   compressChain(h, block, count, lastBlock ? ~0u : 0u, lastNode ? ~0u : 0u);

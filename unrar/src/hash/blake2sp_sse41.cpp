@@ -1,33 +1,17 @@
 // The SSE4.1 kernel for processors without AVX2: a 128-bit register holds
 // one word of four leaves, so the eight leaves take two passes of the rounds
-// per stripe, still four times the work of one leaf at a time. Built with
+// per stripe, four leaves per pass instead of one. Built with
 // SSE4.1 enabled; blake2sp.cpp calls it only when the processor has it.
 #include "hash/blake2sp_kernels.h"
 
 #if defined(__x86_64__) && defined(__SSE4_1__)
-#include <immintrin.h>
-
-#include "hash/blake2s_rounds.h"
+#include "hash/blake2s_quad.h"
 
 namespace unrar::blake2sp_detail {
 
 namespace {
 
 constexpr size_t kLanes = 4;
-
-struct QuadOps {
-  static __m128i add(__m128i a, __m128i b) { return _mm_add_epi32(a, b); }
-  static __m128i xor_(__m128i a, __m128i b) { return _mm_xor_si128(a, b); }
-  static __m128i set1(uint32_t a) { return _mm_set1_epi32(static_cast<int>(a)); }
-  static __m128i rotr16(__m128i a) {
-    return _mm_shuffle_epi8(a, _mm_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13));
-  }
-  static __m128i rotr8(__m128i a) {
-    return _mm_shuffle_epi8(a, _mm_setr_epi8(1, 2, 3, 0, 5, 6, 7, 4, 9, 10, 11, 8, 13, 14, 15, 12));
-  }
-  static __m128i rotr12(__m128i a) { return _mm_or_si128(_mm_srli_epi32(a, 12), _mm_slli_epi32(a, 20)); }
-  static __m128i rotr7(__m128i a) { return _mm_or_si128(_mm_srli_epi32(a, 7), _mm_slli_epi32(a, 25)); }
-};
 
 // Words 0..15 of leaves first..first+3, one word of the four per register.
 inline void loadMessage(const uint8_t* stripe, size_t first, __m128i m[16]) {
@@ -82,7 +66,7 @@ void sse41Lanes(LeafStates& states, const uint8_t* stripe, const LaneCounters& c
   }
 }
 
-const Kernel kSse41 = {sse41Stripes, sse41Lanes};
+const Kernel kSse41 = {sse41Stripes, sse41Lanes, compressRows};
 
 }  // namespace
 
