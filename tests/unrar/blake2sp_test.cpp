@@ -190,4 +190,46 @@ TEST(Blake2sp, SplitUpdatesEqualOneUpdate) {
   }
 }
 
+TEST(Blake2sp, KernelsCarryTheBlockCounterPastFourGigabytesPerLeaf) {
+  // A leaf passes 2^32 bytes only in entries over 32 GiB, too long to hash
+  // here; so the kernels are driven directly from just below that point and
+  // checked leaf by leaf against single-chain compressions.
+  const std::vector<uint8_t> data = randomBytes(3 * detail::kStripeBytes, 6);
+  const uint64_t fedBefore = (uint64_t{1} << 32) - 2 * detail::kBlockBytes;
+  detail::LeafStates start;
+  const std::vector<uint8_t> chains = randomBytes(sizeof start.words, 7);
+  std::memcpy(start.words, chains.data(), sizeof start.words);
+
+  // Expected: each leaf on its own, three non-final blocks, then a final
+  // one reusing the first stripe with per-leaf counters in both halves.
+  detail::LaneCounters last{};
+  uint32_t expected[detail::kLeaves][8];
+  for (size_t leaf = 0; leaf < detail::kLeaves; ++leaf) {
+    uint32_t* h = expected[leaf];
+    for (size_t w = 0; w < 8; ++w) h[w] = start.words[w * detail::kLeaves + leaf];
+    for (size_t s = 0; s < 3; ++s)
+      detail::compressOne(h, data.data() + s * detail::kStripeBytes + leaf * detail::kBlockBytes,
+                          fedBefore + (s + 1) * detail::kBlockBytes, false, false);
+    const uint64_t count = (uint64_t{leaf} << 33) + 0xFFFFFFF0u + leaf;
+    last.countLow[leaf] = static_cast<uint32_t>(count);
+    last.countHigh[leaf] = static_cast<uint32_t>(count >> 32);
+    last.lastBlock[leaf] = leaf % 2 ? ~0u : 0u;
+    last.lastNode[leaf] = leaf == 7 ? ~0u : 0u;
+    detail::compressOne(h, data.data() + leaf * detail::kBlockBytes, count, leaf % 2, leaf == 7);
+  }
+
+  for (const Blake2spKernel kernel : availableKernels()) {
+    const detail::Kernel* k = kernel == Blake2spKernel::Avx2    ? detail::kAvx2Kernel
+                              : kernel == Blake2spKernel::Sse41 ? detail::kSse41Kernel
+                                                                : &detail::kPlainKernel;
+    detail::LeafStates states = start;
+    k->stripes(states, data.data(), 3, fedBefore);
+    k->lanes(states, data.data(), last);
+    for (size_t leaf = 0; leaf < detail::kLeaves; ++leaf)
+      for (size_t w = 0; w < 8; ++w)
+        ASSERT_EQ(states.words[w * detail::kLeaves + leaf], expected[leaf][w])
+            << name(kernel) << " leaf " << leaf << " word " << w;
+  }
+}
+
 }  // namespace
