@@ -1,8 +1,9 @@
 // BLAKE2sp throughput of a whole entry (start, one update, digest) on 814
 // bytes, 4 KiB, 64 KiB, 1 MiB and 64 MiB: the library's hash on each kernel
-// this processor runs, beside libb2 when built with it. Times are wall
-// clock, since libb2 may spread its leaves over threads; read
-// bytes_per_second (run with --benchmark_repetitions and compare medians).
+// this processor runs, beside libb2 when built with it. libb2 may spread its
+// leaves over threads, so bytes_per_second is from wall-clock time and the
+// CPU column is the whole process's, all threads included (run with
+// --benchmark_repetitions and compare medians).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -59,7 +60,7 @@ void libb2(benchmark::State& state) {
 #endif
 
 void sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(814)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(64 << 20)->UseRealTime();
+  b->Arg(814)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->Arg(64 << 20)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 }  // namespace
