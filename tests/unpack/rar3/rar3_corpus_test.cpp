@@ -27,6 +27,18 @@ TEST(Rar3Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   for (const auto& row : rows) testsupport::expectAsManifestSays(row, "quillfen-rar3-");
 }
 
+// An 8 MB entry with a 4 MB dictionary whose stream announces its filter
+// blocks up to half a window ahead of the decode position, before the first
+// byte is decoded. Block starts wrap at the window size; they are not refused
+// for being far ahead.
+TEST(Rar3Corpus, FilterBlocksFarAheadOfTheDecodePositionAreKept) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const auto got = testsupport::testArchive(testsupport::corpusFile("extra/rar-stream/alpine_m3.rar"));
+  EXPECT_EQ(got.openResult, 0);
+  EXPECT_EQ(got.entries, 1);
+  EXPECT_EQ(got.firstError, 0);
+}
+
 // Real streams with bits flipped in their packed data (and sometimes cut
 // short): LZ with filters, PPMd, the audio filter, a solid set and version 20.
 // Each must end with an error code or, when the flips hit nothing that
