@@ -55,10 +55,10 @@ int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) 
   const EntryHeader& last = h.reader.currentPart();
   if (last.hasBlake2) {
     Blake2Digest digest = sink.hasher().blake2();
-    if (dec) digest = dec->storedBlake2(digest);
+    if (dec) digest = dec->storedBlake2(digest, last.crypt);
     if (digest != last.blake2) return ERAR_BAD_DATA;
   } else if (last.hasCrc) {
-    const uint32_t crc = dec ? dec->storedCrc(sink.hasher().crc()) : sink.hasher().crc();
+    const uint32_t crc = dec ? dec->storedCrc(sink.hasher().crc(), last.crypt) : sink.hasher().crc();
     if (crc != last.crc) return ERAR_BAD_DATA;
   }
   return ERAR_SUCCESS;

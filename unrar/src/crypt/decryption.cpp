@@ -45,8 +45,8 @@ class CbcSource final : public DecryptingSource {
   ~CbcSource() override { wipe(buf_.data(), buf_.size()); }
 
   bool start(const uint8_t* key, size_t keyBytes, const uint8_t* iv) { return aes_.start(key, keyBytes, iv); }
-  void keyChecksums(const SecretArray<32>& hashKey) {
-    keyed_ = true;
+  void setHashKey(const SecretArray<32>& hashKey) {
+    haveHashKey_ = true;
     hashKey_ = hashKey;
   }
 
@@ -67,14 +67,16 @@ class CbcSource final : public DecryptingSource {
 
   bool failed() const override { return failed_ || packed_.failed(); }
 
-  uint32_t storedCrc(uint32_t plainCrc) const override {
-    return keyed_ ? keyedCrc(hashKey_, plainCrc) : plainCrc;
+  uint32_t storedCrc(uint32_t plainCrc, const CryptInfo& holder) const override {
+    return keyed(holder) ? keyedCrc(hashKey_, plainCrc) : plainCrc;
   }
-  Blake2Digest storedBlake2(const Blake2Digest& plain) const override {
-    return keyed_ ? keyedBlake2(hashKey_, plain) : plain;
+  Blake2Digest storedBlake2(const Blake2Digest& plain, const CryptInfo& holder) const override {
+    return keyed(holder) ? keyedBlake2(hashKey_, plain) : plain;
   }
 
  private:
+  bool keyed(const CryptInfo& holder) const { return haveHashKey_ && holder.keyedChecksums; }
+
   // Decrypts the next run of whole blocks into the buffer; bytes of an
   // unfinished block wait at its front for the rest. False at the end.
   bool refill() {
@@ -106,7 +108,7 @@ class CbcSource final : public DecryptingSource {
   size_t pos_ = 0, end_ = 0, tail_ = 0;
   bool done_ = false;
   bool failed_ = false;
-  bool keyed_ = false;
+  bool haveHashKey_ = false;       // newer family: the password's checksum key is known
   SecretArray<32> hashKey_;
 };
 
@@ -168,7 +170,7 @@ std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Famil
     if (!k) return nullptr;
     status = CryptStatus::Unsupported;
     if (!source->start(k->key.data(), k->key.size(), info.iv.data())) return nullptr;
-    if (info.keyedChecksums) source->keyChecksums(k->hashKey);
+    source->setHashKey(k->hashKey);
   }
   status = CryptStatus::Ok;
   return source;

@@ -30,8 +30,18 @@ class DecryptingSource : public ByteSource {
  public:
   // Where the archive keys its stored checksums with the password, turns the
   // checksums of the plain data into the stored form before they are compared.
-  virtual uint32_t storedCrc(uint32_t plainCrc) const { return plainCrc; }
-  virtual Blake2Digest storedBlake2(const Blake2Digest& plain) const { return plain; }
+  // `holder` is the encryption record of the header that holds the checksum:
+  // an entry split over volumes keys only the checksum of its last part (the
+  // others hold their packed bytes' plain checksum), so the first part's
+  // record cannot tell.
+  virtual uint32_t storedCrc(uint32_t plainCrc, const CryptInfo& holder) const {
+    (void)holder;
+    return plainCrc;
+  }
+  virtual Blake2Digest storedBlake2(const Blake2Digest& plain, const CryptInfo& holder) const {
+    (void)holder;
+    return plain;
+  }
 };
 
 std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,
