@@ -41,6 +41,16 @@ bool crcHolds(const uint8_t* h, size_t n) {
   return static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
 }
 
+// Archives of the 1.5 to 2.0 generation put a comment block inside the main
+// or a file header, after the header's own fields; the header's checksum then
+// covers only those fields (`fixedEnd` bytes).
+bool embedsComment(const uint8_t* h, size_t n, size_t fixedEnd) {
+  return fixedEnd + kBaseSize <= n && h[fixedEnd + 2] == kOldComment;
+}
+bool crcHoldsAroundComment(const uint8_t* h, size_t n, size_t fixedEnd) {
+  return crcHolds(h, n) || (embedsComment(h, n, fixedEnd) && crcHolds(h, fixedEnd));
+}
+
 unsigned mapHost(uint8_t host, bool& unixAttrs) {
   unixAttrs = host >= 3;  // Unix, and the Unix-like Mac OS and BeOS hosts
   switch (host) {
@@ -58,7 +68,7 @@ std::string slashSeparated(std::string name) {
   return name;
 }
 
-int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
+int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& out) {
   ByteReader r(h, n);
   r.skip(kBaseSize);
   EntryHeader& e = out.entry;
@@ -85,6 +95,8 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
     r.bytes(e.crypt.salt.data(), 8);
   }
   if (!r.ok()) return ERAR_BAD_DATA;
+  if (checked && !(flags & kFileComment ? crcHoldsAroundComment(h, n, r.pos()) : crcHolds(h, n)))
+    return ERAR_BAD_DATA;
 
   e.packSize = pack;
   e.unpSize = unp;
@@ -119,7 +131,8 @@ size_t headerSize(const uint8_t* base) {
 }
 
 bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedComment) {
-  if (n < 13 || h[2] != kMainHeader || !crcHolds(h, n)) return false;
+  constexpr size_t kMainFixed = 13;
+  if (n < kMainFixed || h[2] != kMainHeader || !crcHoldsAroundComment(h, n, kMainFixed)) return false;
   const uint16_t flags = static_cast<uint16_t>(h[3] | (h[4] << 8));
   facts.family = Family::Old;
   facts.flags = flags & (RAR_ARC_VOLUME | RAR_ARC_LOCKED | RAR_ARC_SOLID | RAR_ARC_NEWNAMING |
@@ -132,9 +145,9 @@ bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedC
   if (posAV != 0 || h[7] != 0 || h[8] != 0) facts.flags |= RAR_ARC_SIGNED;
   // Archives of the 2.x generation keep their comment as a comment block
   // right after the main header's own fields, inside the main header.
-  if (n >= 13 + kBaseSize && h[13 + 2] == kOldComment) {
-    const size_t sub = headerSize(h + 13);
-    if (sub && 13 + sub <= n) parseBlock(h + 13, sub, embeddedComment);
+  if (embedsComment(h, n, kMainFixed)) {
+    const size_t sub = headerSize(h + kMainFixed);
+    if (sub && kMainFixed + sub <= n) parseBlock(h + kMainFixed, sub, embeddedComment);
   }
   return true;
 }
@@ -147,12 +160,12 @@ int parseBlock(const uint8_t* h, size_t n, Block& out) {
   // themselves in some generations; they carry nothing that is trusted.
   const bool checked = type != kOldComment && type != kOldAuthenticity &&
                        type != kOldAuthenticity2 && type != kOldSubBlock && type != kOldRecovery;
-  if (checked && !crcHolds(h, n)) return ERAR_BAD_DATA;
+  if (checked && type != kFileHeader && type != kService && !crcHolds(h, n)) return ERAR_BAD_DATA;
   switch (type) {
     case kFileHeader:
     case kService:
       out.kind = type == kFileHeader ? BlockKind::File : BlockKind::Service;
-      return parseFile(h, n, flags, out);
+      return parseFile(h, n, flags, checked, out);
     case kEndArchive:
       out.kind = BlockKind::End;
       out.endHasFlags = true;
