@@ -5,6 +5,8 @@
 namespace {
 
 constexpr unsigned int kFolderAttribute = 0x10;
+constexpr uint64_t kSmallestDictionary = 65536;
+constexpr unsigned int kLargestDictionaryCode = 6;
 
 }  // namespace
 
@@ -24,6 +26,13 @@ uint64_t HeaderPackSize(const RARHeaderDataEx& Header) {
 
 uint64_t HeaderUnpSize(const RARHeaderDataEx& Header) {
   return static_cast<uint64_t>(Header.UnpSizeHigh) << 32 | Header.UnpSize;
+}
+
+uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header) {
+  const unsigned int code = (Header.Flags & RAR_HDR_DICT_MASK) >> 5;
+  const uint64_t fromCode = kSmallestDictionary << code;
+  const uint64_t stated = static_cast<uint64_t>(Header.DictSize) * 1024;
+  return code == kLargestDictionaryCode && stated > fromCode ? stated : fromCode;
 }
 
 bool IsFolderEntry(const RARHeaderDataEx& Header) {

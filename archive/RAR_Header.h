@@ -15,6 +15,10 @@ std::u16string HeaderFileNameW(const RARHeaderDataEx& Header);
 uint64_t HeaderPackSize(const RARHeaderDataEx& Header);
 uint64_t HeaderUnpSize(const RARHeaderDataEx& Header);
 
+// Dictionary size in bytes: the flag code, or, where the code says "4 MiB or
+// more", the record's exact DictSize when it states a larger one.
+uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header);
+
 // A folder carries the directory dictionary code, or the folder attribute
 // and nothing else.
 bool IsFolderEntry(const RARHeaderDataEx& Header);

@@ -15,7 +15,6 @@ constexpr unsigned int kCommentBufferSize = 65536;
 constexpr int32_t kNoLibraryOrHandle = 99;
 constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
-constexpr uint64_t kSmallestDictionary = 65536;
 constexpr unsigned int kDirectoryDictionaryCode = 7;
 
 // Archive-wide sums stop at the largest signed 64-bit value instead of
@@ -175,7 +174,7 @@ void TRAR::ProcessFileHeader() {
     ++info.FTotalFiles;
     const unsigned int dictionaryCode = (h.Flags & RAR_HDR_DICT_MASK) >> 5;
     if (dictionaryCode != kDirectoryDictionaryCode)
-      info.FDictionarySize = static_cast<int64_t>(kSmallestDictionary << dictionaryCode);
+      info.FDictionarySize = static_cast<int64_t>(HeaderDictionarySize(h));
   }
   const uint64_t unpSize = HeaderUnpSize(h);
   AddSaturating(info.FCompressedSize, packSize);

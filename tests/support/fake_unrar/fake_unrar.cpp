@@ -105,6 +105,7 @@ void fill(RARHeaderDataEx& d, const FakeHeader& h) {
   d.Method = h.Method;
   d.FileAttr = h.FileAttr;
   d.CmtSize = h.CmtSize;
+  d.DictSize = h.DictSize;
 }
 
 bool isFolder(const FakeHeader& h) { return (h.Flags & RAR_HDR_DIRECTORY) == RAR_HDR_DIRECTORY || h.FileAttr == 0x10; }
