@@ -86,6 +86,21 @@ TEST(EntryFields, NewerFamilyHashLinksAndUnicodeNames) {
   }
 }
 
+// Versions of one file list and extract under distinct names, as the older
+// family stores them ("name;N").
+TEST(EntryFields, NewerFamilyFileVersionsKeepTheirNumber) {
+  QUILLFEN_REQUIRE_CORPUS();
+  ScratchDir dir;
+  Walk w = Archive(testsupport::corpusFile("libarchive/test_read_format_rar5_extra_field_version.rar"), RAR_OM_EXTRACT)
+               .walk(RAR_EXTRACT, dir.path());
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].name, "bin/2to3;1");
+  EXPECT_EQ(w.entries[0].nameW, u"bin/2to3;1");
+  EXPECT_EQ(w.entries[1].name, "bin/2to3");
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  EXPECT_EQ(listTree(dir.path()), (std::vector<std::string>{"bin", "bin/2to3", "bin/2to3;1"}));
+}
+
 TEST(Comments, BothFamiliesReadAndCutToFit) {
   QUILLFEN_REQUIRE_CORPUS();
   for (const char* path : {"sharpcompress/Rar.comment.rar", "sharpcompress/Rar5.comment.rar",

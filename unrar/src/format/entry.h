@@ -39,6 +39,7 @@ struct EntryHeader {
   std::array<uint8_t, 32> blake2{};
   uint32_t dosTime = 0;            // local time
   int64_t mtime = 0;               // Unix seconds
+  uint64_t fileVersion = 0;        // newer family: version record, 0 when none
   unsigned unpVer = 0;
   unsigned method = 0x30;          // 0x30 stored .. 0x35
   uint32_t attr = 0;

@@ -12,7 +12,7 @@ enum : uint64_t { kFile = 2, kService = 3, kEnd = 5 };
 enum : uint64_t { kHasExtra = 0x1, kHasData = 0x2, kSplitBefore = 0x8, kSplitAfter = 0x10 };
 enum : uint64_t { kArcVolume = 0x1, kArcVolNumber = 0x2, kArcSolid = 0x4, kArcRecovery = 0x8, kArcLocked = 0x10 };
 enum : uint64_t { kFileDir = 0x1, kFileMtime = 0x2, kFileCrc = 0x4, kFileSizeUnknown = 0x8 };
-enum : uint64_t { kExCrypt = 1, kExHash = 2, kExTime = 3, kExRedir = 5, kExOwner = 6 };
+enum : uint64_t { kExCrypt = 1, kExHash = 2, kExTime = 3, kExVersion = 4, kExRedir = 5, kExOwner = 6 };
 
 // The part of a header after its CRC and size: type, flags and sizes.
 struct Common {
@@ -86,6 +86,12 @@ int parseExtras(const uint8_t* h, size_t n, size_t start, EntryHeader& e) {
         }
         break;
       }
+      case kExVersion: {
+        r.vint();  // flags: none defined
+        e.fileVersion = r.vint();
+        if (!r.ok()) return ERAR_BAD_DATA;
+        break;
+      }
       case kExRedir: {
         const uint64_t kind = r.vint();
         const uint64_t flags = r.vint();
@@ -149,7 +155,14 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   e.packSize = c.dataSize;
   out.dataSize = c.dataSize;
   if (e.directory && c.dataSize != 0 && out.kind == BlockKind::File) return ERAR_BAD_DATA;
-  if (c.flags & kHasExtra) return parseExtras(h, n, c.extraStart, e);
+  if (c.flags & kHasExtra)
+    if (const int rc = parseExtras(h, n, c.extraStart, e)) return rc;
+  // Versions of one file are told apart as the older family names them, so
+  // they neither list alike nor extract over each other.
+  if (e.fileVersion != 0 && out.kind == BlockKind::File) {
+    e.name += ";" + std::to_string(e.fileVersion);
+    e.nameW = utf8ToUtf16(e.name);
+  }
   return ERAR_SUCCESS;
 }
 
