@@ -60,6 +60,8 @@ int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) 
   } else if (last.hasCrc) {
     const uint32_t crc = dec ? dec->storedCrc(sink.hasher().crc(), last.crypt) : sink.hasher().crc();
     if (crc != last.crc) return ERAR_BAD_DATA;
+  } else if (last.hasChecksum14) {
+    if (sink.hasher().checksum14() != last.crc) return ERAR_BAD_DATA;
   }
   return ERAR_SUCCESS;
 }
@@ -119,7 +121,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     if (rc == ERAR_SUCCESS && raw.failed()) rc = h.reader.dataError();
     if (rc == ERAR_SUCCESS && e.unpSizeKnown && sink.written() != e.unpSize) rc = ERAR_BAD_DATA;
   } else {
-    Decoder* decoder = h.decoderFor(e.unpVer);
+    Decoder* decoder = h.decoderFor(e.algorithm);
     if (!decoder) return ERAR_UNKNOWN_FORMAT;
     if (e.solid && h.solidBroken) return ERAR_BAD_DATA;
     DecodeParams params;
@@ -127,7 +129,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     params.unpackedSizeKnown = e.unpSizeKnown;
     params.solid = e.solid;
     params.dictionarySize = e.dictSize;
-    params.algorithmVersion = e.unpVer;
+    params.algorithmVersion = e.algorithm;
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
     } catch (const std::bad_alloc&) {

@@ -51,7 +51,7 @@ void fillHeaderEx(const EntryHeader& e, const std::string& volume, RARHeaderData
   out.UnpSize = static_cast<unsigned>(e.unpSize);
   out.UnpSizeHigh = static_cast<unsigned>(e.unpSize >> 32);
   out.HostOS = e.hostOS;
-  out.FileCRC = e.hasCrc ? e.crc : 0;
+  out.FileCRC = e.hasCrc || e.hasChecksum14 ? e.crc : 0;
   out.FileTime = e.dosTime;
   out.UnpVer = e.unpVer;
   out.Method = e.method;

@@ -1,7 +1,8 @@
 // The decryption stage between an archive's stored bytes and their readers.
 // Entry data: a ByteSource wrapper placed in front of the decoder. Encrypted
 // headers: a block decryptor the header reader runs each header through.
-// Older family (creator versions 2.9 to 3.x): AES-128-CBC; newer family:
+// Older family: the stream ciphers of versions 1.3 and 1.5 (see
+// stream_ciphers.h), AES-128-CBC from 2.9 on; newer family:
 // AES-256-CBC with a password check value and optionally keyed checksums.
 // Derived keys are kept in the caller's KeyCache (one per archive handle).
 #pragma once

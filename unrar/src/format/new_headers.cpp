@@ -141,7 +141,7 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   e.nameW = utf8ToUtf16(e.name);
 
   const unsigned algorithm = info & 0x3F;
-  e.unpVer = algorithm == 0 ? 50 : algorithm == 1 ? 70 : 0;
+  e.unpVer = e.algorithm = algorithm == 0 ? 50 : algorithm == 1 ? 70 : 0;
   e.solid = info & 0x40;
   e.method = 0x30 + static_cast<unsigned>((info >> 7) & 7);
   const unsigned dictLog = (info >> 10) & 0x1F;

@@ -30,7 +30,6 @@ enum : uint16_t {
   kFileLarge = 0x0100,
   kFileUnicode = 0x0200,
   kFileSalt = 0x0400,
-  kMainPassword = 0x0080,
   kEndNextVolume = 0x0001,
 };
 
@@ -61,12 +60,6 @@ unsigned mapHost(uint8_t host, bool& unixAttrs) {
   }
 }
 
-// The older family stores '\\' as its path separator, whatever the host.
-std::string slashSeparated(std::string name) {
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  return name;
-}
 
 int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& out) {
   ByteReader r(h, n);
@@ -78,7 +71,7 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
   e.crc = r.u32();
   e.hasCrc = true;
   e.dosTime = r.u32();
-  e.unpVer = r.u8();
+  e.unpVer = e.algorithm = r.u8();
   e.method = r.u8();
   const uint16_t nameSize = r.u16();
   e.attr = r.u32();
@@ -101,9 +94,7 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
   e.packSize = pack;
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
-  e.nameW = decodeOldName(stored, flags & kFileUnicode);
-  e.name = slashSeparated(utf16ToUtf8(e.nameW));
-  e.nameW = utf8ToUtf16(e.name);
+  setStoredName(e, stored, flags & kFileUnicode);
   e.mtime = dosLocalToUnix(e.dosTime);
   e.splitBefore = flags & kFileSplitBefore;
   e.splitAfter = flags & kFileSplitAfter;
@@ -125,6 +116,15 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
 
 }  // namespace
 
+void setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
+  // '\\' is the stored path separator, whatever the host.
+  std::string name = utf16ToUtf8(decodeOldName(stored, unicode));
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  e.name = std::move(name);
+  e.nameW = utf8ToUtf16(e.name);
+}
+
 size_t headerSize(const uint8_t* base) {
   const size_t size = static_cast<size_t>(base[5] | (base[6] << 8));
   return size < kBaseSize ? 0 : size;
@@ -137,7 +137,6 @@ bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedC
   facts.family = Family::Old;
   facts.flags = flags & (RAR_ARC_VOLUME | RAR_ARC_LOCKED | RAR_ARC_SOLID | RAR_ARC_NEWNAMING |
                          RAR_ARC_SIGNED | RAR_ARC_RECOVERY | RAR_ARC_ENCHEADERS | RAR_ARC_FIRSTVOLUME);
-  facts.encryptedHeaders = flags & kMainPassword;
   // A recorded position of authenticity information marks a signed archive
   // even where the flag is not set.
   const uint32_t posAV = static_cast<uint32_t>(h[9] | (h[10] << 8) | (h[11] << 16)) |
