@@ -1,4 +1,4 @@
-// Every corpus set of the older family, tested through the library's C API:
+// Every corpus set of the older family and the 1.4 format, tested through the library's C API:
 // `ok` sets must test clean entry by entry (checksums included), `damaged`
 // sets must fail with an error code, never crash or hang.
 #include <gtest/gtest.h>
@@ -13,9 +13,12 @@ namespace {
 
 std::vector<testsupport::ManifestRow> olderFamilyRows() {
   std::vector<testsupport::ManifestRow> rows;
-  for (auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv"))
-    // Sets whose entries need different passwords are left to the reader's tests.
-    if ((row.format == "rar2.9" || row.format == "rar2.0") && row.passwords.find(',') == std::string::npos)
+  for (auto& row : testsupport::readManifests(testsupport::corpusDir()))
+    // Sets whose entries need different passwords are left to the reader's
+    // tests, and so are sets encrypted by versions 2.0 and 2.6, whose cipher
+    // is not built in.
+    if (!(row.format == "rar2.0" && row.encrypted()) &&(row.format == "rar2.9" || row.format == "rar2.0" || row.format == "rar1.5" || row.format == "rar1.4") &&
+        row.passwords.find(',') == std::string::npos)
       rows.push_back(row);
   return rows;
 }
