@@ -7,8 +7,9 @@
 
 #include "unrar.h"
 
-// The stored names, each up to its first zero and never past the record's
-// field.
+// The stored names: the whole name where the library filled the caller's
+// long-name buffer, else the record's fields, each up to its first zero and
+// never past its buffer.
 std::string HeaderFileName(const RARHeaderDataEx& Header);
 std::u16string HeaderFileNameW(const RARHeaderDataEx& Header);
 

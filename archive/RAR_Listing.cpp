@@ -12,6 +12,8 @@
 namespace {
 
 constexpr unsigned int kCommentBufferSize = 65536;
+// Whole stored names up to this many bytes; the record's own field holds 1,023.
+constexpr unsigned int kLongNameBufferSize = 65536;
 constexpr int32_t kNoLibraryOrHandle = 99;
 constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
@@ -93,6 +95,9 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   if (FCommentBuffer == nullptr) FCommentBuffer = new char[kCommentBufferSize]();
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
+  if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
+  FHeaderData.FileNameLong = FLongNameBuffer.data();
+  FHeaderData.FileNameLongSize = kLongNameBufferSize;
 
   FArchiveHandle = RAROpenArchiveExFn(&FOpenArchiveData);
   if (FArchiveHandle == nullptr) {
