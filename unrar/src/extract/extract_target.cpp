@@ -20,12 +20,13 @@ std::string temporaryName() {
   return ".qf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
-void setMtime(int fd, int64_t mtime) {
+// Modification time, and access time where the header keeps one.
+void setTimes(int fd, const EntryHeader& e) {
   struct timespec times[2];
-  times[0].tv_sec = 0;
-  times[0].tv_nsec = UTIME_OMIT;
-  times[1].tv_sec = static_cast<time_t>(mtime);
-  times[1].tv_nsec = 0;
+  times[0].tv_sec = e.hasAtime ? static_cast<time_t>(e.atime) : 0;
+  times[0].tv_nsec = e.hasAtime ? static_cast<long>(e.atimeNanos) : UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(e.mtime);
+  times[1].tv_nsec = static_cast<long>(e.mtimeNanos);
   ::futimens(fd, times);
 }
 
@@ -52,7 +53,7 @@ int ExtractTarget::createFolder(const EntryHeader& e) {
   UniqueFd folder;
   if (const int rc = openFolderBelow(parent_.get(), {components_.back()}, 1, true, folder)) return rc;
   ::fchmod(folder.get(), folderModeFor(e));
-  setMtime(folder.get(), e.mtime);
+  setTimes(folder.get(), e);
   return ERAR_SUCCESS;
 }
 
@@ -83,7 +84,7 @@ bool ExtractTarget::write(const uint8_t* data, size_t n) {
 
 int ExtractTarget::commitFile(const EntryHeader& e) {
   ::fchmod(temp_.get(), fileModeFor(e));
-  setMtime(temp_.get(), e.mtime);
+  setTimes(temp_.get(), e);
   const int closed = ::close(temp_.release());
   if (closed != 0) {
     abandon();

@@ -42,6 +42,10 @@ struct EntryHeader {
   std::array<uint8_t, 32> blake2{};
   uint32_t dosTime = 0;            // local time
   int64_t mtime = 0;               // Unix seconds
+  uint32_t mtimeNanos = 0;         // sub-second part of mtime where the header keeps one
+  int64_t atime = 0;               // last access, Unix seconds, when hasAtime
+  uint32_t atimeNanos = 0;
+  bool hasAtime = false;
   uint64_t fileVersion = 0;        // newer family: version record, 0 when none
   unsigned unpVer = 0;             // as the header states it
   unsigned algorithm = 0;          // decoder and cipher version: unpVer, except in the

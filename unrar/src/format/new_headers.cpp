@@ -77,13 +77,29 @@ int parseExtras(const uint8_t* h, size_t n, size_t start, EntryHeader& e) {
         e.hasBlake2 = true;
         break;
       case kExTime: {
+        // Modification, creation and access time, each present by its flag,
+        // as Unix seconds or Windows file times; creation is read past.
         const uint64_t flags = r.vint();
-        if (flags & 0x2) {
-          if (flags & 0x1) e.mtime = r.u32();
-          else e.mtime = fileTimeToUnix(r.u64());
-          if (!r.ok()) return ERAR_BAD_DATA;
-          e.dosTime = unixToDosLocal(e.mtime);
+        const bool unixTimes = flags & 0x1;
+        auto readTime = [&](int64_t& seconds, uint32_t& nanos) {
+          if (unixTimes) {
+            seconds = r.u32();
+          } else {
+            const uint64_t fileTime = r.u64();
+            seconds = fileTimeToUnix(fileTime);
+            nanos = static_cast<uint32_t>(fileTime % 10000000) * 100;
+          }
+        };
+        int64_t created = 0;
+        uint32_t createdNanos = 0;
+        if (flags & 0x2) readTime(e.mtime, e.mtimeNanos);
+        if (flags & 0x4) readTime(created, createdNanos);
+        if (flags & 0x8) {
+          readTime(e.atime, e.atimeNanos);
+          e.hasAtime = true;
         }
+        if (!r.ok()) return ERAR_BAD_DATA;
+        if (flags & 0x2) e.dosTime = unixToDosLocal(e.mtime);
         break;
       }
       case kExVersion: {

@@ -30,6 +30,7 @@ enum : uint16_t {
   kFileLarge = 0x0100,
   kFileUnicode = 0x0200,
   kFileSalt = 0x0400,
+  kFileExtTime = 0x1000,
   kEndNextVolume = 0x0001,
 };
 
@@ -61,6 +62,35 @@ unsigned mapHost(uint8_t host, bool& unixAttrs) {
 }
 
 
+// Extended times after the name: 16 bits of flags, four bits for each of
+// modification, creation, access and archiving time (from the top). Bit 3
+// says the time is there; all but the modification time bring their own DOS
+// time; bits 0-1 count the bytes of a 100 ns fraction to add (its top bytes
+// first), bit 2 adds one second. Creation and archiving times are read past.
+bool readExtendedTimes(ByteReader& r, EntryHeader& e) {
+  const uint16_t flags = r.u16();
+  for (int which = 0; which < 4; ++which) {
+    const unsigned mode = (flags >> ((3 - which) * 4)) & 0xF;
+    if (!(mode & 8)) continue;
+    const uint32_t dos = which == 0 ? e.dosTime : r.u32();
+    const unsigned count = mode & 3;
+    uint32_t fraction = 0;  // 100 ns units
+    for (unsigned j = 0; j < count; ++j) fraction |= uint32_t{r.u8()} << ((j + 3 - count) * 8);
+    if (!r.ok()) return false;
+    const int64_t seconds = dosLocalToUnix(dos) + (mode & 4 ? 1 : 0) + fraction / 10000000;
+    const uint32_t nanos = (fraction % 10000000) * 100;
+    if (which == 0) {
+      e.mtime = seconds;
+      e.mtimeNanos = nanos;
+    } else if (which == 2) {
+      e.atime = seconds;
+      e.atimeNanos = nanos;
+      e.hasAtime = true;
+    }
+  }
+  return true;
+}
+
 int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& out) {
   ByteReader r(h, n);
   r.skip(kBaseSize);
@@ -88,14 +118,16 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
     r.bytes(e.crypt.salt.data(), 8);
   }
   if (!r.ok()) return ERAR_BAD_DATA;
-  if (checked && !(flags & kFileComment ? crcHoldsAroundComment(h, n, r.pos()) : crcHolds(h, n)))
+  const size_t fixedEnd = r.pos();  // an embedded comment follows the name (and salt)
+  e.mtime = dosLocalToUnix(e.dosTime);
+  if ((flags & kFileExtTime) && !readExtendedTimes(r, e)) return ERAR_BAD_DATA;
+  if (checked && !(flags & kFileComment ? crcHoldsAroundComment(h, n, fixedEnd) : crcHolds(h, n)))
     return ERAR_BAD_DATA;
 
   e.packSize = pack;
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
   setStoredName(e, stored, flags & kFileUnicode);
-  e.mtime = dosLocalToUnix(e.dosTime);
   e.splitBefore = flags & kFileSplitBefore;
   e.splitAfter = flags & kFileSplitAfter;
   e.encrypted = flags & kFileEncrypted;
