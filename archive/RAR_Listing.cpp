@@ -13,10 +13,11 @@
 namespace {
 
 constexpr unsigned int kCommentBufferSize = 65536;
+// Whole stored names up to this many bytes; the record's own field holds 1,023.
+constexpr unsigned int kLongNameBufferSize = 65536;
 constexpr int32_t kNoLibraryOrHandle = 99;
 constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
-constexpr uint64_t kSmallestDictionary = 65536;
 constexpr unsigned int kDirectoryDictionaryCode = 7;
 constexpr unsigned int kLinkTargetCapacity = 4096;
 
@@ -102,6 +103,9 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
   FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
+  if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
+  FHeaderData.FileNameLong = FLongNameBuffer.data();
+  FHeaderData.FileNameLongSize = kLongNameBufferSize;
 
   FArchiveHandle = RAROpenArchiveExFn(&FOpenArchiveData);
   if (FArchiveHandle == nullptr) {
@@ -183,7 +187,7 @@ void TRAR::ProcessFileHeader() {
     ++info.FTotalFiles;
     const unsigned int dictionaryCode = (h.Flags & RAR_HDR_DICT_MASK) >> 5;
     if (dictionaryCode != kDirectoryDictionaryCode)
-      info.FDictionarySize = static_cast<int64_t>(kSmallestDictionary << dictionaryCode);
+      info.FDictionarySize = static_cast<int64_t>(HeaderDictionarySize(h));
   }
   const uint64_t unpSize = HeaderUnpSize(h);
   AddSaturating(info.FCompressedSize, packSize);

@@ -115,6 +115,30 @@ TEST_F(FakeLibraryTest, FolderTest) {
   }
 }
 
+// The flag code stops at "4 MiB or more"; the record's DictSize (KiB) tells
+// the larger sizes. A library that leaves it zero still gives 4 MiB.
+TEST_F(FakeLibraryTest, DictionaryBeyondTheLargestCodeComesFromDictSize) {
+  const struct {
+    unsigned int code;
+    unsigned int dictKiB;
+    int64_t expected;
+  } cases[] = {
+      {6, 8 * 1024, int64_t{8} << 20},
+      {6, 6u * 1024 * 1024, int64_t{6} << 30},
+      {6, 0, int64_t{4} << 20},
+      {3, 8 * 1024, int64_t{512} << 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dictKiB);
+    FakeHeader entry = File("a", 8, 4, c.code << 5);
+    entry.DictSize = c.dictKiB;
+    script->Reset();
+    script->Headers = {entry};
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Info().DictionarySize(), c.expected);
+  }
+}
+
 TEST_F(FakeLibraryTest, SizesAreSixtyFourBit) {
   script->Headers = {File("huge.bin", kFiveGiB, kFiveGiB + 7), File("small", 3, 2)};
   ASSERT_TRUE(Open());

@@ -111,6 +111,7 @@ void fill(RARHeaderDataEx& d, const FakeHeader& h) {
     std::copy_n(h.RedirTarget.data(), n, redirName);
     redirName[n] = u'\0';
   }
+  d.DictSize = h.DictSize;
 }
 
 bool isFolder(const FakeHeader& h) { return (h.Flags & RAR_HDR_DIRECTORY) == RAR_HDR_DIRECTORY || h.FileAttr == 0x10; }

@@ -58,13 +58,15 @@ int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) 
   if (last.hasBlake2) {
     const Blake2Digest plain = sink.hasher().blake2();
     Blake2Digest digest = plain;
-    if (dec && !dec->storedBlake2(plain, digest)) return ERAR_UNKNOWN;
+    if (dec && !dec->storedBlake2(plain, last.crypt, digest)) return ERAR_UNKNOWN;
     if (digest != last.blake2) return ERAR_BAD_DATA;
   } else if (last.hasCrc) {
     const uint32_t plain = sink.hasher().crc();
     uint32_t crc = plain;
-    if (dec && !dec->storedCrc(plain, crc)) return ERAR_UNKNOWN;
+    if (dec && !dec->storedCrc(plain, last.crypt, crc)) return ERAR_UNKNOWN;
     if (crc != last.crc) return ERAR_BAD_DATA;
+  } else if (last.hasChecksum14) {
+    if (sink.hasher().checksum14() != last.crc) return ERAR_BAD_DATA;
   }
   return ERAR_SUCCESS;
 }
@@ -125,7 +127,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     if (rc == ERAR_SUCCESS && raw.failed()) rc = h.reader.dataError();
     if (rc == ERAR_SUCCESS && e.unpSizeKnown && sink.written() != e.unpSize) rc = ERAR_BAD_DATA;
   } else {
-    Decoder* decoder = h.decoderFor(e.unpVer);
+    Decoder* decoder = h.decoderFor(e.algorithm);
     if (!decoder) return ERAR_UNKNOWN_FORMAT;
     if (e.solid && h.solidBroken) return ERAR_BAD_DATA;
     DecodeParams params;
@@ -133,7 +135,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     params.unpackedSizeKnown = e.unpSizeKnown;
     params.solid = e.solid;
     params.dictionarySize = e.dictSize;
-    params.algorithmVersion = e.unpVer;
+    params.algorithmVersion = e.algorithm;
     params.memoryLimit = h.memoryLimit;
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
