@@ -143,6 +143,22 @@ TEST_F(SafeExtraction, PermissionsAndTimesAreAppliedWithoutSetIdBits) {
   EXPECT_EQ(st.st_mode & 0700, 0700u);
 }
 
+TEST_F(SafeExtraction, StoredModesAreNarrowedByTheUsersUmask) {
+  const mode_t mask = ::umask(027);
+  Walk w = extract({{.name = "shared.txt", .data = "w", .attributes = 0100666},
+                    {.name = "open", .directory = true, .attributes = 040777}});
+  ::umask(mask);
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  // The library reads the umask once per process; whatever it was then, no
+  // bit it withholds may appear.
+  struct stat st {};
+  ASSERT_EQ(::stat((dest() / "shared.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777 & mask, 0u);
+  EXPECT_EQ(st.st_mode & 0600, 0600u);
+  ASSERT_EQ(::stat((dest() / "open").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777 & mask, 0u);
+}
+
 TEST_F(SafeExtraction, ExactDestinationNameWins) {
   {
     ArchiveWriter w((root / "a.rar").string());
