@@ -1,5 +1,6 @@
 #include "ScriptedAnswers.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -52,6 +53,18 @@ class ScriptedAnswers : public DialogService {
   }
 };
 
+// Stands in the menu command queue for a "rows" line.
+const QString kPrintRows = QStringLiteral("#rows");
+
+void PrintRows(QMainWindow& Window) {
+  const auto* list = Window.findChild<QAbstractItemView*>(QStringLiteral("ListView"));
+  if (list == nullptr || list->model() == nullptr) return;
+  const QAbstractItemModel& model = *list->model();
+  for (int row = 0; row < model.rowCount(); ++row)
+    std::printf("row %s\n", model.index(row, 0).data().toString().toUtf8().constData());
+  std::fflush(stdout);
+}
+
 QAction* FindMenuCommand(QMainWindow& Window, const QString& Path) {
   const QString menuTitle = Path.section(u'/', 0, 0);
   const QString itemText = Path.section(u'/', 1);
@@ -82,6 +95,7 @@ std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment() {
     else if (word == u"folder") answers->Folders.push_back(rest);
     else if (word == u"input") answers->Inputs.push_back(rest);
     else if (word == u"menu") answers->MenuCommands.push_back(rest);
+    else if (word == u"rows") answers->MenuCommands.push_back(kPrintRows);
   }
   return answers;
 }
@@ -93,6 +107,10 @@ void RunScriptedMenuCommands(DialogService& Dialogs, QMainWindow& Window) {
     while (!answers->MenuCommands.empty()) {
       const QString command = answers->MenuCommands.front();
       answers->MenuCommands.pop_front();
+      if (command == kPrintRows) {
+        PrintRows(Window);
+        continue;
+      }
       QAction* action = FindMenuCommand(Window, command);
       if (action == nullptr) {
         std::fprintf(stderr, "quillfen: no menu command %s\n", command.toUtf8().constData());

@@ -9,6 +9,8 @@
 //   input TEXT       the answer of the next input box (none left: cancelled)
 //   menu MENU/ITEM   triggers that main-menu command once the window shows;
 //                    commands run one after another
+//   rows             writes the list's rows, as shown, one "row NAME" line
+//                    each (in turn with the menu commands)
 // Every message box and every shell request is written to standard output
 // as "message CAPTION: TEXT" or "open TARGET" and answered at once.
 #pragma once

@@ -1,21 +1,60 @@
-// Quillfen's start-up: the application, the main window, the destination
-// dialog and the message loop. No arguments are read.
+// Quillfen's start-up: the command line, the application, the main window,
+// the destination dialog and the message loop.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QtGlobal>
+#include <cstdio>
 #include <memory>
 
+#include "CommandLine.h"
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "QtDialogService.h"
 #include "ScriptedAnswers.h"
 #include "platform/hooks.h"
 
+namespace {
+
+constexpr int kUsageError = 64;
+
+// --help, --version and a refused line are answered on the terminal.
+int AnswerOnTerminal(const CommandLine& Line, const char* Program) {
+  switch (Line.action) {
+    case CommandLine::Action::ShowHelp:
+      std::fputs(CommandLine::HelpText(Program).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::ShowVersion:
+      std::printf("quillfen %s\n", QUILLFEN_VERSION);
+      return 0;
+    default:
+      std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", Program, Line.problem.c_str(), Program);
+      return kUsageError;
+  }
+}
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // Asked before the toolkit starts, so they need no display.
+  if (AsksForTerminalAnswer(argc, argv)) return AnswerOnTerminal(CommandLine::Parse(Arguments(argc, argv)), "quillfen");
+
   QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Quillfen"));
   QApplication::setApplicationName(QStringLiteral("Quillfen"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quillfen"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillfen.svg")));
+  QApplication::setApplicationVersion(QStringLiteral(QUILLFEN_VERSION));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quillfen"), QIcon(QStringLiteral(":/quillfen.svg"))));
+
+  // The toolkit has taken its own options out of argv by now.
+  const CommandLine line = CommandLine::Parse(Arguments(argc, argv));
+  if (line.action != CommandLine::Action::OpenWindow) return AnswerOnTerminal(line, "quillfen");
 
   // A test run may answer the dialogs from a script instead of a person.
   std::unique_ptr<DialogService> dialogs = ScriptedAnswersFromEnvironment();
@@ -34,6 +73,11 @@ int main(int argc, char* argv[]) {
     TFolderDlg folderDlg(*dialogs);
     FolderDlg = &folderDlg;
     OpenForm.show();
+    // The archive opens once the window shows, as File > Open would open it.
+    if (!line.archive.empty()) {
+      const QString archive = QString::fromLocal8Bit(line.archive.c_str());
+      QTimer::singleShot(0, &OpenForm, [&OpenForm, archive] { OpenForm.OpenArchive(archive); });
+    }
     RunScriptedMenuCommands(*dialogs, OpenForm);
     result = QApplication::exec();
     FolderDlg = nullptr;

@@ -64,7 +64,9 @@ int RARCallbackProc(unsigned int msg, intptr_t UserData, intptr_t P1, intptr_t P
         break;
       }
       case UCM_NEEDPASSWORD: {
-        const bool headerPassword = !info.FOpened;
+        // Encrypted headers are asked for before the operation's first
+        // header, also when an opened archive is read again.
+        const bool headerPassword = !info.FOpened || !self->FEntryHeaderRead;
         std::string fileName;
         if (headerPassword) {
           info.FHeaderEncrypted = true;

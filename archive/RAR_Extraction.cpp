@@ -1,4 +1,6 @@
 // Extracting and testing: one library request per entry.
+#include <unordered_set>
+
 #include "RAR.h"
 #include "RAR_DLL.h"
 #include "RAR_Header.h"
@@ -33,6 +35,7 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
           FFileBytesDone = 0;
           FFileBytesTotal = HeaderUnpSize(FHeaderData);
           FCurrentFileName = HeaderFileNameW(FHeaderData);
+          FEntryHeaderRead = true;
           code = HandleEntry();
           if (code != ERAR_SUCCESS) {
             result = false;
@@ -51,11 +54,15 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
   std::string destination = DestPath;
   if (destination.back() != kPathDelimiter) destination += kPathDelimiter;
   const std::u16string destinationW = platform::utf8ToUtf16(destination);
+  // A selection may name every entry below a folder: look names up in a set
+  // rather than walking the list once per header.
+  std::unordered_set<std::u16string> wanted;
+  if (Files != nullptr) wanted.insert(Files->begin(), Files->end());
 
   bool result = ProcessEntries(roExtract, [&]() -> int {
     const std::string storedName = HeaderFileName(FHeaderData);
     const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
-    if (!FileInList(storedNameW, Files)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
+    if (Files != nullptr && !wanted.contains(storedNameW)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
 
     const std::u16string lastComponent = LastNameComponent(storedNameW);
     // A flat target is the destination plus one name; a name that is no file

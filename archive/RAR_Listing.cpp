@@ -1,6 +1,7 @@
 // Opening an archive and listing its entries into the information object.
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "RAR.h"
 #include "RAR_DLL.h"
@@ -18,6 +19,7 @@ constexpr int32_t kNoLibraryOrHandle = 99;
 constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
 constexpr unsigned int kDirectoryDictionaryCode = 7;
+constexpr unsigned int kLinkTargetCapacity = 4096;
 
 // Archive-wide sums stop at the largest signed 64-bit value instead of
 // overflowing, so sizes a hostile header states never turn negative.
@@ -44,12 +46,17 @@ bool TRAR::OpenFile(const std::u16string& FileName) {
 bool TRAR::BeginOperation(bool ExtractMode) {
   if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
   FAbort = false;
+  FEntryHeaderRead = false;
+  FCurrentFileName.clear();
   if (!OpenArchive(ExtractMode)) return false;
   if (FAbort) {
     CloseArchive();
     return false;
   }
   FCallbackTarget = this;
+  FLinkTargetBuffer.assign(kLinkTargetCapacity, u'\0');
+  FHeaderData.RedirName = FLinkTargetBuffer.data();
+  FHeaderData.RedirNameSize = kLinkTargetCapacity;
   RARSetCallbackFn(FArchiveHandle, RARCallbackProc, reinterpret_cast<intptr_t>(FCallbackTarget));
   return true;
 }
@@ -95,6 +102,7 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   if (FCommentBuffer == nullptr) FCommentBuffer = new char[kCommentBufferSize]();
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
+  FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
   if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
   FHeaderData.FileNameLong = FLongNameBuffer.data();
   FHeaderData.FileNameLongSize = kLongNameBufferSize;
@@ -201,5 +209,11 @@ void TRAR::ProcessFileHeader() {
   item.CompressionMethod = h.Method;
   item.ArchiverVersion = h.UnpVer;
   item.Encrypted = (h.Flags & RAR_HDR_ENCRYPTED) != 0;
+  item.Directory = IsFolderEntry(h);
+  if (h.RedirType != RAR_REDIR_NONE && h.RedirName != nullptr) {
+    const std::u16string_view stored(h.RedirName, h.RedirNameSize);
+    item.LinkTarget = stored.substr(0, stored.find(u'\0'));
+    h.RedirName[0] = u'\0';  // the next header may carry no target
+  }
   if (OnListFile) OnListFile(this, item);
 }

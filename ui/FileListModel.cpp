@@ -1,5 +1,10 @@
 #include "FileListModel.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+#include <iterator>
+
 #include "ListingText.h"
 #include "TextFormat.h"
 
@@ -24,6 +29,18 @@ bool ParsePlainHex(const std::u16string& Text, uint32_t& Value) {
   return true;
 }
 
+// The desktop theme's icon for a folder, a link or a file, with the style's
+// own as the fallback where the theme has none; looked up once.
+QIcon KindIcon(uint8_t Kind) {
+  static const QIcon icons[] = {
+      QIcon::fromTheme(QStringLiteral("text-x-generic"), QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+      QIcon::fromTheme(QStringLiteral("folder"), QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+      QIcon::fromTheme(QStringLiteral("inode-symlink"),
+                       QApplication::style()->standardIcon(QStyle::SP_FileLinkIcon)),
+  };
+  return Kind < std::size(icons) ? icons[Kind] : QIcon();
+}
+
 QString Size(uint64_t Value, const QString& DecimalSeparator) {
   return QString::fromStdString(FormatSize(static_cast<int64_t>(Value), DecimalSeparator.toStdString()));
 }
@@ -38,8 +55,18 @@ int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isV
 int FileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= FShownRows) return QVariant();
-  return CellText(index.row(), index.column());
+  if (!index.isValid() || index.row() >= FShownRows) return QVariant();
+  if (role == Qt::DisplayRole) {
+    // A link row also shows where it points.
+    if (index.column() == FileNameColumn && IsLink(index.row()))
+      return CellText(index.row(), index.column()) + QStringLiteral(" \u2192 ") + LinkTarget(index.row());
+    return CellText(index.row(), index.column());
+  }
+  if (index.column() != FileNameColumn) return QVariant();
+  if (role == Qt::DecorationRole) return KindIcon(FRows[static_cast<size_t>(index.row())].Kind);
+  if (role == Qt::ToolTipRole && IsLink(index.row()))
+    return QString::fromStdU16String(FileNameW(index.row())) + QStringLiteral(" \u2192 ") + LinkTarget(index.row());
+  return QVariant();
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -64,6 +91,7 @@ void FileListModel::Clear() {
   FTextIndex.clear();
   FLastHostOSIndex = NoText;
   FLastCommentIndex = NoText;
+  FLinkTargets.clear();
   FShownRows = 0;
   endResetModel();
 }
@@ -93,6 +121,9 @@ void FileListModel::Append(const TRARFileItem& Item) {
   row.Minute = static_cast<uint8_t>(time.minute);
   row.Second = static_cast<uint8_t>(time.second);
   row.Encrypted = Item.Encrypted;
+  row.Kind = Item.Directory ? FolderEntry : !Item.LinkTarget.empty() ? LinkEntry : FileEntry;
+  if (row.Kind == LinkEntry)
+    FLinkTargets.insert(static_cast<int>(FRows.size()), QString::fromStdU16String(Item.LinkTarget));
   FRows.push_back(row);
   if (FUpdateDepth == 0) ShowPendingRows();
 }
@@ -134,6 +165,37 @@ std::u16string FileListModel::FileNameW(int RowIndex) const {
   if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
   const Row& row = FRows[static_cast<size_t>(RowIndex)];
   return FNames.substr(row.NameOffset, row.NameLength);
+}
+
+bool FileListModel::IsFolder(int RowIndex) const {
+  return RowIndex >= 0 && static_cast<size_t>(RowIndex) < FRows.size() &&
+         FRows[static_cast<size_t>(RowIndex)].Kind == FolderEntry;
+}
+
+bool FileListModel::IsLink(int RowIndex) const { return FLinkTargets.contains(RowIndex); }
+
+QString FileListModel::LinkTarget(int RowIndex) const { return FLinkTargets.value(RowIndex); }
+
+QVariant FileListModel::SortKey(int RowIndex, int ColumnIndex) const {
+  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return QVariant();
+  const Row& row = FRows[static_cast<size_t>(RowIndex)];
+  switch (ColumnIndex) {
+    case CompressedColumn: return QVariant::fromValue<qulonglong>(row.CompressedSize);
+    case UncompressedColumn: return QVariant::fromValue<qulonglong>(row.UnCompressedSize);
+    case AttrColumn: return row.Attributes;
+    case DateColumn:
+      // Year, month, day, hour, minute, second as one number that orders
+      // like the time; rows without a date come first.
+      return QVariant::fromValue<qlonglong>(
+          ((((static_cast<qlonglong>(row.Year) * 13 + row.Month) * 32 + row.Day) * 24 + row.Hour) * 60 +
+           row.Minute) * 60 + row.Second);
+    case CompressionColumn: return row.CompressionMethod;
+    case VersionColumn: return row.ArchiverVersion;
+    case EncryptedColumn: return row.Encrypted;
+    case CRCColumn: if (row.CRCText == NoText) return row.CRC; break;
+    default: break;
+  }
+  return CellText(RowIndex, ColumnIndex);
 }
 
 QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {

@@ -47,6 +47,13 @@ class FileListModel : public QAbstractTableModel {
 
   QString CellText(int RowIndex, int ColumnIndex) const;
   std::u16string FileNameW(int Row) const;
+  bool IsFolder(int Row) const;
+  bool IsLink(int Row) const;
+  // Where a link row points, as stored (empty for other rows).
+  QString LinkTarget(int Row) const;
+  // The value a column sorts by: numbers for sizes, attributes, versions and
+  // checksums, the packed date-time for dates, the cell text for the rest.
+  QVariant SortKey(int Row, int Column) const;
 
  private:
   struct Row {
@@ -64,7 +71,9 @@ class FileListModel : public QAbstractTableModel {
     int16_t Year;  // the date-time, packed; a year outside int16 counts as no date
     uint8_t Month, Day, Hour, Minute, Second;
     bool Encrypted;
+    uint8_t Kind;  // EntryKind: how the row's icon shows it
   };
+  enum EntryKind : uint8_t { FileEntry, FolderEntry, LinkEntry };
   static constexpr uint32_t NoText = UINT32_MAX;
 
   uint32_t Intern(const QString& Text);
@@ -84,6 +93,8 @@ class FileListModel : public QAbstractTableModel {
   uint32_t FLastHostOSIndex = NoText;
   std::string FLastComment;
   uint32_t FLastCommentIndex = NoText;
+  // Link targets by row: links are few, so they live apart from the rows.
+  QHash<int, QString> FLinkTargets;
   int FShownRows = 0;
   int FUpdateDepth = 0;
 };

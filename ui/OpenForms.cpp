@@ -1,14 +1,24 @@
 #include "OpenForms.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
 #include <algorithm>
 
+#include "ArchiveDropTarget.h"
+#include "EntryFilterField.h"
+#include "EntryProxyModel.h"
 #include "FileListModel.h"
 #include "FolderDlgs.h"
+#include "ListingText.h"
+#include "OpenFolderSetting.h"
+#include "SortOrderCycle.h"
 #include "ProgressPercent.h"
+#include "ErrorText.h"
 #include "TextFormat.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
@@ -30,6 +40,14 @@ QString SizeText(uint64_t Count) {
   return QString::fromStdString(
       FormatSize(static_cast<int64_t>(Count), QLocale::system().decimalPoint().toStdString()));
 }
+
+// Hides the progress panel however a command ends (after its result box).
+struct PanelHider {
+  QWidget* Panel;
+  ~PanelHider() {
+    if (!Panel->isHidden()) Panel->hide();
+  }
+};
 
 }  // namespace
 
@@ -55,20 +73,35 @@ class TOpenForm::Operation {
 int TOpenForm::Scaled(int DesignPixels) { return (DesignPixels * 96 + 60) / 120; }
 
 TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
-    : QMainWindow(parent), PopupMenu(nullptr), FDialogs(Dialogs), FModel(new FileListModel(QLocale::system(), this)) {
+    : QMainWindow(parent),
+      PopupMenu(nullptr),
+      FDialogs(Dialogs),
+      FModel(new FileListModel(QLocale::system(), this)),
+      FProxy(new EntryProxyModel(FModel, this)) {
   ui.setupUi(this);
   setCentralWidget(ui.ClientArea);
   setMenuBar(ui.MainMenu);
   ui.ProgressPanel->hide();
-  ui.ProgressPanel->raise();
   ui.ClientArea->installEventFilter(this);
 
-  ui.ListView->setModel(FModel);
+  ui.ListView->setModel(FProxy);
   QHeaderView* header = ui.ListView->header();
   header->setStretchLastSection(false);
   header->setSectionsMovable(false);
-  for (int column = 0; column < FileListModel::ColumnCount; ++column)
-    header->resizeSection(column, Scaled(DesignColumnWidths[column]));
+  FitColumns();
+  FSortCycle = new SortOrderCycle(header, FProxy, this);
+  FFilterField = new EntryFilterField(FProxy, this, ui.ClientArea);
+  ui.ProgressPanel->raise();
+
+  // Double-click or Enter opens an entry; rows dragged out are extracted
+  // and handed over as files.
+  connect(ui.ListView, &QAbstractItemView::activated, this,
+          [this](const QModelIndex& index) { OpenEntry(FProxy->mapToSource(index).row()); });
+  ui.ListView->setDragEnabled(true);
+  ui.ListView->setDragDropMode(QAbstractItemView::DragOnly);
+  ui.ListView->setDefaultDropAction(Qt::CopyAction);
+  FProxy->SetFileProvider([this](const QList<int>& rows) { return StageRows(rows); });
+  new ArchiveDropTarget(this, [this](const QString& path) { OpenArchive(path); });
 
   PopupMenu = new QMenu(this);
   PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
@@ -106,6 +139,23 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
 
+void TOpenForm::FitColumns() {
+  // Each column starts at its designed width, and at least as wide as its
+  // caption and, for dates, a full date and time in this locale.
+  QHeaderView* header = ui.ListView->header();
+  const QFontMetrics headerFont(header->font());
+  const QFontMetrics cellFont(ui.ListView->font());
+  const int margin = 2 * ui.ListView->style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
+  const QString widestDate =
+      listingtext::DateTimeText({2028, 12, 28, 23, 58, 58}, QLocale::system());
+  for (int column = 0; column < FileListModel::ColumnCount; ++column) {
+    int width = std::max(Scaled(DesignColumnWidths[column]),
+                         headerFont.horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + margin);
+    if (column == FileListModel::DateColumn) width = std::max(width, cellFont.horizontalAdvance(widestDate) + margin);
+    header->resizeSection(column, width);
+  }
+}
+
 void TOpenForm::FormCreate() {
   // Qt paints every widget double-buffered already.
   FRAR = new TRAR(nullptr);
@@ -116,6 +166,11 @@ void TOpenForm::FormCreate() {
   FRAR->OnPasswordRequired = std::bind(&TOpenForm::AskPassword, this, _1, _2, _3, _4, _5);
   FRAR->OnProgress = std::bind(&TOpenForm::ShowProgress, this, _1, _2, _3, _4, _5, _6);
   FRAR->OnReplace = std::bind(&TOpenForm::ConfirmReplace, this, _1, _2, _3, _4);
+  // An entry split over volumes is listed once, with its whole packed size
+  // and its real checksum (the last part's), and a missing volume is asked
+  // for while listing.
+  FRAR->SetReadMultiVolumeToEnd(true);
+  FLastFolder = OpenFolderSetting::Load();
 }
 
 void TOpenForm::FormDestroy() {
@@ -125,7 +180,11 @@ void TOpenForm::FormDestroy() {
 
 bool TOpenForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui.ClientArea && event->type() == QEvent::Resize) {
-    ui.ListView->setGeometry(ui.ClientArea->rect());
+    // The filter field across the top, the list below it.
+    const QRect area = ui.ClientArea->rect();
+    const int filterHeight = FFilterField->sizeHint().height();
+    FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
+    ui.ListView->setGeometry(area.adjusted(0, filterHeight, 0, 0));
     FormResize();
   }
   return QMainWindow::eventFilter(watched, event);
@@ -150,6 +209,7 @@ void TOpenForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  FStaging.Clear();
   event->accept();
 }
 
@@ -159,12 +219,32 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
   FDialogs.messageBox(this, Text, Caption, Kind);
 }
 
+void TOpenForm::Failure(const QString& Text) {
+  const QString cause = FCause.Line();
+  Message(cause.isEmpty() ? Text : Text + u'\n' + cause, QStringLiteral("Error"), Icon::Error);
+}
+
 void TOpenForm::OpenMenuItemClick() {
   if (FBusy) return;
-  const QString path = FDialogs.openFileName(
-      this, FLastFolder, {QStringLiteral("rar archives (*.rar)"), QStringLiteral("sfx rar archives (*.exe)")},
-      QStringLiteral("rar"));
+  // The archive kinds first; all files and comic books let volumes, renamed
+  // and JPEG-prefixed archives be chosen too.
+  const QString path = FDialogs.openFileName(this, FLastFolder,
+                                             {QStringLiteral("rar archives (*.rar)"),
+                                              QStringLiteral("sfx rar archives (*.exe)"),
+                                              QStringLiteral("comic book archives (*.cbr)"),
+                                              QStringLiteral("All files (*)")},
+                                             QStringLiteral("rar"));
   if (path.isEmpty()) return;
+  OpenArchive(path);
+}
+
+void TOpenForm::OpenArchive(const QString& Path) {
+  if (FBusy || Path.isEmpty()) return;
+  // The archive is read through the library by its absolute path, so the
+  // remembered folder is a real one also for a relative command-line path.
+  const QString path = QFileInfo(Path).absoluteFilePath();
+  FStaging.Clear();
+  FCause.Start();
 
   Operation operation(*this);
   bool opened = false;
@@ -183,10 +263,17 @@ void TOpenForm::OpenMenuItemClick() {
   }
   if (FCloseRequested) return;
   if (!opened) {
-    Message(QStringLiteral("Error opening file."), QStringLiteral("Error"), Icon::Error);
+    // The component gives no code for a path that is no file at all.
+    const QFileInfo file(path);
+    if (!file.exists())
+      FCause.ArchiveProblem(QStringLiteral("\"") + path + QStringLiteral("\" does not exist."));
+    else if (file.isDir())
+      FCause.ArchiveProblem(QStringLiteral("\"") + path + QStringLiteral("\" is a folder, not an archive."));
+    Failure(QStringLiteral("Error opening file."));
     return;
   }
   FLastFolder = FolderPart(path);
+  OpenFolderSetting::Save(FLastFolder);
 }
 
 void TOpenForm::AddFileRow(TRAR*, const TRARFileItem& FileInformation) { FModel->Append(FileInformation); }
@@ -198,12 +285,11 @@ void TOpenForm::ExtractAllMenuItemClick() {
 
 void TOpenForm::ExtractSelectedMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
-  QModelIndexList selected = ui.ListView->selectionModel()->selectedRows();
-  std::sort(selected.begin(), selected.end(),
-            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-  std::vector<std::u16string> names;
-  names.reserve(static_cast<size_t>(selected.size()));
-  for (const QModelIndex& index : selected) names.push_back(FModel->FileNameW(index.row()));
+  QList<int> rows;
+  for (const QModelIndex& index : ui.ListView->selectionModel()->selectedRows())
+    rows << FProxy->mapToSource(index).row();
+  // A selected folder brings everything below it.
+  const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(rows));
   if (names.empty()) {
     Message(QStringLiteral("Please select files."), QStringLiteral("Information"), Icon::Information);
     return;
@@ -212,31 +298,89 @@ void TOpenForm::ExtractSelectedMenuItemClick() {
 }
 
 void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
-  // The panel is hidden however the command ends.
-  struct HidePanel {
-    QWidget* Panel;
-    ~HidePanel() {
-      if (!Panel->isHidden()) Panel->hide();
-    }
-  } hidePanel{ui.ProgressPanel};
-
+  PanelHider hidePanel{ui.ProgressPanel};
   if (FolderDlg == nullptr) return;
   FolderDlg->ui.FolderEdit->setText(FLastFolder);
   if (FDialogs.execDialog(*FolderDlg) != QDialog::Accepted) return;
   FLastFolder = FolderDlg->ui.FolderEdit->text();
-
-  Operation operation(*this);
-  ui.ProgressPanel->show();
-  FormResize();
-  const bool extracted = FRAR->Extract(FLastFolder.toStdString(), true, Files);
-  if (FCloseRequested) return;
-  if (!extracted) {
-    Message(QStringLiteral("Failed to extract file."), QStringLiteral("Error"), Icon::Error);
-    return;
-  }
+  if (!RunExtraction(FLastFolder, Files)) return;
   Message(QStringLiteral("Extract the file has been successfully"), QStringLiteral("Information"),
           Icon::Information);
   if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FDialogs.shellOpen(FLastFolder);
+}
+
+bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files) {
+  Operation operation(*this);
+  FCause.Start(Destination);
+  ui.ProgressPanel->show();
+  FormResize();
+  const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
+  if (FCloseRequested) return false;
+  if (!extracted) Failure(QStringLiteral("Failed to extract file."));
+  return extracted;
+}
+
+std::vector<int> TOpenForm::SelectedRowsWithContents(QList<int> Rows) const {
+  std::vector<int> result(Rows.begin(), Rows.end());
+  std::vector<std::u16string> folders;
+  for (int row : Rows)
+    if (FModel->IsFolder(row)) folders.push_back(FModel->FileNameW(row) + u'/');
+  if (!folders.empty()) {
+    const int count = FModel->rowCount();
+    for (int row = 0; row < count; ++row) {
+      const std::u16string name = FModel->FileNameW(row);
+      for (const std::u16string& folder : folders)
+        if (name.starts_with(folder)) {
+          result.push_back(row);
+          break;
+        }
+    }
+  }
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
+  return result;
+}
+
+std::vector<std::u16string> TOpenForm::NamesOf(const std::vector<int>& Rows) const {
+  std::vector<std::u16string> names;
+  names.reserve(Rows.size());
+  for (int row : Rows) names.push_back(FModel->FileNameW(row));
+  return names;
+}
+
+QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
+  if (FBusy || SourceRows.isEmpty() || !FRAR->ArchiveInformation()->Opened()) return {};
+  const QString folder = FStaging.Path();
+  if (folder.isEmpty()) {
+    Message(QStringLiteral("Failed to extract file.\nNo private temporary folder can be made in \"") +
+                QDir::tempPath() + QStringLiteral("\"."),
+            QStringLiteral("Error"), Icon::Error);
+    return {};
+  }
+  const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(SourceRows));
+  {
+    PanelHider hidePanel{ui.ProgressPanel};
+    if (!RunExtraction(folder, &names)) return {};
+  }
+  // The rows themselves are handed over; what lies below a folder goes with it.
+  QList<QUrl> urls;
+  for (int row : SourceRows) {
+    const QString name = QString::fromStdU16String(FModel->FileNameW(row));
+    bool insideSelectedFolder = false;
+    for (int other : SourceRows)
+      if (other != row && FModel->IsFolder(other) &&
+          name.startsWith(QString::fromStdU16String(FModel->FileNameW(other)) + u'/'))
+        insideSelectedFolder = true;
+    const QString path = folder + u'/' + name;
+    if (!insideSelectedFolder && QFileInfo::exists(path)) urls << QUrl::fromLocalFile(path);
+  }
+  return urls;
+}
+
+void TOpenForm::OpenEntry(int SourceRow) {
+  if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
+  const QList<QUrl> files = StageRows({SourceRow});
+  if (!files.isEmpty()) FDialogs.shellOpen(files.first().toLocalFile());
 }
 
 void TOpenForm::TestMenuItemClick() {
@@ -244,13 +388,14 @@ void TOpenForm::TestMenuItemClick() {
   bool tested = false;
   {
     Operation operation(*this);
+    FCause.Start();
     tested = FRAR->Test();
     if (FCloseRequested) return;
   }
   if (tested)
     Message(QStringLiteral("No error found in this archive."), QStringLiteral("Information"), Icon::Information);
   else
-    Message(QStringLiteral("Archive is damaged."), QStringLiteral("Error"), Icon::Error);
+    Failure(QStringLiteral("Archive is damaged."));
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
@@ -285,11 +430,15 @@ void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t Arc
 }
 
 void TOpenForm::CancelButtonClick() {
+  FCause.StoppedByUser();
   FRAR->Abort();
   if (!ui.ProgressPanel->isHidden()) ui.ProgressPanel->hide();
 }
 
-void TOpenForm::HandleError(TRAR*, int32_t, TRAROperation) {}
+void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
+  FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), FRAR->CurrentFileSize());
+  if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
+}
 
 void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData&, const TRARReplaceData&, TRARReplace&) {}
 
@@ -299,11 +448,15 @@ void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::s
   QString text = required;
   Cancel = !FDialogs.inputBox(QStringLiteral("Next volume"), required, text, false);
   newFileName = Cancel ? requiredFileName : text.toStdString();
+  FCause.VolumeAsked(NamePart(required), !Cancel);
 }
 
 void TOpenForm::AskPassword(TRAR*, bool, const std::string& FileName, std::string& NewPassword, bool& Cancel) {
   const QString name = NamePart(QString::fromStdString(FileName));
   QString password;
-  Cancel = !FDialogs.inputBox(QStringLiteral("Password required for ") + name, name, password, true);
+  // The library asks again only when the password given did not fit.
+  const QString prompt = FCause.PasswordGiven() ? name + QStringLiteral("\nThe last password was wrong.") : name;
+  Cancel = !FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, password, true);
   NewPassword = Cancel ? std::string() : password.toStdString();
+  FCause.PasswordAsked(!Cancel);
 }

@@ -4,14 +4,20 @@
 
 #include <QMainWindow>
 #include <QMenu>
+#include <QUrl>
 #include <string>
 #include <vector>
 
 #include "DialogService.h"
+#include "FailureCause.h"
 #include "RAR.h"
+#include "StagingFolder.h"
 #include "ui_OpenForm.h"
 
 class FileListModel;
+class EntryProxyModel;
+class EntryFilterField;
+class SortOrderCycle;
 
 class TOpenForm : public QMainWindow {
   Q_OBJECT
@@ -31,6 +37,19 @@ class TOpenForm : public QMainWindow {
   TRAR* ArchiveComponent() const { return FRAR; }
   const QString& LastFolder() const { return FLastFolder; }
   FileListModel* ListModel() const { return FModel; }
+  // The rows as the list shows them (sorted, filtered).
+  EntryProxyModel* ListProxy() const { return FProxy; }
+  SortOrderCycle* Sorting() const { return FSortCycle; }
+  EntryFilterField* FilterField() const { return FFilterField; }
+  // Where opened and dragged entries are extracted (empty when none is made).
+  QString StagingPath() const { return FStaging.CurrentPath(); }
+
+  // Opens and lists an archive, as File > Open does once a file is chosen
+  // (also for the command line's archive and a dropped file).
+  void OpenArchive(const QString& Path);
+  // Extracts an entry into the private folder and opens it with the
+  // desktop's application for its type; folders are passed over.
+  void OpenEntry(int SourceRow);
   bool OperationRunning() const { return FBusy; }
 
   // Handlers of the component's events.
@@ -66,12 +85,31 @@ class TOpenForm : public QMainWindow {
   void FormCreate();
   void FormDestroy();
   void ExtractTo(const std::vector<std::u16string>* Files);
+  // Runs an extraction with the progress panel; false (after the failure
+  // box) when it failed or was stopped.
+  bool RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files);
+  // Extracts the rows (folders with what lies below them) into the private
+  // folder; the local paths of the rows themselves, or none on failure.
+  QList<QUrl> StageRows(const QList<int>& SourceRows);
+  // The source rows of the selection, plus every row below a selected
+  // folder, in archive order.
+  std::vector<int> SelectedRowsWithContents(QList<int> Rows) const;
+  std::vector<std::u16string> NamesOf(const std::vector<int>& Rows) const;
   void Message(const QString& Text, const QString& Caption, DialogService::Icon Icon);
+  // A failure box: the fixed text, then the cause the component reported.
+  void Failure(const QString& Text);
+  void FitColumns();
 
   TRAR* FRAR = nullptr;
   QString FLastFolder;
   DialogService& FDialogs;
   FileListModel* FModel;
+  EntryProxyModel* FProxy;
+  SortOrderCycle* FSortCycle;
+  EntryFilterField* FFilterField;
+  // Why the running (or last) command failed, from the component's reports.
+  FailureCause FCause;
+  StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.
   bool FBusy = false;

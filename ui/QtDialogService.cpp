@@ -9,13 +9,16 @@
 #include <QUrl>
 
 #include "InputBox.h"
+#include "ReportTable.h"
 
 void QtDialogService::messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) {
   QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
   if (icon == Icon::Information) boxIcon = QMessageBox::Information;
   if (icon == Icon::Error) boxIcon = QMessageBox::Critical;
-  QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
+  // A report of labels and values shows its values in one column.
+  const bool table = reporttable::HasColumns(text);
+  QMessageBox box(boxIcon, caption, table ? reporttable::AsTable(text) : text, QMessageBox::Ok, parent);
+  box.setTextFormat(table ? Qt::RichText : Qt::PlainText);
   box.exec();
 }
 

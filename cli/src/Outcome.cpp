@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ErrorText.h"
+
 namespace cli {
 namespace {
 
@@ -43,25 +45,7 @@ int exitCodeFor(const Outcome& outcome, bool succeeded) {
   return kExitDamaged;
 }
 
-std::string describeErrorCode(int32_t code) {
-  std::string text;
-  switch (code) {
-    case ERAR_NO_MEMORY: text = "not enough memory for this archive"; break;
-    case ERAR_BAD_DATA: text = "damaged data: a checksum or the compressed stream is wrong"; break;
-    case ERAR_BAD_ARCHIVE: text = "this volume cannot be read on its own; open the first volume"; break;
-    case ERAR_UNKNOWN_FORMAT: text = "unsupported archive format or compression method"; break;
-    case ERAR_EOPEN: text = "a volume of the archive cannot be opened"; break;
-    case ERAR_ECREATE: text = "an output file or folder cannot be created"; break;
-    case ERAR_ECLOSE: text = "a file cannot be closed"; break;
-    case ERAR_EREAD: text = "read error on the archive"; break;
-    case ERAR_EWRITE: text = "write error on an output file"; break;
-    case ERAR_SMALL_BUF: text = "the archive comment is too large"; break;
-    case ERAR_UNKNOWN: text = "the library stopped with an unknown error"; break;
-    case 99: text = "not a RAR archive, or it cannot be opened"; break;
-    default: text = "unexpected error"; break;
-  }
-  return text + " (code " + std::to_string(code) + ")";
-}
+std::string describeErrorCode(int32_t code) { return textformat::ErrorCodeTextWithNumber(code); }
 
 std::string failureMessage(const Outcome& outcome, bool succeeded) {
   const int exitCode = exitCodeFor(outcome, succeeded);

@@ -42,7 +42,7 @@ int exitCodeFor(const Outcome& outcome, bool succeeded);
 // A sentence for the user about why the run failed (empty when it did not).
 std::string failureMessage(const Outcome& outcome, bool succeeded);
 
-// What a library result code means, in words; ends with "(code N)".
+// What a result code means, in words (the shared table), with its number.
 std::string describeErrorCode(int32_t code);
 
 }  // namespace cli

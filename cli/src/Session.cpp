@@ -45,9 +45,9 @@ void Session::bindEvents() {
     progress_.clear();
     outcome_.passwordRequested = true;
     // An archive with encrypted headers asks again when it is opened for
-    // testing or extraction, before its first entry: answer with the
-    // password that opened it for the listing.
-    if (!headerPassword && headerPassword_ && !entryOpen_ && rar_.ArchiveInformation()->HeaderEncrypted()) {
+    // testing or extraction: answer with the password that opened it for
+    // the listing.
+    if (headerPassword && headerPassword_) {
       newPassword = *headerPassword_;
       return;
     }
@@ -84,6 +84,9 @@ void Session::bindEvents() {
   rar_.OnProgress = [this](TRAR*, const std::u16string& fileName, uint64_t, uint64_t archiveDone, uint64_t,
                            uint64_t) {
     if (interruptSignal() != 0) rar_.Abort();
+    // The library also reports while it derives a key before any entry
+    // (encrypted headers): only the stop matters then.
+    if (fileName.empty()) return;
     const std::string name = platform::utf16ToUtf8(fileName);
     if (!entryOpen_ || name != currentEntry_) entryStarted(name);
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));

@@ -28,6 +28,7 @@ TEST_F(FakeLibraryTest, ListsEveryEntryAndReportsEveryStep) {
   EXPECT_TRUE(script->OpenedNameWideWasNull);
   EXPECT_EQ(script->OpenedMode, unsigned{RAR_OM_LIST});
   EXPECT_EQ(script->OpenedCommentBufferSize, 65536u);
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 0u) << "the library's default ceiling";
   EXPECT_EQ(script->Count("setcallback"), 1);
   EXPECT_EQ(script->Calls[1].Function, "setcallback") << "registered right after the open";
   EXPECT_EQ(script->OpenHandles, 0);
@@ -332,6 +333,18 @@ TEST_F(FakeLibraryTest, SelfExtractorFact) {
   ASSERT_TRUE(Open());
   EXPECT_FALSE(Info().SFX());
   EXPECT_FALSE(IsExecutableFile((dir / "missing.exe").u16string()));
+}
+
+// The memory ceiling reaches every open: listing, and testing or extracting.
+TEST_F(FakeLibraryTest, MaxMemoryMiBGoesWithEveryOpen) {
+  script->Headers = {File("a.txt", 10, 10)};
+  rar.SetMaxMemoryMiB(512);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 512u);
+  script->OpenedMaxMemoryMiB = 0;
+  EXPECT_TRUE(rar.Test());
+  EXPECT_EQ(script->OpenedMode, unsigned{RAR_OM_EXTRACT});
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 512u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/archive_handle.h"
+#include "api/live_handles.h"
 #include "common/corpus_manifest.h"
 #include "corpus.h"
 #include "rar_session.h"

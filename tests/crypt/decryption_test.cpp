@@ -194,14 +194,22 @@ TEST(DecryptingSource, KeyedChecksumsOnlyWhereTheHoldingRecordSaysSo) {
     CryptStatus status{};
     auto src = makeDecryptingSource(packed, Family::New, first, "pw", cache, status);
     ASSERT_TRUE(src);
+    uint32_t keyedCrcValue = 0;
+    Blake2Digest keyedDigest{};
+    ASSERT_TRUE(keyedCrc(keys.hashKey, 0x12345678, keyedCrcValue));
+    ASSERT_TRUE(keyedBlake2(keys.hashKey, digest, keyedDigest));
+    EXPECT_NE(keyedCrcValue, 0x12345678u);
     for (bool holderKeyed : {false, true}) {
       CryptInfo holder = newFamilyInfo();
       holder.keyedChecksums = holderKeyed;
-      EXPECT_EQ(src->storedCrc(0x12345678, holder), holderKeyed ? keyedCrc(keys.hashKey, 0x12345678) : 0x12345678u);
-      EXPECT_EQ(src->storedBlake2(digest, holder), holderKeyed ? keyedBlake2(keys.hashKey, digest) : digest);
+      uint32_t storedCrcValue = 0;
+      Blake2Digest storedDigest{};
+      ASSERT_TRUE(src->storedCrc(0x12345678, holder, storedCrcValue));
+      ASSERT_TRUE(src->storedBlake2(digest, holder, storedDigest));
+      EXPECT_EQ(storedCrcValue, holderKeyed ? keyedCrcValue : 0x12345678u);
+      EXPECT_EQ(storedDigest, holderKeyed ? keyedDigest : digest);
     }
   }
-  EXPECT_NE(keyedCrc(keys.hashKey, 0x12345678), 0x12345678u);
 }
 
 TEST(HeaderDecryptor, OlderFamilyKeysEachHeaderBySaltAndRestartsTheChain) {

@@ -11,85 +11,23 @@
 #include <filesystem>
 #include <memory>
 
-#include "FileListModel.h"
-#include "FolderDlgs.h"
+#include "EntryFilterField.h"
 #include "InputBox.h"
-#include "OpenForms.h"
 #include "TextFormat.h"
-#include "fake_library_fixture.h"
-#include "qstring_printer.h"
-#include "scripted_dialogs.h"
+#include "open_form_fixture.h"
 
 namespace {
-
-using Icon = DialogService::Icon;
-
-QStringList ActionTexts(const QList<QAction*>& actions) {
-  QStringList texts;
-  for (const QAction* action : actions) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-  return texts;
-}
-
-class OpenFormTest : public FakeLibraryTest {
- protected:
-  void SetUp() override {
-    FakeLibraryTest::SetUp();
-    std::filesystem::create_directories(dir / "out");
-    archiveText = QString::fromStdString(archivePath.string());
-    form = std::make_unique<TOpenForm>(dialogs);
-    form->ArchiveComponent()->SetDllName(FAKE_UNRAR_PATH);
-    folderDlg = std::make_unique<TFolderDlg>(dialogs);
-    FolderDlg = folderDlg.get();
-  }
-
-  void TearDown() override {
-    FolderDlg = nullptr;
-    folderDlg.reset();
-    form.reset();
-    FakeLibraryTest::TearDown();
-  }
-
-  static FakeHeader Entry(const std::string& name, uint64_t size = 10) { return File(name, size, size / 2); }
-
-  void SetEntries(int count) {
-    script->Headers.clear();
-    for (int i = 0; i < count; ++i) script->Headers.push_back(Entry("file" + std::to_string(i) + ".txt"));
-  }
-
-  // Opens the archive through the File menu.
-  void OpenThroughMenu() {
-    dialogs.openAnswers.push_back(archiveText);
-    form->ui.OpenMenuItem->trigger();
-  }
-
-  void OpenEntries(int count) {
-    SetEntries(count);
-    OpenThroughMenu();
-    ASSERT_EQ(form->ListModel()->rowCount(), count);
-    dialogs.messages.clear();
-  }
-
-  QString OutFolder() const { return QString::fromStdString((dir / "out").string()); }
-
-  std::vector<std::string> ExtractedEntries() const {
-    std::vector<std::string> names;
-    for (const FakeCall& call : script->Processes())
-      if (call.Operation == RAR_EXTRACT) names.push_back(call.Entry);
-    return names;
-  }
-
-  QString archiveText;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<TOpenForm> form;
-  std::unique_ptr<TFolderDlg> folderDlg;
-};
 
 TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillfen"));
   form->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(form->ui.ClientArea->size(), QSize(626, 428));
-  EXPECT_EQ(form->ui.ListView->geometry(), form->ui.ClientArea->rect());
+  // The filter field runs across the top, the list fills the rest.
+  const QRect filter = form->FilterField()->geometry();
+  EXPECT_EQ(filter.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(filter.width(), form->ui.ClientArea->width());
+  EXPECT_EQ(form->ui.ListView->geometry(), form->ui.ClientArea->rect().adjusted(0, filter.height(), 0, 0));
   EXPECT_EQ(form->ui.ListView->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(form->ui.ListView->selectionBehavior(), QAbstractItemView::SelectRows);
   EXPECT_EQ(form->ui.ListView->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -120,10 +58,17 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
                                     "Archive Information=Ctrl+I"}));
   for (const QAction* action : form->PopupMenu->actions()) EXPECT_TRUE(action->shortcut().isEmpty());
 
+  // Columns start at their designed widths, widened where the caption or a
+  // full date would not fit.
   const int widths[] = {214, 72, 80, 29, 56, 56, 104, 78, 78, 78, 78};
   ASSERT_EQ(form->ListModel()->columnCount(), 11);
-  for (int column = 0; column < 11; ++column)
-    EXPECT_EQ(form->ui.ListView->header()->sectionSize(column), widths[column]) << column;
+  const QFontMetrics font(form->ui.ListView->header()->font());
+  for (int column = 0; column < 11; ++column) {
+    const int width = form->ui.ListView->header()->sectionSize(column);
+    EXPECT_GE(width, widths[column]) << column;
+    EXPECT_GT(width, font.horizontalAdvance(form->ListModel()->headerData(column, Qt::Horizontal).toString()))
+        << column;
+  }
   EXPECT_EQ(form->ListModel()->rowCount(), 0);
   EXPECT_TRUE(form->LastFolder().isEmpty());
 }
@@ -185,7 +130,8 @@ TEST_F(OpenFormTest, FailedOpenKeepsRowsReadSoFar) {
   dialogs.openAnswers.push_back(QString::fromStdString((dir / "other" / "b.rar").string()));
   form->ui.OpenMenuItem->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Error opening file."));
+  EXPECT_EQ(dialogs.messages[0].text,
+            QStringLiteral("Error opening file.\nDamaged data: a checksum or the compressed stream is wrong."));
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
   ASSERT_EQ(form->ListModel()->rowCount(), 2);
@@ -254,7 +200,9 @@ TEST_F(OpenFormTest, TestReportsTheComponentsResult) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("No error found in this archive."));
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Information"));
-  EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("Archive is damaged."));
+  EXPECT_EQ(dialogs.messages[1].text,
+            QStringLiteral("Archive is damaged.\n\"file1.txt\": damaged data: a checksum or the compressed stream is "
+                           "wrong."));
   EXPECT_EQ(dialogs.messages[1].caption, QStringLiteral("Error"));
   EXPECT_EQ(dialogs.messages[1].icon, Icon::Error);
   EXPECT_TRUE(form->ui.ProgressPanel->isHidden());
@@ -302,7 +250,8 @@ TEST_F(OpenFormTest, ExtractAllDialogOutcomes) {
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
   form->ui.ExtractAllMenuItem1->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file."));
+  EXPECT_EQ(dialogs.messages[0].text,
+            QStringLiteral("Failed to extract file.\n\"file1.txt\": an output file or folder cannot be created."));
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
   EXPECT_TRUE(dialogs.shellRequests.empty());
@@ -340,7 +289,7 @@ TEST_F(OpenFormTest, AbortDuringExtractionStopsIt) {
   EXPECT_TRUE(panelWasShown);
   EXPECT_LT(ExtractedEntries().size(), 5u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file."));
+  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file.\nStopped at your request."));
   EXPECT_TRUE(dialogs.shellRequests.empty());
   EXPECT_TRUE(form->ui.ProgressPanel->isHidden());
 }
@@ -365,19 +314,6 @@ TEST_F(OpenFormTest, ProgressLabelsAndBars) {
 }
 
 TEST_F(OpenFormTest, PasswordAndVolumePrompts) {
-  // A header password asked during the listing reaches the library.
-  SetEntries(1);
-  script->Headers[0].OnRead = {FakeCallback::Password()};
-  dialogs.inputAnswers.push_back({true, QStringLiteral("s\u00e9cret")});
-  OpenThroughMenu();
-  ASSERT_EQ(dialogs.inputs.size(), 1u);
-  EXPECT_EQ(dialogs.inputs[0].caption, QStringLiteral("Password required for archive.rar"));
-  EXPECT_EQ(dialogs.inputs[0].prompt, QStringLiteral("archive.rar"));
-  EXPECT_TRUE(dialogs.inputs[0].start.isEmpty());
-  EXPECT_TRUE(dialogs.inputs[0].masked);
-  ASSERT_FALSE(script->Answers.empty());
-  EXPECT_EQ(script->Answers[0].BufferText, "s\xc3\xa9" "cret");
-
   // Entry passwords: the name part, cancelled and confirmed empty.
   std::string password = "x";
   bool cancel = false;
@@ -390,6 +326,19 @@ TEST_F(OpenFormTest, PasswordAndVolumePrompts) {
   form->AskPassword(nullptr, false, "plain.txt", password, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(password, "");
+
+  // A header password asked during the listing reaches the library.
+  SetEntries(1);
+  script->Headers[0].OnRead = {FakeCallback::Password()};
+  dialogs.inputAnswers.push_back({true, QStringLiteral("s\u00e9cret")});
+  OpenThroughMenu();
+  ASSERT_EQ(dialogs.inputs.size(), 3u);
+  EXPECT_EQ(dialogs.inputs[2].caption, QStringLiteral("Password required for archive.rar"));
+  EXPECT_EQ(dialogs.inputs[2].prompt, QStringLiteral("archive.rar"));
+  EXPECT_TRUE(dialogs.inputs[2].start.isEmpty());
+  EXPECT_TRUE(dialogs.inputs[2].masked);
+  ASSERT_FALSE(script->Answers.empty());
+  EXPECT_EQ(script->Answers[0].BufferText, "s\xc3\xa9" "cret");
 
   // Volumes: cancelled keeps the required name, confirmed takes the edit.
   std::string volume;

@@ -105,6 +105,12 @@ void fill(RARHeaderDataEx& d, const FakeHeader& h) {
   d.Method = h.Method;
   d.FileAttr = h.FileAttr;
   d.CmtSize = h.CmtSize;
+  d.RedirType = h.RedirType;
+  if (redirName != nullptr && redirSize > 0) {
+    const size_t n = std::min<size_t>(h.RedirTarget.size(), redirSize - 1);
+    std::copy_n(h.RedirTarget.data(), n, redirName);
+    redirName[n] = u'\0';
+  }
   d.DictSize = h.DictSize;
 }
 
@@ -140,6 +146,7 @@ UNRAR_API RARHANDLE RAROpenArchiveEx(RAROpenArchiveDataEx* data) {
   g_script.OpenedNameWideWasNull = data->ArcNameW == nullptr;
   g_script.OpenedMode = data->OpenMode;
   g_script.OpenedCommentBufferSize = data->CmtBufSize;
+  g_script.OpenedMaxMemoryMiB = data->MaxMemoryMiB;
   if (g_script.OpenFails) {
     data->OpenResult = g_script.OpenResult ? g_script.OpenResult : ERAR_UNKNOWN_FORMAT;
     return nullptr;

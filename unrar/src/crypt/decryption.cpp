@@ -54,7 +54,7 @@ const NewFamilyKeys* newFamilyKeys(const CryptInfo& info, const std::string& pas
                                    CryptStatus& status) {
   const NewFamilyKeys* keys = cache.newFamily(password, info.salt.data(), info.kdfLog2Count);
   if (!keys) {
-    status = CryptStatus::Unsupported;
+    status = cache.stopped() ? CryptStatus::Stopped : CryptStatus::Unsupported;
     return nullptr;
   }
   if (checkValueIntact(info.check.data(), info.check.size()) && !passwordMatches(*keys, info.check.data())) {
@@ -92,11 +92,15 @@ class CbcSource final : public DecryptingSource {
 
   bool failed() const override { return failed_ || packed_.failed(); }
 
-  uint32_t storedCrc(uint32_t plainCrc, const CryptInfo& holder) const override {
-    return keyed(holder) ? keyedCrc(hashKey_, plainCrc) : plainCrc;
+  bool storedCrc(uint32_t plainCrc, const CryptInfo& holder, uint32_t& stored) const override {
+    if (keyed(holder)) return keyedCrc(hashKey_, plainCrc, stored);
+    stored = plainCrc;
+    return true;
   }
-  Blake2Digest storedBlake2(const Blake2Digest& plain, const CryptInfo& holder) const override {
-    return keyed(holder) ? keyedBlake2(hashKey_, plain) : plain;
+  bool storedBlake2(const Blake2Digest& plain, const CryptInfo& holder, Blake2Digest& stored) const override {
+    if (keyed(holder)) return keyedBlake2(hashKey_, plain, stored);
+    stored = plain;
+    return true;
   }
 
  private:

@@ -21,8 +21,9 @@ namespace unrar {
 
 // Unsupported: a cipher, version or parameter this library cannot use
 // (including key derivations beyond the format's limit). BadPassword: the
-// archive's check value says the password is wrong.
-enum class CryptStatus { Ok, Unsupported, BadPassword };
+// archive's check value says the password is wrong. Stopped: the caller
+// stopped the key derivation.
+enum class CryptStatus { Ok, Unsupported, BadPassword, Stopped };
 
 // Decrypted view of one entry's packed data. The stream ends at the last
 // whole cipher block; the padding after the entry's data is the caller's to
@@ -34,14 +35,16 @@ class DecryptingSource : public ByteSource {
   // `holder` is the encryption record of the header that holds the checksum:
   // an entry split over volumes keys only the checksum of its last part (the
   // others hold their packed bytes' plain checksum), so the first part's
-  // record cannot tell.
-  virtual uint32_t storedCrc(uint32_t plainCrc, const CryptInfo& holder) const {
+  // record cannot tell. False when the crypto library failed to compute it.
+  virtual bool storedCrc(uint32_t plainCrc, const CryptInfo& holder, uint32_t& stored) const {
     (void)holder;
-    return plainCrc;
+    stored = plainCrc;
+    return true;
   }
-  virtual Blake2Digest storedBlake2(const Blake2Digest& plain, const CryptInfo& holder) const {
+  virtual bool storedBlake2(const Blake2Digest& plain, const CryptInfo& holder, Blake2Digest& stored) const {
     (void)holder;
-    return plain;
+    stored = plain;
+    return true;
   }
 };
 

@@ -3,19 +3,17 @@
 // when its header does.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
+
+#include "hash/blake2sp.h"
 
 namespace unrar {
-
-using Blake2Digest = std::array<uint8_t, 32>;
 
 class DataHasher {
  public:
   explicit DataHasher(bool withBlake2, bool withChecksum14 = false);
-  ~DataHasher();
   DataHasher(const DataHasher&) = delete;
   DataHasher& operator=(const DataHasher&) = delete;
 
@@ -26,11 +24,10 @@ class DataHasher {
   Blake2Digest blake2();
 
  private:
-  struct Blake2State;
   uint32_t crc_ = 0;
   bool withChecksum14_;
   uint16_t checksum14_ = 0;
-  std::unique_ptr<Blake2State> blake2_;
+  std::optional<Blake2sp> blake2_;
 };
 
 }  // namespace unrar

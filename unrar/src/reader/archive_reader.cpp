@@ -55,6 +55,7 @@ int ArchiveReader::ensureHeaderDecryptor() {
   CryptStatus status = CryptStatus::Unsupported;
   headerDecryptor_ = makeHeaderDecryptor(facts_.family, volumeCrypt_, password_, keyCache_, status);
   if (headerDecryptor_) return ERAR_SUCCESS;
+  if (status == CryptStatus::Stopped) return ERAR_UNKNOWN;
   return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
 }
 

@@ -1,0 +1,108 @@
+#include "EntryProxyModel.h"
+
+#include <QMimeData>
+#include <algorithm>
+
+#include "FileListModel.h"
+
+namespace {
+
+// Natural order: runs of digits compare by their value ("file2" before
+// "file10"), everything else by case-folded character, then by the exact
+// text so that only equal names compare equal. The toolkit's collator
+// offers a numeric mode only on some builds, so it is done here.
+int NaturalCompare(const QString& A, const QString& B) {
+  qsizetype i = 0, j = 0;
+  while (i < A.size() && j < B.size()) {
+    if (A[i].isDigit() && B[j].isDigit()) {
+      qsizetype iEnd = i, jEnd = j;
+      while (iEnd < A.size() && A[iEnd].isDigit()) ++iEnd;
+      while (jEnd < B.size() && B[jEnd].isDigit()) ++jEnd;
+      // Leading zeros do not count; a longer remaining run is the larger value.
+      qsizetype iStart = i, jStart = j;
+      while (iStart + 1 < iEnd && A[iStart] == u'0') ++iStart;
+      while (jStart + 1 < jEnd && B[jStart] == u'0') ++jStart;
+      if (iEnd - iStart != jEnd - jStart) return iEnd - iStart < jEnd - jStart ? -1 : 1;
+      const int digits = QStringView(A).sliced(iStart, iEnd - iStart).compare(QStringView(B).sliced(jStart, jEnd - jStart));
+      if (digits != 0) return digits;
+      i = iEnd;
+      j = jEnd;
+      continue;
+    }
+    const char32_t a = QChar::toCaseFolded(A[i].unicode()), b = QChar::toCaseFolded(B[j].unicode());
+    if (a != b) return a < b ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i < A.size() || j < B.size()) return i < A.size() ? 1 : -1;
+  return A.compare(B);
+}
+
+}  // namespace
+
+EntryProxyModel::EntryProxyModel(FileListModel* Source, QObject* parent)
+    : QSortFilterProxyModel(parent), FSource(Source) {
+  setSourceModel(Source);
+  // Rows are appended in batches while an archive lists; a sorted view takes
+  // them into their place.
+  setDynamicSortFilter(true);
+}
+
+void EntryProxyModel::SetNameFilter(const QString& Text) {
+  if (Text == FNameFilter) return;
+  FNameFilter = Text;
+  invalidateRowsFilter();
+}
+
+int EntryProxyModel::SourceRow(int ProxyRow) const { return mapToSource(index(ProxyRow, 0)).row(); }
+
+bool EntryProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+  if (FNameFilter.isEmpty()) return true;
+  return QString::fromStdU16String(FSource->FileNameW(sourceRow)).contains(FNameFilter, Qt::CaseInsensitive);
+}
+
+bool EntryProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  const int column = left.column();
+  if (column == 0) {
+    const int order = NaturalCompare(QString::fromStdU16String(FSource->FileNameW(left.row())),
+                                       QString::fromStdU16String(FSource->FileNameW(right.row())));
+    if (order != 0) return order < 0;
+    return left.row() < right.row();
+  }
+  const QVariant a = FSource->SortKey(left.row(), column);
+  const QVariant b = FSource->SortKey(right.row(), column);
+  const QPartialOrdering order = QVariant::compare(a, b);
+  if (order == QPartialOrdering::Less) return true;
+  if (order == QPartialOrdering::Greater) return false;
+  if (order == QPartialOrdering::Unordered) {
+    // A number and a text (a checksum the library wrote as text): numbers
+    // first, then texts in natural order.
+    const bool aText = a.typeId() == QMetaType::QString, bText = b.typeId() == QMetaType::QString;
+    if (aText != bText) return bText;
+    const int byText = NaturalCompare(a.toString(), b.toString());
+    if (byText != 0) return byText < 0;
+  }
+  // Equal keys keep archive order, whichever way the column is sorted.
+  return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+}
+
+Qt::ItemFlags EntryProxyModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags result = QSortFilterProxyModel::flags(index);
+  if (index.isValid() && FProvider) result |= Qt::ItemIsDragEnabled;
+  return result;
+}
+
+QStringList EntryProxyModel::mimeTypes() const { return {QStringLiteral("text/uri-list")}; }
+
+QMimeData* EntryProxyModel::mimeData(const QModelIndexList& indexes) const {
+  if (!FProvider) return nullptr;
+  QList<int> rows;
+  for (const QModelIndex& index : indexes) rows << mapToSource(index).row();
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  const QList<QUrl> urls = FProvider(rows);
+  if (urls.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setUrls(urls);
+  return data;
+}

@@ -1,0 +1,43 @@
+// The list's view of the rows: sorted by a column (sizes by number, dates by
+// time, names naturally) or in archive order, narrowed to names containing a
+// text, and able to hand rows to a drag as files. Archive order is the
+// identity order (no sort column), so it is what the list starts with.
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QUrl>
+#include <functional>
+
+class FileListModel;
+
+class EntryProxyModel : public QSortFilterProxyModel {
+  Q_OBJECT
+ public:
+  // Turns source rows into local files for a drag (extracting them first);
+  // an empty list cancels the drag.
+  using FileProvider = std::function<QList<QUrl>(const QList<int>& SourceRows)>;
+
+  explicit EntryProxyModel(FileListModel* Source, QObject* parent = nullptr);
+
+  // Rows whose name contains Text (any case); an empty text shows all.
+  void SetNameFilter(const QString& Text);
+  // Back to the archive's own order.
+  void ShowArchiveOrder() { sort(-1); }
+  void SetFileProvider(FileProvider Provider) { FProvider = std::move(Provider); }
+
+  int SourceRow(int ProxyRow) const;
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
+ protected:
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+ private:
+  FileListModel* FSource;
+  QString FNameFilter;
+  FileProvider FProvider;
+};

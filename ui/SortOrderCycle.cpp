@@ -1,0 +1,30 @@
+#include "SortOrderCycle.h"
+
+#include <QHeaderView>
+
+#include "EntryProxyModel.h"
+
+SortOrderCycle::SortOrderCycle(QHeaderView* Header, EntryProxyModel* Model, QObject* parent)
+    : QObject(parent), FHeader(Header), FModel(Model) {
+  FHeader->setSectionsClickable(true);
+  FHeader->setSortIndicatorShown(false);
+  connect(FHeader, &QHeaderView::sectionClicked, this, &SortOrderCycle::HeaderClicked);
+}
+
+void SortOrderCycle::HeaderClicked(int Column) {
+  if (FModel->sortColumn() != Column) {
+    FModel->sort(Column, Qt::AscendingOrder);
+  } else if (FModel->sortOrder() == Qt::AscendingOrder) {
+    FModel->sort(Column, Qt::DescendingOrder);
+  } else {
+    ShowArchiveOrder();
+    return;
+  }
+  FHeader->setSortIndicator(Column, FModel->sortOrder());
+  FHeader->setSortIndicatorShown(true);
+}
+
+void SortOrderCycle::ShowArchiveOrder() {
+  FModel->ShowArchiveOrder();
+  FHeader->setSortIndicatorShown(false);
+}

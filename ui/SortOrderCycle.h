@@ -1,0 +1,23 @@
+// Clicking a column header of the list sorts by that column; clicking the
+// same header again reverses the order, and a third click goes back to the
+// archive's own order (as does Archive Order in the View menu). A click on
+// another header starts that column ascending.
+#pragma once
+
+#include <QObject>
+
+class QHeaderView;
+class EntryProxyModel;
+
+class SortOrderCycle : public QObject {
+  Q_OBJECT
+ public:
+  SortOrderCycle(QHeaderView* Header, EntryProxyModel* Model, QObject* parent = nullptr);
+
+  void HeaderClicked(int Column);
+  void ShowArchiveOrder();
+
+ private:
+  QHeaderView* FHeader;
+  EntryProxyModel* FModel;
+};
