@@ -146,8 +146,6 @@ const FailureCase kFailures[] = {
     {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
     {"sharpcompress/Rar.encrypted_filesOnly.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     {"sharpcompress/Rar.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
-    {"extra/java-reader/rar15-password-stored.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
-    {"extra/java-reader/rar14-password-compressed.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     // solid streams decoded from garbage end in an error, not a crash
     {"libarchive/test_read_format_rar4_solid_encrypted.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     {"libarchive/test_read_format_rar5_solid_encrypted.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},

@@ -86,5 +86,48 @@ TEST(OlderGenerations, CommentsInsideTheMainAndFileHeaders) {
   EXPECT_NE(Archive(dir / "damaged.rar", RAR_OM_LIST).openResult, ERAR_SUCCESS);
 }
 
+// The 1.4 format reports through the classic layout: its stated version,
+// solid entries after the first in a solid archive, volumes of the old
+// naming, and its 16-bit checksum in FileCRC.
+TEST(OlderGenerations, Rar14FormatFacts) {
+  QUILLFEN_REQUIRE_CORPUS();
+  CallbackLog log;
+  Archive solid(testsupport::corpusFile("extra/java-reader/rar14-solid.rar"), RAR_OM_EXTRACT, &log);
+  EXPECT_TRUE(solid.flags & RAR_ARC_SOLID);
+  const Walk s = solid.walk(RAR_TEST);
+  ASSERT_EQ(s.entries.size(), 3u);
+  for (size_t i = 0; i < s.entries.size(); ++i) {
+    EXPECT_EQ(s.entries[i].unpVer, 2u);
+    EXPECT_EQ(s.entries[i].hostOS, unsigned{RAR_HOST_DOS});
+    EXPECT_EQ(bool(s.entries[i].flags & RAR_HDR_SOLID), i > 0);
+    EXPECT_EQ(s.entries[i].processResult, ERAR_SUCCESS);
+  }
+  EXPECT_EQ(s.entries[0].crc, 0x2BA5u);
+
+  CallbackLog volumes;
+  const Walk v = Archive(testsupport::corpusFile("extra/java-reader/r14volst.rar"), RAR_OM_EXTRACT, &volumes).walk(RAR_TEST);
+  ASSERT_EQ(v.entries.size(), 1u);
+  EXPECT_TRUE(v.arcFlags & RAR_ARC_VOLUME);
+  EXPECT_EQ(v.entries[0].processResult, ERAR_SUCCESS);
+  ASSERT_EQ(volumes.notified.size(), 3u);
+  EXPECT_EQ(fs::path(volumes.notified.back()).filename(), "r14volst.r02");
+}
+
+// Ciphers keyed from the password alone: a wrong password fails the entry's
+// checksum and the caller is asked for another, which then opens it.
+TEST(OlderGenerations, WrongPasswordAsksAgainForTheOldestCiphers) {
+  QUILLFEN_REQUIRE_CORPUS();
+  for (const char* path : {"extra/java-reader/rar15-password-stored.rar", "extra/java-reader/rar14-password-compressed.rar"}) {
+    SCOPED_TRACE(path);
+    CallbackLog log;
+    log.password = "wrong";
+    log.laterPasswords = {"password"};
+    const Walk w = Archive(testsupport::corpusFile(path), RAR_OM_EXTRACT, &log).walk(RAR_TEST);
+    ASSERT_EQ(w.entries.size(), 1u);
+    EXPECT_EQ(w.entries[0].processResult, ERAR_SUCCESS);
+    EXPECT_EQ(log.passwordAsks, 2);
+  }
+}
+
 }  // namespace
 }  // namespace unrartest
