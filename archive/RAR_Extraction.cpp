@@ -1,4 +1,5 @@
 // Extracting and testing: one library request per entry.
+#include <cerrno>
 #include <unordered_set>
 
 #include "RAR.h"
@@ -99,6 +100,9 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
       case rrOverwrite:
         break;
     }
+    // A failed write leaves its cause in errno for OnError, which runs right
+    // after the request; what earlier file queries left there is cleared.
+    errno = 0;
     if (RestoreFolder) return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, destination.data(), nullptr);
     // Flat extraction passes folders over: no request, no folder.
     if (IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;

@@ -159,6 +159,11 @@ void TRAR::ProcessFileHeader() {
   const bool continuedOnNext = (h.Flags & RAR_HDR_SPLIT_AFTER) != 0;
   uint64_t packSize = HeaderPackSize(h);
   bool startsInMissingVolume = false;
+  const std::string volume(h.ArcName, strnlen(h.ArcName, sizeof h.ArcName));
+  if (info.FVolumes == 0 || volume != FListedVolume) {
+    ++info.FVolumes;
+    FListedVolume = volume;
+  }
 
   // In this mode the library reports every part of a split entry; the parts
   // are summed and the entry is accounted once, at its last part.
@@ -222,7 +227,7 @@ void TRAR::ProcessFileHeader() {
   item.Directory = IsFolderEntry(h);
   item.DictionarySize = IsFolderEntry(h) ? 0 : static_cast<uint64_t>(h.DictSize) * 1024;
   item.UnixTime = static_cast<int64_t>(static_cast<uint64_t>(h.MtimeHigh) << 32 | h.MtimeLow);
-  item.VolumeName.assign(h.ArcName, strnlen(h.ArcName, sizeof h.ArcName));
+  item.VolumeName = volume;
   item.StartsInMissingVolume = startsInMissingVolume;
   if (h.RedirType != RAR_REDIR_NONE && h.RedirName != nullptr) {
     const std::u16string_view stored(h.RedirName, h.RedirNameSize);
