@@ -17,7 +17,8 @@ bool matchesWhole(const std::string& pattern, const std::string& name) {
 
 }  // namespace
 
-bool patternMatches(const std::string& pattern, const std::string& storedName) {
+bool patternMatches(const std::string& givenPattern, const std::string& storedName) {
+  const std::string pattern = withoutTrailingSlashes(givenPattern);
   if (matchesWhole(pattern, storedName)) return true;
   // The folders of the name, from the outermost: "a", "a/b" for "a/b/c".
   for (size_t slash = storedName.find('/'); slash != std::string::npos; slash = storedName.find('/', slash + 1))
@@ -27,8 +28,8 @@ bool patternMatches(const std::string& pattern, const std::string& storedName) {
 
 Selection::Selection(std::vector<std::string> patterns, std::vector<std::string> excludes)
     : excludes_(std::move(excludes)) {
+  // Named without their trailing '/' when they match nothing.
   for (std::string& p : patterns) patterns_.push_back(withoutTrailingSlashes(std::move(p)));
-  for (std::string& p : excludes_) p = withoutTrailingSlashes(std::move(p));
   matched_.assign(patterns_.size(), false);
 }
 
