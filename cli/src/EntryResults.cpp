@@ -27,6 +27,7 @@ void EntryResults::add(EntryReport report) {
     case EntryResult::Ok: ++ok_; break;
     case EntryResult::Kept: ++kept_; break;
     case EntryResult::Failed:
+      if (failedNames_.empty()) firstFailure_ = printable(report.name) + ": " + report.cause;
       failedNames_.push_back(report.name);
       exitCodes_.push_back(report.exitCode);
       break;

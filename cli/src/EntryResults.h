@@ -40,6 +40,9 @@ class EntryResults {
 
   // One line: "2 OK, 1 failed: b.txt" (at most ten names, then "and N more").
   std::string summary() const;
+  // The first failed entry and its cause ("b.txt: checksum error"), empty
+  // when no entry failed.
+  const std::string& firstFailure() const { return firstFailure_; }
   // {"archive": ..., "results": [{"name", "result", "cause"}...], "ok": N, "failed": N, "kept": N, "errors": [...]}
   std::string json(const std::string& archive) const;
 
@@ -51,6 +54,7 @@ class EntryResults {
   size_t ok_ = 0;
   size_t kept_ = 0;
   std::vector<std::string> failedNames_;
+  std::string firstFailure_;
   std::vector<int> exitCodes_;             // of every failure, entries and run
   std::vector<std::string> runFailures_;
   std::vector<EntryReport> reports_;       // keepAll_: every entry

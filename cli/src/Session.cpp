@@ -369,6 +369,12 @@ int Session::finishProcessing(bool succeeded) {
   else if (!succeeded && !results_.anyFailure())
     runFailure(rar_.IsDLLLoaded() ? "the archive could not be read again" : "the RAR library cannot be loaded",
                kExitDamaged);
+  if (results_.failed() > 0)
+    writeError("quillfen-cli: " + printable(options_.archive) + ": " +
+               (results_.failed() == 1 ? results_.firstFailure()
+                                       : std::to_string(results_.failed()) + " entries failed, the first " +
+                                             results_.firstFailure()) +
+               "\n");
   if (options_.json) {
     print(results_.json(options_.archive));
   } else if (results_.anyFailure()) {
