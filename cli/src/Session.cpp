@@ -46,14 +46,14 @@ Session::Session(Options options, Environment env)
                               options_.command == Command::Info;
   if (listingCommand)
     listing_ = std::make_unique<ListingWriter>(listingKind(options_.command), options_.json, options_.archive,
-                                               [this](const std::string& text) { print(text); });
+                                               [this](const std::string& text) { print(text, false); });
   bindEvents();
 }
 
-void Session::print(const std::string& text) {
+void Session::print(const std::string& text, bool flush) {
   progress_.clear();
-  std::fputs(text.c_str(), env_.out);
-  std::fflush(env_.out);
+  std::fwrite(text.data(), 1, text.size(), env_.out);
+  if (flush) std::fflush(env_.out);
 }
 
 void Session::status(const std::string& text) {
@@ -210,6 +210,7 @@ int Session::fail(bool succeeded) {
 
 int Session::finishListing(bool listed) {
   listing_->finish(*rar_.ArchiveInformation(), listed);
+  std::fflush(env_.out);
   const int code = fail(listed);
   if (code != kExitOk) return code;
   return allPatternsMatched() ? kExitOk : kExitUsage;

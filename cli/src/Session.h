@@ -60,7 +60,9 @@ class Session {
   int finishProcessing(bool succeeded);
 
   int fail(bool succeeded);
-  void print(const std::string& text);
+  // Writes to standard output; the listing leaves flushing to the buffer
+  // (a line per entry), the results of t and x show each line at once.
+  void print(const std::string& text, bool flush = true);
   // Per-entry lines and the summary: standard output, or standard error
   // when standard output carries the entries' data (-O).
   void status(const std::string& text);
