@@ -117,9 +117,12 @@ std::string failureMessage(const Outcome& outcome, bool succeeded) {
   if (exitCode == kExitPassword && !outcome.errorCodes.empty() &&
       outcome.errorCodes.front() == textformat::kNoArchiveHandle && outcome.openResult != ERAR_SUCCESS)
     return openFailureText(outcome.openResult, outcome.passwordsGiven > 0);
-  if (exitCode == kExitPassword)
+  if (exitCode == kExitPassword) {
+    // Bad data is what a wrong password looks like: the words say it once.
+    const bool plain = outcome.errorCodes.empty() || outcome.errorCodes.front() == ERAR_BAD_DATA;
     return "wrong password, or damaged encrypted data" +
-           (outcome.errorCodes.empty() ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
+           (plain ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
+  }
   if (outcome.replaceStopped) return "stopped: " + outcome.stoppedAt + " exists";
   if (outcome.outputFailed) return outcome.outputProblem;
   if (!outcome.errorCodes.empty()) {

@@ -69,8 +69,7 @@ void Session::bindEvents() {
   rar_.OnError = [this](TRAR*, int32_t code, TRAROperation operation) {
     const int systemError = errno;  // the cause of a failed write, before anything else runs
     if (stage_ == Stage::Processing && operation != roInitArchive) {
-      entryFacts_.systemError = systemError;
-      entryError(code, operation);
+      entryError(code, systemError);
       return;
     }
     outcome_.recordError(code, operation);
@@ -325,7 +324,7 @@ void Session::finishEntry(bool failed, int32_t code) {
   report({currentEntry_, EntryResult::Failed, failure.cause, failure.exitCode});
 }
 
-void Session::entryError(int32_t code, TRAROperation) {
+void Session::entryError(int32_t code, int systemError) {
   if (code == ERAR_SUCCESS || code == ERAR_END_ARCHIVE) return;
   if (rar_.LastErrorAtHeader()) {
     // The entry before the header is done; the run can read no further.
@@ -342,6 +341,7 @@ void Session::entryError(int32_t code, TRAROperation) {
     return;
   }
   beginEntry(platform::utf16ToUtf8(rar_.CurrentFileName()));
+  entryFacts_.systemError = systemError;
   finishEntry(true, code);
 }
 

@@ -54,7 +54,9 @@ class Session {
   // entry begins, a failure is reported for it, or the run ends.
   void beginEntry(const std::string& name);
   void finishEntry(bool failed, int32_t code = 0);
-  void entryError(int32_t code, TRAROperation operation);
+  // An error of the run: the header's (no entry's) or the current entry's.
+  // systemError: errno as the failed request left it.
+  void entryError(int32_t code, int systemError);
   void report(EntryReport report);
   void runFailure(const std::string& cause, int exitCode);
   int finishProcessing(bool succeeded);

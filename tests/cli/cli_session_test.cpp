@@ -168,6 +168,7 @@ TEST_F(CliSession, FailureBeforeTheFirstBlockNamesItsOwnEntry) {
       {"unsupported method", "t", ERAR_UNKNOWN_FORMAT, "unsupported archive format or compression method (code 14)", 2},
       {"refused path or link", "x", ERAR_ECREATE, "refused or cannot be created: ", 5},
       {"write error on the first block", "x", ERAR_EWRITE, "write error on ", 5},
+      {"disk full", "x", ERAR_EWRITE, "cannot write ", 5},
   };
   for (const auto& c : cases) {
     for (const size_t failing : {size_t{0}, size_t{1}}) {
@@ -178,6 +179,8 @@ TEST_F(CliSession, FailureBeforeTheFirstBlockNamesItsOwnEntry) {
       bad.OnProcess.clear();
       bad.ProcessResult = c.code;
       bad.SkipResult = ERAR_SUCCESS;
+      const bool diskFull = std::string(c.what) == "disk full";
+      if (diskFull) bad.ProcessErrno = ENOSPC;
       TempDir outDir;
       const std::string out = outDir.path().string();
       const auto r = std::string(c.command) == "t" ? run({"t", archive_}) : run({"x", "-o", out, archive_});
@@ -187,6 +190,8 @@ TEST_F(CliSession, FailureBeforeTheFirstBlockNamesItsOwnEntry) {
       for (const auto& h : script_->Headers)
         if (h.FileName != name) EXPECT_NE(r.out.find("OK      " + h.FileName + "\n"), std::string::npos) << r.out;
       EXPECT_NE(r.out.find(": 2 OK, 1 failed: " + name + "\n"), std::string::npos) << r.out;
+      if (diskFull)
+        EXPECT_NE(r.out.find(out + "/" + name + ": No space left on device)"), std::string::npos) << r.out;
     }
   }
 }
