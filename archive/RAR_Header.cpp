@@ -2,17 +2,35 @@
 
 #include <cstring>
 
+#include "platform/text.h"
+
 namespace {
 
 constexpr unsigned int kFolderAttribute = 0x10;
+constexpr uint64_t kSmallestDictionary = 65536;
+constexpr unsigned int kLargestDictionaryCode = 6;
+
+}  // namespace
+
+namespace {
+
+bool HasLongName(const RARHeaderDataEx& Header) {
+  return Header.FileNameLong != nullptr && Header.FileNameLongSize > 0 && Header.FileNameLongLength > 0;
+}
 
 }  // namespace
 
 std::string HeaderFileName(const RARHeaderDataEx& Header) {
+  if (HasLongName(Header))
+    return std::string(Header.FileNameLong, strnlen(Header.FileNameLong, Header.FileNameLongSize));
   return std::string(Header.FileName, strnlen(Header.FileName, sizeof Header.FileName));
 }
 
 std::u16string HeaderFileNameW(const RARHeaderDataEx& Header) {
+  // The library's UTF-16 name is its UTF-8 name converted; the whole one is
+  // converted here.
+  if (HasLongName(Header) && Header.FileNameLongLength >= RAR_NAME_CAPACITY - 1)
+    return platform::utf8ToUtf16(HeaderFileName(Header));
   std::size_t n = 0;
   while (n < RAR_NAME_CAPACITY && Header.FileNameW[n] != u'\0') ++n;
   return std::u16string(Header.FileNameW, n);
@@ -24,6 +42,13 @@ uint64_t HeaderPackSize(const RARHeaderDataEx& Header) {
 
 uint64_t HeaderUnpSize(const RARHeaderDataEx& Header) {
   return static_cast<uint64_t>(Header.UnpSizeHigh) << 32 | Header.UnpSize;
+}
+
+uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header) {
+  const unsigned int code = (Header.Flags & RAR_HDR_DICT_MASK) >> 5;
+  const uint64_t fromCode = kSmallestDictionary << code;
+  const uint64_t stated = static_cast<uint64_t>(Header.DictSize) * 1024;
+  return code == kLargestDictionaryCode && stated > fromCode ? stated : fromCode;
 }
 
 bool IsFolderEntry(const RARHeaderDataEx& Header) {

@@ -7,13 +7,18 @@
 
 #include "unrar.h"
 
-// The stored names, each up to its first zero and never past the record's
-// field.
+// The stored names: the whole name where the library filled the caller's
+// long-name buffer, else the record's fields, each up to its first zero and
+// never past its buffer.
 std::string HeaderFileName(const RARHeaderDataEx& Header);
 std::u16string HeaderFileNameW(const RARHeaderDataEx& Header);
 
 uint64_t HeaderPackSize(const RARHeaderDataEx& Header);
 uint64_t HeaderUnpSize(const RARHeaderDataEx& Header);
+
+// Dictionary size in bytes: the flag code, or, where the code says "4 MiB or
+// more", the record's exact DictSize when it states a larger one.
+uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header);
 
 // A folder carries the directory dictionary code, or the folder attribute
 // and nothing else.

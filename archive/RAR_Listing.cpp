@@ -13,10 +13,11 @@
 namespace {
 
 constexpr unsigned int kCommentBufferSize = 65536;
+// Whole stored names up to this many bytes; the record's own field holds 1,023.
+constexpr unsigned int kLongNameBufferSize = 65536;
 constexpr int32_t kNoLibraryOrHandle = 99;
 constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
-constexpr uint64_t kSmallestDictionary = 65536;
 constexpr unsigned int kDirectoryDictionaryCode = 7;
 constexpr unsigned int kLinkTargetCapacity = 4096;
 
@@ -104,6 +105,10 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   if (FCommentBuffer == nullptr) FCommentBuffer = new char[kCommentBufferSize]();
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
+  FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
+  if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
+  FHeaderData.FileNameLong = FLongNameBuffer.data();
+  FHeaderData.FileNameLongSize = kLongNameBufferSize;
 
   FArchiveHandle = RAROpenArchiveExFn(&FOpenArchiveData);
   if (FArchiveHandle == nullptr) {
@@ -202,7 +207,7 @@ void TRAR::ProcessFileHeader() {
     ++info.FTotalFiles;
     const unsigned int dictionaryCode = (h.Flags & RAR_HDR_DICT_MASK) >> 5;
     if (dictionaryCode != kDirectoryDictionaryCode)
-      info.FDictionarySize = static_cast<int64_t>(kSmallestDictionary << dictionaryCode);
+      info.FDictionarySize = static_cast<int64_t>(HeaderDictionarySize(h));
   }
   const uint64_t unpSize = HeaderUnpSize(h);
   AddSaturating(info.FCompressedSize, packSize);
@@ -225,7 +230,7 @@ void TRAR::ProcessFileHeader() {
   item.ArchiverVersion = h.UnpVer;
   item.Encrypted = (h.Flags & RAR_HDR_ENCRYPTED) != 0;
   item.Directory = IsFolderEntry(h);
-  item.DictionarySize = IsFolderEntry(h) ? 0 : static_cast<uint64_t>(h.DictSize) * 1024;
+  item.DictionarySize = IsFolderEntry(h) ? 0 : HeaderDictionarySize(h);
   item.UnixTime = static_cast<int64_t>(static_cast<uint64_t>(h.MtimeHigh) << 32 | h.MtimeLow);
   item.VolumeName = volume;
   item.StartsInMissingVolume = startsInMissingVolume;

@@ -6,7 +6,8 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config git \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
-  zlib1g-dev libssl-dev libb2-dev \
+  zlib1g-dev libssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdg-utils python3 \
+  librsvg2-bin desktop-file-utils appstream man-db shared-mime-info binutils \
   >/dev/null

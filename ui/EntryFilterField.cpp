@@ -10,6 +10,9 @@ EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, Q
   setObjectName(QStringLiteral("FilterEdit"));
   setPlaceholderText(QStringLiteral("Filter by name (Ctrl+F)"));
   setClearButtonEnabled(true);
+  // A file dropped here is an archive to open (the window takes it), not
+  // text to filter by.
+  setAcceptDrops(false);
   connect(this, &QLineEdit::textChanged, Model, &EntryProxyModel::SetNameFilter);
   auto* find = new QAction(this);
   find->setObjectName(QStringLiteral("FindAction"));

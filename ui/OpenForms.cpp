@@ -82,7 +82,6 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   setCentralWidget(ui.ClientArea);
   setMenuBar(ui.MainMenu);
   ui.ProgressPanel->hide();
-  ui.ProgressPanel->raise();
   ui.ClientArea->installEventFilter(this);
 
   ui.ListView->setModel(FProxy);

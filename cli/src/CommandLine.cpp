@@ -59,11 +59,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       version = true;
     } else if (arg == "--json") {
       options.json = true;
-    } else if (arg == "-q" || arg == "--quiet") {
+    } else if (arg == "-q") {
       options.quiet = true;
     } else if (arg == "--stop-on-error") {
       options.stopOnError = true;
-    } else if (arg == "-O" || arg == "--to-stdout") {
+    } else if (arg == "-O") {
       options.toStdout = true;
     } else if (arg == "--exclude" || startsWith(arg, "--exclude=")) {
       std::string value;
@@ -155,7 +155,7 @@ Options:
                        "cause"}], "ok": N, "failed": N}
   -o DIR, --output=DIR x: extract into DIR (created when missing; default:
                        the current folder)
-  -O, --to-stdout      x: write the selected entries' data to standard output,
+  -O                   x: write the selected entries' data to standard output,
                        one after the other, instead of creating files;
                        results and errors go to standard error
   --overwrite=MODE     x: when a file exists: always (replace it), skip (keep
@@ -169,7 +169,7 @@ Options:
                        request, in order. Otherwise they are asked on the
                        terminal without echo. Passwords are never taken from
                        the command line.
-  -q, --quiet          print only failures (no OK lines, no summary when all
+  -q                   print only failures (no OK lines, no summary when all
                        went well)
   --version            show the program's version
   -h, --help           show this text

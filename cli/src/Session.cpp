@@ -146,6 +146,9 @@ void Session::bindEvents() {
   rar_.OnProgress = [this](TRAR*, const std::u16string& fileName, uint64_t, uint64_t archiveDone, uint64_t,
                            uint64_t) {
     if (interruptSignal() != 0) rar_.Abort();
+    // The library also reports while it derives a key before any entry
+    // (encrypted headers): only the stop matters then.
+    if (fileName.empty()) return;
     const std::string name = platform::utf16ToUtf8(fileName);
     beginEntry(name);
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));

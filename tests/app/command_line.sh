@@ -23,18 +23,9 @@ if [ ! -f "$archive" ]; then
   [ $fail -eq 0 ] && exit 77
   exit 1
 fi
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIP: xvfb-run is not installed (Debian package xvfb)"
-  [ $fail -eq 0 ] && exit 77
-  exit 1
-fi
-
-LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
-if ldd "$program" 2>/dev/null | grep -q libasan; then
-  LD_LIBRARY_PATH="$(dirname "$program")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-  export LD_LIBRARY_PATH
-fi
+# A failure above outweighs a skip below.
+[ $fail -eq 0 ] || exit 1
+. "$(dirname "$0")/program_env.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

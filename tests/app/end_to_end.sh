@@ -15,21 +15,7 @@ if [ ! -f "$archive" ] || [ ! -f "$expected" ]; then
   echo "SKIP: RAR corpus not found at $corpus (set QUILLFEN_CORPUS_DIR)"
   exit 77
 fi
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIP: xvfb-run is not installed (Debian package xvfb)"
-  exit 77
-fi
-
-# Under the sanitizer build, leaks of the desktop's system libraries are
-# not ours to report.
-LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
-# The sanitizer runtime takes over dlopen, so the program's run path no
-# longer finds the library beside it; the search path points there instead.
-if ldd "$program" 2>/dev/null | grep -q libasan; then
-  LD_LIBRARY_PATH="$(dirname "$program")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-  export LD_LIBRARY_PATH
-fi
+. "$(dirname "$0")/program_env.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,7 +28,7 @@ menu File/Extract All
 menu File/Exit
 SCRIPT
 
-QUILLFEN_SCRIPT="$work/script" timeout 120 xvfb-run -a "$program" >"$work/log" 2>"$work/errors"
+XDG_CONFIG_HOME="$work/config" QUILLFEN_SCRIPT="$work/script" timeout 120 xvfb-run -a "$program" >"$work/log" 2>"$work/errors"
 status=$?
 cat "$work/log"
 if [ $status -ne 0 ]; then

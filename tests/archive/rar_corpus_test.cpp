@@ -10,6 +10,7 @@
 #include <map>
 
 #include "RAR.h"
+#include "archive_writer.h"
 #include "corpus.h"
 #include "platform/text.h"
 
@@ -111,6 +112,28 @@ TEST(CorpusDefaultLibrary, DefaultNameFindsTheLibraryBesideTheProgram) {
   EXPECT_TRUE(rar.OpenFile(testsupport::corpusFile("rar-test-files/testfile.rar5.rar").u16string()));
   EXPECT_TRUE(rar.IsDLLLoaded());
   EXPECT_TRUE(rar.Test());
+}
+
+// Two names that differ only after the record's 1,023 bytes list as two
+// names, and extract as two files.
+TEST_F(CorpusTest, WholeLongNamesListAndExtractApart) {
+  std::string stem;
+  for (int i = 0; i < 11; ++i) stem += std::string(99, char('a' + i)) + "/";
+  const fs::path archive = out / "long.rar";
+  {
+    testsupport::ArchiveWriter w(archive.string());
+    w.add({.name = stem + "one", .data = "1"});
+    w.add({.name = stem + "two", .data = "2"});
+    ASSERT_TRUE(w.finish());
+  }
+  ASSERT_TRUE(rar.OpenFile(archive.u16string()));
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].FileName, stem + "one");
+  EXPECT_EQ(listed[1].FileNameW, platform::utf8ToUtf16(stem + "two"));
+  const fs::path dest = out / "x";
+  ASSERT_TRUE(rar.Extract(dest.string(), true, nullptr));
+  EXPECT_EQ(readFile(dest / (stem + "one")), "1");
+  EXPECT_EQ(readFile(dest / (stem + "two")), "2");
 }
 
 TEST_F(CorpusTest, ExtractedTextEqualsItsSource) {

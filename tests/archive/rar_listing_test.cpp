@@ -28,6 +28,7 @@ TEST_F(FakeLibraryTest, ListsEveryEntryAndReportsEveryStep) {
   EXPECT_TRUE(script->OpenedNameWideWasNull);
   EXPECT_EQ(script->OpenedMode, unsigned{RAR_OM_LIST});
   EXPECT_EQ(script->OpenedCommentBufferSize, 65536u);
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 0u) << "the library's default ceiling";
   EXPECT_EQ(script->Count("setcallback"), 1);
   EXPECT_EQ(script->Calls[1].Function, "setcallback") << "registered right after the open";
   EXPECT_EQ(script->OpenHandles, 0);
@@ -111,6 +112,30 @@ TEST_F(FakeLibraryTest, FolderTest) {
     EXPECT_EQ(Info().TotalFiles(), c.folder ? 1 : 2);
     EXPECT_EQ(Info().DictionarySize(), c.folder ? 131072 : 65536 << ((c.flags >> 5) & 7));
     EXPECT_EQ(Info().UnCompressedSize(), 9);
+  }
+}
+
+// The flag code stops at "4 MiB or more"; the record's DictSize (KiB) tells
+// the larger sizes. A library that leaves it zero still gives 4 MiB.
+TEST_F(FakeLibraryTest, DictionaryBeyondTheLargestCodeComesFromDictSize) {
+  const struct {
+    unsigned int code;
+    unsigned int dictKiB;
+    int64_t expected;
+  } cases[] = {
+      {6, 8 * 1024, int64_t{8} << 20},
+      {6, 6u * 1024 * 1024, int64_t{6} << 30},
+      {6, 0, int64_t{4} << 20},
+      {3, 8 * 1024, int64_t{512} << 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dictKiB);
+    FakeHeader entry = File("a", 8, 4, c.code << 5);
+    entry.DictSize = c.dictKiB;
+    script->Reset();
+    script->Headers = {entry};
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Info().DictionarySize(), c.expected);
   }
 }
 
@@ -308,6 +333,18 @@ TEST_F(FakeLibraryTest, SelfExtractorFact) {
   ASSERT_TRUE(Open());
   EXPECT_FALSE(Info().SFX());
   EXPECT_FALSE(IsExecutableFile((dir / "missing.exe").u16string()));
+}
+
+// The memory ceiling reaches every open: listing, and testing or extracting.
+TEST_F(FakeLibraryTest, MaxMemoryMiBGoesWithEveryOpen) {
+  script->Headers = {File("a.txt", 10, 10)};
+  rar.SetMaxMemoryMiB(512);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 512u);
+  script->OpenedMaxMemoryMiB = 0;
+  EXPECT_TRUE(rar.Test());
+  EXPECT_EQ(script->OpenedMode, unsigned{RAR_OM_EXTRACT});
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 512u);
 }
 
 }  // namespace

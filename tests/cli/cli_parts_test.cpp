@@ -97,7 +97,7 @@ TEST(CommandLine, RejectsBadUsageWithAReason) {
 TEST(CommandLine, HelpDocumentsCommandsOptionsAndCodes) {
   const std::string help = cli::helpText();
   for (const char* part : {" l ", " lt ", " i ", " t ", " x ", "--json", "--password-stdin", "--overwrite=", "-o DIR",
-                           "--exclude=PATTERN", "-O, --to-stdout", "--stop-on-error", "-q, --quiet", "--version",
+                           "--exclude=PATTERN", "  -O  ", "--stop-on-error", "  -q  ", "--version",
                            "  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  64 "})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/archive_handle.h"
+#include "api/live_handles.h"
 #include "common/corpus_manifest.h"
 #include "corpus.h"
 #include "rar_session.h"
@@ -26,6 +27,7 @@ struct Outcome {
   int firstError = 0;  // 0 when every entry tested clean
   std::string failedEntry;
   bool failedForWantOfDecoder = false;
+  bool failedForWantOfCipher = false;  // versions 2.0 and 2.6 encrypt with a cipher not built in
   int passwordRequests = 0;
   size_t keyDerivations = 0;
 };
@@ -76,6 +78,7 @@ Outcome testArchive(const fs::path& file, Passwords pw, const fs::path& extractT
       out.failedEntry = entry;
       out.failedForWantOfDecoder =
           r == ERAR_UNKNOWN_FORMAT && header.Method != 0x30 && !unrar::makeDecoder(header.UnpVer);
+      out.failedForWantOfCipher = r == ERAR_UNKNOWN_FORMAT && encrypted && (header.UnpVer == 20 || header.UnpVer == 26);
       break;
     }
   }
@@ -96,7 +99,7 @@ Passwords passwordsOf(const testsupport::ManifestRow& row) {
 std::vector<testsupport::ManifestRow> encryptedRows() {
   std::vector<testsupport::ManifestRow> rows;
   if (!testsupport::corpusPresent()) return rows;
-  for (auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv"))
+  for (auto& row : testsupport::readManifests(testsupport::corpusDir()))
     if (row.passwords != "-" && row.expect == "ok") rows.push_back(row);
   return rows;
 }
@@ -109,6 +112,8 @@ TEST_P(EncryptedSet, TestsCleanWithItsPasswords) {
   const Outcome got = testArchive(testsupport::corpusFile(row.path), passwordsOf(row));
   if (got.failedForWantOfDecoder)
     GTEST_SKIP() << got.failedEntry << ": no decoder for its algorithm version yet";
+  if (got.failedForWantOfCipher)
+    GTEST_SKIP() << got.failedEntry << ": the cipher of versions 2.0 and 2.6 is not built in";
   EXPECT_EQ(got.openResult, 0);
   EXPECT_EQ(got.firstError, 0) << "entry " << got.failedEntry;
   EXPECT_GT(got.encryptedEntries, 0);
@@ -141,6 +146,8 @@ const FailureCase kFailures[] = {
     {"sharpcompress/Rar5.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
     {"sharpcompress/Rar.encrypted_filesOnly.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     {"sharpcompress/Rar.encrypted_filesAndHeader.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, true},
+    {"extra/java-reader/rar15-password-stored.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
+    {"extra/java-reader/rar14-password-compressed.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     // solid streams decoded from garbage end in an error, not a crash
     {"libarchive/test_read_format_rar4_solid_encrypted.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},
     {"libarchive/test_read_format_rar5_solid_encrypted.rar", {"wrong", "", "", false}, ERAR_BAD_DATA, false},

@@ -179,22 +179,37 @@ TEST(DecryptingSource, CheckValueJudgesThePasswordOnlyWhenIntact) {
   }
 }
 
-TEST(DecryptingSource, KeyedChecksumsOnlyWhenTheRecordSaysSo) {
+// The record of the header holding the checksum decides: an entry split over
+// volumes may start with parts whose records do not key their checksums
+// while its last part's record keys the whole entry's.
+TEST(DecryptingSource, KeyedChecksumsOnlyWhereTheHoldingRecordSaysSo) {
   KeyCache cache;
   const NewFamilyKeys keys = *cache.newFamily("pw", newFamilyInfo().salt.data(), 3);
   Blake2Digest digest{};
   digest[0] = 1;
-  for (bool keyed : {false, true}) {
-    CryptInfo info = newFamilyInfo();
-    info.keyedChecksums = keyed;
+  for (bool firstKeyed : {false, true}) {
+    CryptInfo first = newFamilyInfo();
+    first.keyedChecksums = firstKeyed;
     MemorySource packed({}, 1);
     CryptStatus status{};
-    auto src = makeDecryptingSource(packed, Family::New, info, "pw", cache, status);
+    auto src = makeDecryptingSource(packed, Family::New, first, "pw", cache, status);
     ASSERT_TRUE(src);
-    EXPECT_EQ(src->storedCrc(0x12345678), keyed ? keyedCrc(keys.hashKey, 0x12345678) : 0x12345678u);
-    EXPECT_EQ(src->storedBlake2(digest), keyed ? keyedBlake2(keys.hashKey, digest) : digest);
+    uint32_t keyedCrcValue = 0;
+    Blake2Digest keyedDigest{};
+    ASSERT_TRUE(keyedCrc(keys.hashKey, 0x12345678, keyedCrcValue));
+    ASSERT_TRUE(keyedBlake2(keys.hashKey, digest, keyedDigest));
+    EXPECT_NE(keyedCrcValue, 0x12345678u);
+    for (bool holderKeyed : {false, true}) {
+      CryptInfo holder = newFamilyInfo();
+      holder.keyedChecksums = holderKeyed;
+      uint32_t storedCrcValue = 0;
+      Blake2Digest storedDigest{};
+      ASSERT_TRUE(src->storedCrc(0x12345678, holder, storedCrcValue));
+      ASSERT_TRUE(src->storedBlake2(digest, holder, storedDigest));
+      EXPECT_EQ(storedCrcValue, holderKeyed ? keyedCrcValue : 0x12345678u);
+      EXPECT_EQ(storedDigest, holderKeyed ? keyedDigest : digest);
+    }
   }
-  EXPECT_NE(keyedCrc(keys.hashKey, 0x12345678), 0x12345678u);
 }
 
 TEST(HeaderDecryptor, OlderFamilyKeysEachHeaderBySaltAndRestartsTheChain) {

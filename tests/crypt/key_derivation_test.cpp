@@ -32,7 +32,7 @@ TEST(NewFamilyKeys, MatchPlainPbkdf2AtThreeRoundCounts) {
     for (unsigned log2 : {0u, 4u, 10u}) {
       SCOPED_TRACE(pw + " 2^" + std::to_string(log2));
       NewFamilyKeys keys;
-      ASSERT_TRUE(deriveNewFamilyKeys(pw, salt, log2, keys));
+      ASSERT_EQ(deriveNewFamilyKeys(pw, salt, log2, keys), Derivation::Done);
       const int rounds = 1 << log2;
       EXPECT_EQ(keys.key.bytes, pbkdf2(pw, salt, rounds));
       EXPECT_EQ(keys.hashKey.bytes, pbkdf2(pw, salt, rounds + 16));
@@ -47,8 +47,35 @@ TEST(NewFamilyKeys, MatchPlainPbkdf2AtThreeRoundCounts) {
 TEST(NewFamilyKeys, ExponentBeyondTheFormatIsRefused) {
   const uint8_t salt[16] = {};
   NewFamilyKeys keys;
-  EXPECT_FALSE(deriveNewFamilyKeys("password", salt, kMaxKdfLog2Count + 1, keys));
-  EXPECT_FALSE(deriveNewFamilyKeys("password", salt, 255, keys));
+  EXPECT_EQ(deriveNewFamilyKeys("password", salt, kMaxKdfLog2Count + 1, keys), Derivation::Failed);
+  EXPECT_EQ(deriveNewFamilyKeys("password", salt, 255, keys), Derivation::Failed);
+}
+
+TEST(NewFamilyKeys, SlicedDerivationAsksBetweenSlicesAndStopsWithoutKeepingAnything) {
+  const uint8_t salt[16] = {7};
+  const unsigned log2 = 16;
+  NewFamilyKeys plain;
+  ASSERT_EQ(deriveNewFamilyKeys("pw", salt, log2, plain), Derivation::Done);
+
+  int asked = 0;
+  NewFamilyKeys sliced;
+  ASSERT_EQ(deriveNewFamilyKeys("pw", salt, log2, sliced, [&] { return ++asked > 0; }), Derivation::Done);
+  EXPECT_EQ(sliced.key.bytes, plain.key.bytes);
+  EXPECT_EQ(asked, int(((1u << log2) - 1) / kKdfRoundsPerSlice));
+
+  // A cache whose owner says stop: nothing is kept, and the next request
+  // derives afresh and gets the right key.
+  KeyCache cache;
+  bool stop = true;
+  cache.setKeepGoing([&] { return !stop; });
+  EXPECT_EQ(cache.newFamily("pw", salt, log2), nullptr);
+  EXPECT_TRUE(cache.stopped());
+  stop = false;
+  const NewFamilyKeys* keys = cache.newFamily("pw", salt, log2);
+  ASSERT_NE(keys, nullptr);
+  EXPECT_FALSE(cache.stopped());
+  EXPECT_EQ(keys->key.bytes, plain.key.bytes);
+  EXPECT_EQ(cache.derivations(), 2u);
 }
 
 // The older family's definition, one round at a time.
@@ -190,7 +217,7 @@ TEST(KeyCache, DerivesOncePerPasswordSaltAndRounds) {
 TEST(CheckValue, ItsOwnChecksumTellsIntactFromDamaged) {
   NewFamilyKeys keys;
   const uint8_t salt[16] = {7};
-  ASSERT_TRUE(deriveNewFamilyKeys("pw", salt, 0, keys));
+  ASSERT_EQ(deriveNewFamilyKeys("pw", salt, 0, keys), Derivation::Done);
   std::vector<uint8_t> stored(keys.check.bytes.begin(), keys.check.bytes.end());
   uint8_t digest[32];
   unsigned len = 0;

@@ -1,14 +1,12 @@
 // Fuzz target over the library's C interface: opens the input as an
 // archive in every mode, lists it and tests every entry, so header parsing,
 // volumes, checksums and the decoders behind the seam all see hostile bytes.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "fuzz_input_file.h"
 #include "unrar.h"
 
 namespace {
@@ -25,21 +23,6 @@ int callback(unsigned msg, intptr_t user, intptr_t, intptr_t p2) {
   auto* produced = reinterpret_cast<intptr_t*>(user);
   *produced += p2;
   return *produced > kMaxOutputPerOpen ? -1 : 0;
-}
-
-// The input lives in an anonymous in-memory file, opened by its /proc name.
-const std::string& inputPath(const uint8_t* data, size_t size) {
-  static int fd = memfd_create("fuzz-input", MFD_CLOEXEC);
-  static const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  if (ftruncate(fd, 0) == 0 && size > 0) {
-    size_t done = 0;
-    while (done < size) {
-      const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-  }
-  return path;
 }
 
 void runMode(const std::string& path, unsigned mode) {
@@ -64,7 +47,7 @@ void runMode(const std::string& path, unsigned mode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& path = inputPath(data, size);
+  const std::string& path = fuzzing::inputPath(data, size);
   runMode(path, RAR_OM_LIST);
   runMode(path, RAR_OM_EXTRACT);
   runMode(path, RAR_OM_LIST_INCSPLIT);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <zlib.h>
 
+#include "ArchiveDropTarget.h"
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "ReportTable.h"
@@ -226,6 +227,32 @@ TEST_F(WindowFeaturesTest, TheOpenFolderIsRememberedAcrossRuns) {
   OpenEntries(1);
   TOpenForm next(dialogs);
   EXPECT_EQ(next.LastFolder(), QString::fromStdString(dir.string()) + "/");
+}
+
+TEST_F(WindowFeaturesTest, ADroppedArchiveFileOpens) {
+  SetEntries(2);
+  const auto offer = [](const QList<QUrl>& urls) {
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+  };
+  // Only one local file is an archive to open.
+  const QUrl archive = QUrl::fromLocalFile(archiveText);
+  std::unique_ptr<QMimeData> none(offer({})), two(offer({archive, archive})),
+      folder(offer({QUrl::fromLocalFile(QString::fromStdString(dir.string()))})),
+      remote(offer({QUrl(QStringLiteral("https://example.org/a.rar"))}));
+  for (const QMimeData* data : {none.get(), two.get(), folder.get(), remote.get()})
+    EXPECT_TRUE(ArchiveDropTarget::DroppedFile(data).isEmpty());
+
+  std::unique_ptr<QMimeData> one(offer({archive}));
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, one.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, one.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.get(), &drop);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->ListModel()->rowCount(), 2);
+  EXPECT_EQ(form->LastFolder(), QString::fromStdString(dir.string()) + "/");
 }
 
 TEST(ReportTableTest, LabelsAndValuesBecomeTwoColumns) {

@@ -86,6 +86,56 @@ TEST(EntryFields, NewerFamilyHashLinksAndUnicodeNames) {
   }
 }
 
+// Versions of one file list and extract under distinct names, as the older
+// family stores them ("name;N").
+TEST(EntryFields, NewerFamilyFileVersionsKeepTheirNumber) {
+  QUILLFEN_REQUIRE_CORPUS();
+  ScratchDir dir;
+  Walk w = Archive(testsupport::corpusFile("libarchive/test_read_format_rar5_extra_field_version.rar"), RAR_OM_EXTRACT)
+               .walk(RAR_EXTRACT, dir.path());
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].name, "bin/2to3;1");
+  EXPECT_EQ(w.entries[0].nameW, u"bin/2to3;1");
+  EXPECT_EQ(w.entries[1].name, "bin/2to3");
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  EXPECT_EQ(listTree(dir.path()), (std::vector<std::string>{"bin", "bin/2to3", "bin/2to3;1"}));
+}
+
+// Names longer than the record's field: the field is cut, the caller's
+// long-name buffer receives the whole name (or as much as fits, at a
+// character boundary) and the whole length is always told.
+TEST(EntryFields, WholeNamesBeyondTheRecordsField) {
+  ScratchDir dir;
+  std::string stem;
+  for (int i = 0; i < 11; ++i) stem += std::string(99, char('a' + i)) + "/";
+  const std::string first = stem + "\xC3\xA9-one", second = stem + "\xC3\xA9-two";
+  testsupport::ArchiveWriter w((dir / "long.rar").string());
+  w.add({.name = first, .data = "1"});
+  w.add({.name = second, .data = "2"});
+  ASSERT_TRUE(w.finish());
+
+  Archive a(dir / "long.rar", RAR_OM_LIST);
+  std::vector<char> whole(4096, 'x');
+  auto hd = std::make_unique<RARHeaderDataEx>();
+  hd->FileNameLong = whole.data();
+  hd->FileNameLongSize = static_cast<unsigned>(whole.size());
+  ASSERT_EQ(RARReadHeaderEx(a.handle(), hd.get()), ERAR_SUCCESS);
+  EXPECT_EQ(std::string(hd->FileName), first.substr(0, RAR_NAME_CAPACITY - 1));
+  EXPECT_EQ(std::string(whole.data()), first);
+  EXPECT_EQ(hd->FileNameLongLength, first.size());
+  ASSERT_EQ(RARProcessFile(a.handle(), RAR_SKIP, nullptr, nullptr), ERAR_SUCCESS);
+
+  // A buffer too small for the whole name gets the longest whole-character
+  // prefix; the length still tells the whole name's size.
+  std::vector<char> small(stem.size() + 2, 'x');
+  *hd = RARHeaderDataEx{};
+  hd->FileNameLong = small.data();
+  hd->FileNameLongSize = static_cast<unsigned>(small.size());
+  ASSERT_EQ(RARReadHeaderEx(a.handle(), hd.get()), ERAR_SUCCESS);
+  EXPECT_EQ(std::string(small.data()), stem) << "the two-byte character does not fit after the stem";
+  EXPECT_EQ(hd->FileNameLongLength, second.size());
+}
+
 TEST(Comments, BothFamiliesReadAndCutToFit) {
   QUILLFEN_REQUIRE_CORPUS();
   for (const char* path : {"sharpcompress/Rar.comment.rar", "sharpcompress/Rar5.comment.rar",

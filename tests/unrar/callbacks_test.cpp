@@ -67,5 +67,36 @@ TEST_F(CallbackTest, OlderProcessDataProcedureIsCalledAndCanStop) {
   EXPECT_EQ(RARProcessFile(a.handle(), RAR_TEST, nullptr, nullptr), ERAR_UNKNOWN);
 }
 
+// The longest key derivation the format allows takes seconds; the callback
+// is asked during it, so answering -1 stops it before any data is read.
+TEST(KeyDerivationStop, MinusOneDuringTheDerivationStopsTheEntry) {
+  ScratchDir dir;
+  const fs::path path = dir / "slow-key.rar";
+  testsupport::ArchiveWriter w(path.string());
+  w.add({.name = "secret.bin", .data = std::string(32, 'x'), .withCrc = false, .kdfLog2 = 24});
+  w.add({.name = "plain.txt", .data = "after"});
+  ASSERT_TRUE(w.finish());
+  const fs::path dest = dir / "out";
+  fs::create_directories(dest);
+
+  CallbackLog log;
+  log.password = "pw";
+  log.stopProcessingAfter = 0;
+  Archive a(path, RAR_OM_EXTRACT, &log);
+  RARHeaderDataEx hd{};
+  ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+  ASSERT_TRUE(hd.Flags & RAR_HDR_ENCRYPTED);
+  std::string destStr = dest.string();
+  EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_UNKNOWN);
+  EXPECT_EQ(log.processCalls, 1);
+  EXPECT_EQ(log.processed, 0u) << "stopped while deriving, before any data";
+  EXPECT_TRUE(listTree(dest).empty());
+  // The archive goes on: the next entry reads and extracts.
+  log.stopProcessingAfter = -1;
+  ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+  EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_SUCCESS);
+  EXPECT_EQ(readFile(dest / "plain.txt"), "after");
+}
+
 }  // namespace
 }  // namespace unrartest

@@ -5,34 +5,15 @@
 
 #include <sstream>
 
-#include "rar_session.h"
+#include "common/corpus_manifest.h"
 #include "corpus.h"
+#include "rar_session.h"
 #include "unpack/decoder.h"
 
 namespace unrartest {
 namespace {
 
-struct ManifestRow {
-  std::string path, volumes, format, passwords, expect, entries, features;
-  bool has(const std::string& feature) const {
-    return ("," + features + ",").find("," + feature + ",") != std::string::npos;
-  }
-};
-
-std::vector<ManifestRow> loadManifest() {
-  std::vector<ManifestRow> rows;
-  std::ifstream in(testsupport::corpusFile("manifest.tsv"));
-  std::string line;
-  std::getline(in, line);  // column names
-  while (std::getline(in, line)) {
-    std::vector<std::string> cols;
-    std::stringstream ss(line);
-    for (std::string c; std::getline(ss, c, '\t');) cols.push_back(c);
-    if (cols.size() < 7) continue;
-    rows.push_back({cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], cols[6]});
-  }
-  return rows;
-}
+using testsupport::ManifestRow;
 
 std::string testName(const testing::TestParamInfo<ManifestRow>& info) {
   std::string name = info.param.path;
@@ -47,8 +28,7 @@ fs::path archiveFor(const ManifestRow& row, const ScratchDir& scratch) {
   const fs::path joined = scratch / "joined.rar";
   std::ofstream out(joined, std::ios::binary);
   out << readFile(testsupport::corpusFile(row.path));
-  std::stringstream ss(row.volumes);
-  for (std::string part; std::getline(ss, part, ',');) out << readFile(testsupport::corpusFile(part));
+  for (const std::string& part : row.volumes) out << readFile(testsupport::corpusFile(part));
   return joined;
 }
 
@@ -56,7 +36,7 @@ fs::path archiveFor(const ManifestRow& row, const ScratchDir& scratch) {
 // the ciphers are still missing: success, or the code naming what is missing.
 int expectedTestResult(const Entry& e) {
   if (e.flags & RAR_HDR_ENCRYPTED) return ERAR_UNKNOWN;  // no password given
-  if (!e.isDir() && e.method != 0x30 && e.redirType == RAR_REDIR_NONE && !unrar::makeDecoder(e.unpVer))
+  if (!e.isDir() && e.method != 0x30 && e.redirType == RAR_REDIR_NONE && e.unpVer > 2 && !unrar::makeDecoder(e.unpVer))
     return ERAR_UNKNOWN_FORMAT;
   return ERAR_SUCCESS;
 }
@@ -109,7 +89,7 @@ TEST_P(CorpusSet, BehavesAsTheManifestSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Manifest, CorpusSet, testing::ValuesIn(loadManifest()), testName);
+INSTANTIATE_TEST_SUITE_P(Manifest, CorpusSet, testing::ValuesIn(testsupport::readManifests(testsupport::corpusDir())), testName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusSet);
 
 }  // namespace

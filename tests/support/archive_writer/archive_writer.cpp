@@ -1,7 +1,8 @@
 #include "archive_writer.h"
 
-#include <blake2.h>
 #include <zlib.h>
+
+#include "hash/blake2sp.h"
 
 namespace testsupport {
 namespace {
@@ -64,12 +65,22 @@ void ArchiveWriter::writeHeader(const std::string& body) {
 
 void ArchiveWriter::add(const WriterEntry& e) {
   std::string extra;
+  if (e.kdfLog2 >= 0) {
+    std::string body;
+    putVint(body, 0);  // cipher version
+    putVint(body, 0);  // flags: no check value, plain checksums
+    body += static_cast<char>(e.kdfLog2);
+    for (int i = 0; i < 16; ++i) body += static_cast<char>(0x40 + i + e.kdfSaltSeed);  // salt
+    for (int i = 0; i < 16; ++i) body += static_cast<char>(0x60 + i);                  // IV
+    extra += record(1, body);
+  }
   if (e.withBlake2) {
-    uint8_t digest[32];
-    blake2sp(digest, e.data.data(), nullptr, 32, e.data.size(), 0);
+    unrar::Blake2sp hash;
+    hash.update(reinterpret_cast<const uint8_t*>(e.data.data()), e.data.size());
+    const unrar::Blake2Digest digest = hash.finish();
     std::string body;
     putVint(body, 0);
-    body.append(reinterpret_cast<const char*>(digest), 32);
+    body.append(reinterpret_cast<const char*>(digest.data()), digest.size());
     extra += record(2, body);
   }
   if (e.linkType) {

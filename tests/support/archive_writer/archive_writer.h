@@ -24,6 +24,9 @@ struct WriterEntry {
   unsigned linkType = 0;         // 0 none, 1 Unix symlink, 2 Windows symlink, 3 junction, 4 hard link, 5 copy
   std::string linkTarget;
   uint64_t sparseSize = 0;       // nonzero: the data is this many zero bytes, left as a hole
+  int kdfLog2 = -1;              // >= 0: an encryption record asking for 2^kdfLog2 key rounds
+                                 // (fixed IV, no check value); the data stays as given
+  uint8_t kdfSaltSeed = 0;       // varies the salt: entries with equal seeds share a key
   // One part of an entry split over volumes: `data` holds this part only,
   // unpackedSize the whole entry's size, and only the last part carries the
   // CRC-32 of the whole data (set crc there, and withCrc false before).

@@ -112,6 +112,7 @@ void fill(RARHeaderDataEx& d, const FakeHeader& h) {
     std::copy_n(h.RedirTarget.data(), n, redirName);
     redirName[n] = u'\0';
   }
+  d.DictSize = h.DictSize;
 }
 
 bool isFolder(const FakeHeader& h) { return (h.Flags & RAR_HDR_DIRECTORY) == RAR_HDR_DIRECTORY || h.FileAttr == 0x10; }
@@ -146,6 +147,7 @@ UNRAR_API RARHANDLE RAROpenArchiveEx(RAROpenArchiveDataEx* data) {
   g_script.OpenedNameWideWasNull = data->ArcNameW == nullptr;
   g_script.OpenedMode = data->OpenMode;
   g_script.OpenedCommentBufferSize = data->CmtBufSize;
+  g_script.OpenedMaxMemoryMiB = data->MaxMemoryMiB;
   if (g_script.OpenFails) {
     data->OpenResult = g_script.OpenResult ? g_script.OpenResult : ERAR_UNKNOWN_FORMAT;
     return nullptr;

@@ -44,6 +44,7 @@ struct FakeHeader {
   unsigned int CmtSize = 0;
   unsigned int RedirType = RAR_REDIR_NONE;
   std::u16string RedirTarget;        // copied into the caller's RedirName buffer, cut to fit
+  unsigned int DictSize = 0;         // KiB; 0 as a library without the field leaves it
   int ReadResult = ERAR_SUCCESS;     // returned by the read of this header (the record is filled all the same)
   int ProcessResult = ERAR_SUCCESS;  // returned by every request on this entry...
   std::optional<int> SkipResult;     // ...except a skip when this is set
@@ -92,6 +93,7 @@ struct FakeUnrarScript {
   bool OpenedNameWideWasNull = true;
   unsigned int OpenedMode = 0;
   unsigned int OpenedCommentBufferSize = 0;
+  unsigned int OpenedMaxMemoryMiB = 0;
   int OpenHandles = 0;  // opened and not yet closed
 
   void Reset() { *this = FakeUnrarScript{}; }

@@ -1,4 +1,4 @@
-// Every corpus set of the older family, tested through the library's C API:
+// Every corpus set of the older family and the 1.4 format, tested through the library's C API:
 // `ok` sets must test clean entry by entry (checksums included), `damaged`
 // sets must fail with an error code, never crash or hang.
 #include <gtest/gtest.h>
@@ -13,9 +13,12 @@ namespace {
 
 std::vector<testsupport::ManifestRow> olderFamilyRows() {
   std::vector<testsupport::ManifestRow> rows;
-  for (auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv"))
-    // Sets whose entries need different passwords are left to the reader's tests.
-    if ((row.format == "rar2.9" || row.format == "rar2.0") && row.passwords.find(',') == std::string::npos)
+  for (auto& row : testsupport::readManifests(testsupport::corpusDir()))
+    // Sets whose entries need different passwords are left to the reader's
+    // tests, and so are sets encrypted by versions 2.0 and 2.6, whose cipher
+    // is not built in.
+    if (!(row.format == "rar2.0" && row.encrypted()) &&(row.format == "rar2.9" || row.format == "rar2.0" || row.format == "rar1.5" || row.format == "rar1.4") &&
+        row.passwords.find(',') == std::string::npos)
       rows.push_back(row);
   return rows;
 }
@@ -25,6 +28,18 @@ TEST(Rar3Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   auto rows = olderFamilyRows();
   ASSERT_FALSE(rows.empty());
   for (const auto& row : rows) testsupport::expectAsManifestSays(row, "quillfen-rar3-");
+}
+
+// An 8 MB entry with a 4 MB dictionary whose stream announces its filter
+// blocks up to half a window ahead of the decode position, before the first
+// byte is decoded. Block starts wrap at the window size; they are not refused
+// for being far ahead.
+TEST(Rar3Corpus, FilterBlocksFarAheadOfTheDecodePositionAreKept) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const auto got = testsupport::testArchive(testsupport::corpusFile("extra/rar-stream/alpine_m3.rar"));
+  EXPECT_EQ(got.openResult, 0);
+  EXPECT_EQ(got.entries, 1);
+  EXPECT_EQ(got.firstError, 0);
 }
 
 // Real streams with bits flipped in their packed data (and sometimes cut

@@ -13,7 +13,7 @@ namespace {
 TEST(Rar5Corpus, OkSetsTestCleanAndDamagedSetsFailCleanly) {
   QUILLFEN_REQUIRE_CORPUS();
   int seen = 0;
-  for (const auto& row : testsupport::readManifest(testsupport::corpusDir() / "manifest.tsv")) {
+  for (const auto& row : testsupport::readManifests(testsupport::corpusDir())) {
     // Sets whose entries need different passwords are left to the reader's tests.
     if (row.format != "rar5" || row.passwords.find(',') != std::string::npos) continue;
     ++seen;

@@ -9,11 +9,6 @@
 
 namespace unrar {
 
-ArchiveHandle* handleFrom(void* h) {
-  auto* handle = static_cast<ArchiveHandle*>(h);
-  return handle && handle->magic == ArchiveHandle::kMagic ? handle : nullptr;
-}
-
 bool ArchiveHandle::volumeMessage(std::string& name, int kind) {
   std::vector<char> buf(UNRAR_VOLNAME_CAPACITY, '\0');
   std::memcpy(buf.data(), name.data(), std::min(name.size(), buf.size() - 1));
@@ -51,6 +46,10 @@ bool ArchiveHandle::askPassword(std::string& answer) {
   return !answer.empty();
 }
 
+ArchiveHandle::ArchiveHandle(unsigned openMode) : mode(openMode) {
+  reader.keyCache().setKeepGoing([this] { return keepDeriving(); });
+}
+
 ArchiveHandle::~ArchiveHandle() { wipe(password); }
 
 void ArchiveHandle::setPassword(const std::string& newPassword) {
@@ -81,6 +80,14 @@ bool ArchiveHandle::reportProgress(const uint8_t* data, size_t n) {
     } while (done < n);
   }
   return true;
+}
+
+bool ArchiveHandle::keepDeriving() {
+  static const uint8_t kNothing = 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastDerivationPoll_ < kDerivationPoll) return true;
+  lastDerivationPoll_ = now;
+  return reportProgress(&kNothing, 0);
 }
 
 Decoder* ArchiveHandle::decoderFor(unsigned unpackVersion) {

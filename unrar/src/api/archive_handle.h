@@ -2,6 +2,7 @@
 // password, the entry last reported and the decoders kept across entries.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,9 +17,7 @@ namespace unrar {
 
 class ArchiveHandle final : public ReaderEvents {
  public:
-  static constexpr uint32_t kMagic = 0x51464e31;
-
-  explicit ArchiveHandle(unsigned openMode) : mode(openMode) {}
+  explicit ArchiveHandle(unsigned openMode);
   ~ArchiveHandle() override;  // wipes the password
 
   bool askVolume(std::string& name) override;
@@ -26,6 +25,11 @@ class ArchiveHandle final : public ReaderEvents {
   bool askPassword(std::string& answer) override;
   // Reports unpacked bytes; false when the caller asks to stop.
   bool reportProgress(const uint8_t* data, size_t n);
+  // Asked between slices of a key derivation, which may take seconds: sends
+  // an empty progress report at most every kDerivationPoll, so a caller can
+  // stop it (answering -1) and a window stays responsive. False to stop.
+  bool keepDeriving();
+  static constexpr std::chrono::milliseconds kDerivationPoll{50};
   // The decoder for an algorithm version, kept for the archive's life so
   // solid entries continue from the previous one; null when none exists.
   Decoder* decoderFor(unsigned unpackVersion);
@@ -34,7 +38,6 @@ class ArchiveHandle final : public ReaderEvents {
   // Replaces the password for encrypted data, leaving no copy of the old one.
   void setPassword(const std::string& newPassword);
 
-  uint32_t magic = kMagic;
   unsigned mode;
   ArchiveReader reader{*this};
   UNRARCALLBACK callback = nullptr;
@@ -47,13 +50,12 @@ class ArchiveHandle final : public ReaderEvents {
   bool solidBroken = false;  // a compressed entry was passed over without decoding
   bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
   std::vector<uint8_t> copyBuffer;  // reused for stored data
+  uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
 
  private:
   bool volumeMessage(std::string& name, int kind);
+  std::chrono::steady_clock::time_point lastDerivationPoll_{};  // paces keepDeriving()
   std::map<unsigned, std::unique_ptr<Decoder>> decoders_;
 };
-
-// Checks a handle coming from a caller; null when it is not one of ours.
-ArchiveHandle* handleFrom(void* h);
 
 }  // namespace unrar

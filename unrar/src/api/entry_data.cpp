@@ -53,13 +53,20 @@ int decodeResultCode(DecodeResult r, const ReaderSource& raw, ArchiveReader& rea
 
 int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) {
   const EntryHeader& last = h.reader.currentPart();
+  // A keyed checksum the crypto library could not compute fails the entry:
+  // its data was never checked.
   if (last.hasBlake2) {
-    Blake2Digest digest = sink.hasher().blake2();
-    if (dec) digest = dec->storedBlake2(digest);
+    const Blake2Digest plain = sink.hasher().blake2();
+    Blake2Digest digest = plain;
+    if (dec && !dec->storedBlake2(plain, last.crypt, digest)) return ERAR_UNKNOWN;
     if (digest != last.blake2) return ERAR_BAD_DATA;
   } else if (last.hasCrc) {
-    const uint32_t crc = dec ? dec->storedCrc(sink.hasher().crc()) : sink.hasher().crc();
+    const uint32_t plain = sink.hasher().crc();
+    uint32_t crc = plain;
+    if (dec && !dec->storedCrc(plain, last.crypt, crc)) return ERAR_UNKNOWN;
     if (crc != last.crc) return ERAR_BAD_DATA;
+  } else if (last.hasChecksum14) {
+    if (sink.hasher().checksum14() != last.crc) return ERAR_BAD_DATA;
   }
   return ERAR_SUCCESS;
 }
@@ -108,6 +115,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     dec = makeDecryptingSource(raw, h.reader.facts().family, e.crypt, h.password, h.reader.keyCache(), status);
     if (!dec) {
       h.passwordRejected = status == CryptStatus::BadPassword;
+      if (status == CryptStatus::Stopped) return ERAR_UNKNOWN;
       return h.passwordRejected ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
     }
     src = dec.get();
@@ -119,7 +127,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     if (rc == ERAR_SUCCESS && raw.failed()) rc = h.reader.dataError();
     if (rc == ERAR_SUCCESS && e.unpSizeKnown && sink.written() != e.unpSize) rc = ERAR_BAD_DATA;
   } else {
-    Decoder* decoder = h.decoderFor(e.unpVer);
+    Decoder* decoder = h.decoderFor(e.algorithm);
     if (!decoder) return ERAR_UNKNOWN_FORMAT;
     if (e.solid && h.solidBroken) return ERAR_BAD_DATA;
     DecodeParams params;
@@ -127,7 +135,8 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     params.unpackedSizeKnown = e.unpSizeKnown;
     params.solid = e.solid;
     params.dictionarySize = e.dictSize;
-    params.algorithmVersion = e.unpVer;
+    params.algorithmVersion = e.algorithm;
+    params.memoryLimit = h.memoryLimit;
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
     } catch (const std::bad_alloc&) {

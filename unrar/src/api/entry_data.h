@@ -14,8 +14,8 @@ namespace unrar {
 // the output file, a bounded memory buffer, or nowhere, reporting progress.
 class EntrySink : public ByteSink {
  public:
-  EntrySink(ArchiveHandle& h, bool withBlake2, bool reportProgress)
-      : handle_(h), hasher_(withBlake2), report_(reportProgress) {}
+  EntrySink(ArchiveHandle& h, bool withBlake2, bool reportProgress, bool withChecksum14 = false)
+      : handle_(h), hasher_(withBlake2, withChecksum14), report_(reportProgress) {}
 
   void toFile(ExtractTarget* target) { target_ = target; }
   void toMemory(std::string* buffer, size_t limit) {

@@ -34,7 +34,7 @@ std::string headerLinkTarget(const EntryHeader& e) {
 int skipEntry(ArchiveHandle& h, const EntryHeader& e) {
   if (!hasPackedData(e) || e.method == 0x30) return ERAR_SUCCESS;
   const bool solidArchive = h.reader.facts().flags & RAR_ARC_SOLID;
-  if (h.mode != RAR_OM_EXTRACT || !solidArchive || e.encrypted || !h.decoderFor(e.unpVer)) {
+  if (h.mode != RAR_OM_EXTRACT || !solidArchive || e.encrypted || !h.decoderFor(e.algorithm)) {
     h.solidBroken = true;
     return ERAR_SUCCESS;
   }
@@ -58,7 +58,7 @@ int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const ch
   if (extract)
     if (const int rc = target.prepare(e.name, destPath, destName)) return rc;
 
-  EntrySink sink(h, e.hasBlake2, true);
+  EntrySink sink(h, e.hasBlake2, true, e.hasChecksum14);
   if (!hasPackedData(e)) {
     int rc = ERAR_SUCCESS;
     if (extract) rc = e.directory ? target.createFolder(e) : linkFromHeader(e, target);

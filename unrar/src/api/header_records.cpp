@@ -8,6 +8,10 @@
 namespace unrar {
 namespace {
 
+// The whole-name fields took the place of reserved words: the record keeps
+// its size for callers built against the earlier layout.
+static_assert(sizeof(RARHeaderDataEx) == 6536 || sizeof(void*) != 8);
+
 void copyUtf16(const std::u16string& text, char16_t* out, size_t capacity) {
   if (!out || capacity == 0) return;
   size_t n = std::min(text.size(), capacity - 1);
@@ -38,6 +42,8 @@ void fillHeaderEx(const EntryHeader& e, const std::string& volume, RARHeaderData
   copyUtf8(volume, out.ArcName, sizeof out.ArcName);
   copyUtf16(utf8ToUtf16(volume), out.ArcNameW, RAR_NAME_CAPACITY);
   copyUtf8(e.name, out.FileName, sizeof out.FileName);
+  if (out.FileNameLong && out.FileNameLongSize > 0) copyUtf8(e.name, out.FileNameLong, out.FileNameLongSize);
+  out.FileNameLongLength = static_cast<unsigned>(std::min<size_t>(e.name.size(), 0xFFFFFFFFu));
   copyUtf16(e.nameW, out.FileNameW, RAR_NAME_CAPACITY);
   unsigned flags = dictionaryCode(e) << 5;
   if (e.splitBefore) flags |= RAR_HDR_SPLIT_BEFORE;
@@ -51,7 +57,7 @@ void fillHeaderEx(const EntryHeader& e, const std::string& volume, RARHeaderData
   out.UnpSize = static_cast<unsigned>(e.unpSize);
   out.UnpSizeHigh = static_cast<unsigned>(e.unpSize >> 32);
   out.HostOS = e.hostOS;
-  out.FileCRC = e.hasCrc ? e.crc : 0;
+  out.FileCRC = e.hasCrc || e.hasChecksum14 ? e.crc : 0;
   out.FileTime = e.dosTime;
   out.UnpVer = e.unpVer;
   out.Method = e.method;

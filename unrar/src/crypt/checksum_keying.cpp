@@ -9,26 +9,27 @@
 namespace unrar {
 namespace {
 
-std::array<uint8_t, 32> hmacSha256(const SecretArray<32>& key, const uint8_t* msg, size_t n) {
-  std::array<uint8_t, 32> out{};
+bool hmacSha256(const SecretArray<32>& key, const uint8_t* msg, size_t n, std::array<uint8_t, 32>& out) {
   unsigned len = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), msg, n, out.data(), &len)) out.fill(0);
-  return out;
+  return HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), msg, n, out.data(), &len) != nullptr &&
+         len == out.size();
 }
 
 }  // namespace
 
-uint32_t keyedCrc(const SecretArray<32>& hashKey, uint32_t plainCrc) {
+bool keyedCrc(const SecretArray<32>& hashKey, uint32_t plainCrc, uint32_t& stored) {
   const uint8_t raw[4] = {static_cast<uint8_t>(plainCrc), static_cast<uint8_t>(plainCrc >> 8),
                           static_cast<uint8_t>(plainCrc >> 16), static_cast<uint8_t>(plainCrc >> 24)};
-  const auto mac = hmacSha256(hashKey, raw, sizeof raw);
+  std::array<uint8_t, 32> mac{};
+  if (!hmacSha256(hashKey, raw, sizeof raw, mac)) return false;
   uint32_t folded = 0;
   for (size_t i = 0; i < mac.size(); ++i) folded ^= uint32_t{mac[i]} << ((i & 3) * 8);
-  return folded;
+  stored = folded;
+  return true;
 }
 
-Blake2Digest keyedBlake2(const SecretArray<32>& hashKey, const Blake2Digest& plain) {
-  return hmacSha256(hashKey, plain.data(), plain.size());
+bool keyedBlake2(const SecretArray<32>& hashKey, const Blake2Digest& plain, Blake2Digest& stored) {
+  return hmacSha256(hashKey, plain.data(), plain.size(), stored);
 }
 
 bool checkValueIntact(const uint8_t* stored, size_t size) {

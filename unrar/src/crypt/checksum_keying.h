@@ -11,9 +11,11 @@
 namespace unrar {
 
 // HMAC-SHA256 of the CRC's four little-endian bytes, folded to 32 bits.
-uint32_t keyedCrc(const SecretArray<32>& hashKey, uint32_t plainCrc);
-// HMAC-SHA256 of the BLAKE2sp digest.
-Blake2Digest keyedBlake2(const SecretArray<32>& hashKey, const Blake2Digest& plain);
+// False when the crypto library fails: then there is no value to compare,
+// and the entry must fail rather than be judged against a made-up one.
+bool keyedCrc(const SecretArray<32>& hashKey, uint32_t plainCrc, uint32_t& stored);
+// HMAC-SHA256 of the BLAKE2sp digest; false as above.
+bool keyedBlake2(const SecretArray<32>& hashKey, const Blake2Digest& plain, Blake2Digest& stored);
 
 // The stored password check value: 8 bytes derived from the password, then
 // 4 bytes that checksum those 8 (SHA-256, first 4 bytes). A value whose

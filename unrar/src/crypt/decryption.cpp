@@ -7,6 +7,7 @@
 #include "crypt/aes_cbc.h"
 #include "crypt/checksum_keying.h"
 #include "crypt/secret.h"
+#include "crypt/stream_ciphers.h"
 
 namespace unrar {
 namespace {
@@ -14,9 +15,33 @@ namespace {
 constexpr size_t kBufferSize = 64 * 1024;
 constexpr size_t kOldFamilySaltSize = 8;
 
-// The older family chose its cipher by the version needed to unpack: only
-// 2.9 and 3.6 (the AES generation) are built in.
-bool oldFamilyAes(const CryptInfo& info) { return info.unpackVersion == 29 || info.unpackVersion == 36; }
+// The older family chose its cipher by the version needed to unpack: 13
+// and below (the 1.4 format), 15, 20 and 26, and the AES generation of
+// 29 and 36. The cipher of 20 and 26 is not built in.
+enum class OldCipher { Stream13, Stream15, Aes, None };
+OldCipher oldFamilyCipher(const CryptInfo& info) {
+  if (info.unpackVersion <= 13) return OldCipher::Stream13;
+  if (info.unpackVersion == 15) return OldCipher::Stream15;
+  if (info.unpackVersion == 29 || info.unpackVersion == 36) return OldCipher::Aes;
+  return OldCipher::None;
+}
+
+// A byte stream cipher in front of the packed data; no padding to cut.
+template <class Cipher>
+class StreamSource final : public DecryptingSource {
+ public:
+  StreamSource(ByteSource& packed, const std::string& password) : packed_(packed), cipher_(password) {}
+  size_t read(uint8_t* out, size_t n) override {
+    const size_t got = packed_.read(out, n);
+    cipher_.decrypt(out, got);
+    return got;
+  }
+  bool failed() const override { return packed_.failed(); }
+
+ private:
+  ByteSource& packed_;
+  Cipher cipher_;
+};
 
 bool newFamilyParamsUsable(const CryptInfo& info, bool needIv) {
   return info.version == 0 && info.salt.size() == kNewFamilySaltSize &&
@@ -29,7 +54,7 @@ const NewFamilyKeys* newFamilyKeys(const CryptInfo& info, const std::string& pas
                                    CryptStatus& status) {
   const NewFamilyKeys* keys = cache.newFamily(password, info.salt.data(), info.kdfLog2Count);
   if (!keys) {
-    status = CryptStatus::Unsupported;
+    status = cache.stopped() ? CryptStatus::Stopped : CryptStatus::Unsupported;
     return nullptr;
   }
   if (checkValueIntact(info.check.data(), info.check.size()) && !passwordMatches(*keys, info.check.data())) {
@@ -45,8 +70,8 @@ class CbcSource final : public DecryptingSource {
   ~CbcSource() override { wipe(buf_.data(), buf_.size()); }
 
   bool start(const uint8_t* key, size_t keyBytes, const uint8_t* iv) { return aes_.start(key, keyBytes, iv); }
-  void keyChecksums(const SecretArray<32>& hashKey) {
-    keyed_ = true;
+  void setHashKey(const SecretArray<32>& hashKey) {
+    haveHashKey_ = true;
     hashKey_ = hashKey;
   }
 
@@ -67,14 +92,20 @@ class CbcSource final : public DecryptingSource {
 
   bool failed() const override { return failed_ || packed_.failed(); }
 
-  uint32_t storedCrc(uint32_t plainCrc) const override {
-    return keyed_ ? keyedCrc(hashKey_, plainCrc) : plainCrc;
+  bool storedCrc(uint32_t plainCrc, const CryptInfo& holder, uint32_t& stored) const override {
+    if (keyed(holder)) return keyedCrc(hashKey_, plainCrc, stored);
+    stored = plainCrc;
+    return true;
   }
-  Blake2Digest storedBlake2(const Blake2Digest& plain) const override {
-    return keyed_ ? keyedBlake2(hashKey_, plain) : plain;
+  bool storedBlake2(const Blake2Digest& plain, const CryptInfo& holder, Blake2Digest& stored) const override {
+    if (keyed(holder)) return keyedBlake2(hashKey_, plain, stored);
+    stored = plain;
+    return true;
   }
 
  private:
+  bool keyed(const CryptInfo& holder) const { return haveHashKey_ && holder.keyedChecksums; }
+
   // Decrypts the next run of whole blocks into the buffer; bytes of an
   // unfinished block wait at its front for the rest. False at the end.
   bool refill() {
@@ -106,7 +137,7 @@ class CbcSource final : public DecryptingSource {
   size_t pos_ = 0, end_ = 0, tail_ = 0;
   bool done_ = false;
   bool failed_ = false;
-  bool keyed_ = false;
+  bool haveHashKey_ = false;       // newer family: the password's checksum key is known
   SecretArray<32> hashKey_;
 };
 
@@ -157,9 +188,21 @@ std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Famil
                                                        const std::string& password,
                                                        KeyCache& keys, CryptStatus& status) {
   status = CryptStatus::Unsupported;
+  if (family != Family::New) {
+    switch (oldFamilyCipher(info)) {
+      case OldCipher::Stream13:
+        status = CryptStatus::Ok;
+        return std::make_unique<StreamSource<Cipher13>>(packed, password);
+      case OldCipher::Stream15:
+        status = CryptStatus::Ok;
+        return std::make_unique<StreamSource<Cipher15>>(packed, password);
+      case OldCipher::Aes: break;
+      case OldCipher::None: return nullptr;
+    }
+  }
   auto source = std::make_unique<CbcSource>(packed);
-  if (family == Family::Old) {
-    if (!oldFamilyAes(info) || (!info.salt.empty() && info.salt.size() != kOldFamilySaltSize)) return nullptr;
+  if (family != Family::New) {
+    if (!info.salt.empty() && info.salt.size() != kOldFamilySaltSize) return nullptr;
     const OldFamilyKey* k = keys.oldFamily(password, info.salt.data(), info.salt.size());
     if (!k || !source->start(k->key.data(), k->key.size(), k->iv.data())) return nullptr;
   } else {
@@ -168,7 +211,7 @@ std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Famil
     if (!k) return nullptr;
     status = CryptStatus::Unsupported;
     if (!source->start(k->key.data(), k->key.size(), info.iv.data())) return nullptr;
-    if (info.keyedChecksums) source->keyChecksums(k->hashKey);
+    source->setHashKey(k->hashKey);
   }
   status = CryptStatus::Ok;
   return source;
@@ -182,6 +225,7 @@ std::unique_ptr<HeaderDecryptor> makeHeaderDecryptor(Family family, const CryptI
     status = CryptStatus::Ok;
     return std::make_unique<OldFamilyHeaders>(password, keys);
   }
+  if (family == Family::Rar14) return nullptr;  // headers of the 1.4 format are never encrypted
   if (!newFamilyParamsUsable(archiveInfo, false)) return nullptr;
   const NewFamilyKeys* k = newFamilyKeys(archiveInfo, password, keys, status);
   if (!k) return nullptr;

@@ -1,7 +1,8 @@
 // The decryption stage between an archive's stored bytes and their readers.
 // Entry data: a ByteSource wrapper placed in front of the decoder. Encrypted
 // headers: a block decryptor the header reader runs each header through.
-// Older family (creator versions 2.9 to 3.x): AES-128-CBC; newer family:
+// Older family: the stream ciphers of versions 1.3 and 1.5 (see
+// stream_ciphers.h), AES-128-CBC from 2.9 on; newer family:
 // AES-256-CBC with a password check value and optionally keyed checksums.
 // Derived keys are kept in the caller's KeyCache (one per archive handle).
 #pragma once
@@ -20,8 +21,9 @@ namespace unrar {
 
 // Unsupported: a cipher, version or parameter this library cannot use
 // (including key derivations beyond the format's limit). BadPassword: the
-// archive's check value says the password is wrong.
-enum class CryptStatus { Ok, Unsupported, BadPassword };
+// archive's check value says the password is wrong. Stopped: the caller
+// stopped the key derivation.
+enum class CryptStatus { Ok, Unsupported, BadPassword, Stopped };
 
 // Decrypted view of one entry's packed data. The stream ends at the last
 // whole cipher block; the padding after the entry's data is the caller's to
@@ -30,8 +32,20 @@ class DecryptingSource : public ByteSource {
  public:
   // Where the archive keys its stored checksums with the password, turns the
   // checksums of the plain data into the stored form before they are compared.
-  virtual uint32_t storedCrc(uint32_t plainCrc) const { return plainCrc; }
-  virtual Blake2Digest storedBlake2(const Blake2Digest& plain) const { return plain; }
+  // `holder` is the encryption record of the header that holds the checksum:
+  // an entry split over volumes keys only the checksum of its last part (the
+  // others hold their packed bytes' plain checksum), so the first part's
+  // record cannot tell. False when the crypto library failed to compute it.
+  virtual bool storedCrc(uint32_t plainCrc, const CryptInfo& holder, uint32_t& stored) const {
+    (void)holder;
+    stored = plainCrc;
+    return true;
+  }
+  virtual bool storedBlake2(const Blake2Digest& plain, const CryptInfo& holder, Blake2Digest& stored) const {
+    (void)holder;
+    stored = plain;
+    return true;
+  }
 };
 
 std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,

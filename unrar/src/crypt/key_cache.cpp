@@ -51,10 +51,13 @@ const OldFamilyKey* KeyCache::oldFamily(const std::string& password, const uint8
 
 const NewFamilyKeys* KeyCache::newFamily(const std::string& password, const uint8_t* salt,
                                          unsigned log2Count) {
+  stopped_ = false;
   if (Entry* e = find(true, password, salt, kNewFamilySaltSize, log2Count)) return &e->newKeys;
   NewFamilyKeys keys;
   ++derivations_;
-  if (!deriveNewFamilyKeys(password, salt, log2Count, keys)) return nullptr;
+  const Derivation result = deriveNewFamilyKeys(password, salt, log2Count, keys, keepGoing_);
+  stopped_ = result == Derivation::Stopped;
+  if (result != Derivation::Done) return nullptr;
   Entry& e = add(true, password, salt, kNewFamilySaltSize, log2Count);
   e.newKeys = keys;
   return &e.newKeys;

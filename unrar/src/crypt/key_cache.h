@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crypt/key_derivation.h"
@@ -24,10 +25,16 @@ class KeyCache {
   KeyCache(const KeyCache&) = delete;
   KeyCache& operator=(const KeyCache&) = delete;
 
-  // The derived keys, or null when the derivation failed. The result
-  // stays valid until the next call.
+  // The derived keys, or null when the derivation failed or was stopped
+  // (stopped() tells which). The result stays valid until the next call.
   const OldFamilyKey* oldFamily(const std::string& password, const uint8_t* salt, size_t saltSize);
   const NewFamilyKeys* newFamily(const std::string& password, const uint8_t* salt, unsigned log2Count);
+
+  // Asked between slices of a long derivation; answering false stops it.
+  // Nothing of a stopped derivation is kept.
+  void setKeepGoing(KeepGoing keepGoing) { keepGoing_ = std::move(keepGoing); }
+  // The last newFamily() call returned null because it was stopped.
+  bool stopped() const { return stopped_; }
 
   size_t derivations() const { return derivations_; }
 
@@ -40,6 +47,8 @@ class KeyCache {
 
   std::deque<std::unique_ptr<Entry>> entries_;
   size_t derivations_ = 0;
+  KeepGoing keepGoing_;  // the owner's stop check, empty when it has none
+  bool stopped_ = false; // why the last newFamily() failed
 };
 
 }  // namespace unrar

@@ -146,19 +146,19 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
   return ok;
 }
 
-bool deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, unsigned log2Count,
-                         NewFamilyKeys& out) {
-  if (log2Count > kMaxKdfLog2Count) return false;
+Derivation deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, unsigned log2Count,
+                               NewFamilyKeys& out, const KeepGoing& keepGoing) {
+  if (log2Count > kMaxKdfLog2Count) return Derivation::Failed;
   HmacSha256 prf;
   if (!prf.init(reinterpret_cast<const uint8_t*>(passwordUtf8.data()), passwordUtf8.size()))
-    return false;
+    return Derivation::Failed;
   // First block of PBKDF2: U1 = PRF(salt || 00 00 00 01), then
   // U(n+1) = PRF(U(n)); the output is the XOR of all U.
   std::array<uint8_t, kNewFamilySaltSize + 4> first{};
   std::copy(salt, salt + kNewFamilySaltSize, first.begin());
   first.back() = 1;
   SecretArray<32> u, sum;
-  if (!prf.mac(first.data(), first.size(), u.data())) return false;
+  if (!prf.mac(first.data(), first.size(), u.data())) return Derivation::Failed;
   sum = u;
   const uint32_t rounds[3] = {(uint32_t{1} << log2Count) - 1, 16, 16};
   uint8_t* results[3] = {out.key.data(), out.hashKey.data(), nullptr};
@@ -166,7 +166,9 @@ bool deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, uns
   results[2] = checkFull.data();
   for (int stage = 0; stage < 3; ++stage) {
     for (uint32_t r = 0; r < rounds[stage]; ++r) {
-      if (!prf.mac(u.data(), u.size(), u.data())) return false;
+      if (keepGoing && r % kKdfRoundsPerSlice == kKdfRoundsPerSlice - 1 && !keepGoing())
+        return Derivation::Stopped;
+      if (!prf.mac(u.data(), u.size(), u.data())) return Derivation::Failed;
       for (size_t i = 0; i < sum.size(); ++i) sum.data()[i] ^= u.data()[i];
     }
     std::copy(sum.bytes.begin(), sum.bytes.end(), results[stage]);
@@ -174,7 +176,7 @@ bool deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, uns
   // The 8-byte check value folds the 32 bytes onto each other.
   out.check.bytes.fill(0);
   for (size_t i = 0; i < checkFull.size(); ++i) out.check[i % 8] ^= checkFull.data()[i];
-  return true;
+  return Derivation::Done;
 }
 
 }  // namespace unrar

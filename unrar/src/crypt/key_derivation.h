@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "crypt/secret.h"
@@ -34,7 +35,13 @@ constexpr size_t kNewFamilySaltSize = 16;
 // The format allows at most 2^24 rounds; larger exponents are refused
 // rather than run for hours.
 constexpr unsigned kMaxKdfLog2Count = 24;
-bool deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, unsigned log2Count,
-                         NewFamilyKeys& out);
+// The rounds run in slices of this many (about a millisecond); between
+// slices `keepGoing` is asked whether to go on, so a caller can stop even
+// the longest derivation (seconds) almost at once.
+constexpr uint32_t kKdfRoundsPerSlice = 4096;
+using KeepGoing = std::function<bool()>;
+enum class Derivation { Done, Failed, Stopped };
+Derivation deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, unsigned log2Count,
+                               NewFamilyKeys& out, const KeepGoing& keepGoing = {});
 
 }  // namespace unrar

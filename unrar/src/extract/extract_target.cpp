@@ -20,13 +20,26 @@ std::string temporaryName() {
   return ".qf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
-void setMtime(int fd, int64_t mtime) {
+// Modification time, and access time where the header keeps one.
+int setTimes(int fd, const EntryHeader& e) {
   struct timespec times[2];
-  times[0].tv_sec = 0;
-  times[0].tv_nsec = UTIME_OMIT;
-  times[1].tv_sec = static_cast<time_t>(mtime);
-  times[1].tv_nsec = 0;
-  ::futimens(fd, times);
+  times[0].tv_sec = e.hasAtime ? static_cast<time_t>(e.atime) : 0;
+  times[0].tv_nsec = e.hasAtime ? static_cast<long>(e.atimeNanos) : UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(e.mtime);
+  times[1].tv_nsec = static_cast<long>(e.mtimeNanos);
+  return ::futimens(fd, times);
+}
+
+// Gives the entry its stored mode and times. Either may fail harmlessly: a
+// file system without Unix modes or settable times (some network shares,
+// FAT mounted with fixed owners) answers EPERM, ENOTSUP or the like while
+// the data is intact, and the entry stays extracted with what the system
+// gave it. EIO is different: the device failed, so what was written before
+// may not be safe on disk either, and the entry fails. True when it may stay.
+bool applyModeAndTime(int fd, mode_t mode, const EntryHeader& e) {
+  if (::fchmod(fd, mode) != 0 && errno == EIO) return false;
+  if (setTimes(fd, e) != 0 && errno == EIO) return false;
+  return true;
 }
 
 }  // namespace
@@ -51,9 +64,7 @@ int ExtractTarget::prepare(const std::string& storedName, const char* destPath, 
 int ExtractTarget::createFolder(const EntryHeader& e) {
   UniqueFd folder;
   if (const int rc = openFolderBelow(parent_.get(), {components_.back()}, 1, true, folder)) return rc;
-  ::fchmod(folder.get(), folderModeFor(e));
-  setMtime(folder.get(), e.mtime);
-  return ERAR_SUCCESS;
+  return applyModeAndTime(folder.get(), folderModeFor(e), e) ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
 int ExtractTarget::beginFile() {
@@ -82,8 +93,10 @@ bool ExtractTarget::write(const uint8_t* data, size_t n) {
 }
 
 int ExtractTarget::commitFile(const EntryHeader& e) {
-  ::fchmod(temp_.get(), fileModeFor(e));
-  setMtime(temp_.get(), e.mtime);
+  if (!applyModeAndTime(temp_.get(), fileModeFor(e), e)) {
+    abandon();
+    return ERAR_EWRITE;
+  }
   const int closed = ::close(temp_.release());
   if (closed != 0) {
     abandon();

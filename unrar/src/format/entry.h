@@ -11,7 +11,9 @@
 
 namespace unrar {
 
-enum class Family { Old, New };  // signature ...1A 07 00 / ...1A 07 01 00
+// Header families by signature: 52 45 7E 5E (the 1.4 format), ...1A 07 00
+// (the older family, 1.5 to 4.x) and ...1A 07 01 00 (the newer family).
+enum class Family { Rar14, Old, New };
 
 // Parameters an entry's (or the archive headers') decryption needs.
 struct CryptInfo {
@@ -35,11 +37,19 @@ struct EntryHeader {
   bool unixAttributes = false;     // FileAttr holds a Unix mode
   uint32_t crc = 0;
   bool hasCrc = false;
+  bool hasChecksum14 = false;      // 1.4 format: crc holds its 16-bit checksum instead
   bool hasBlake2 = false;
   std::array<uint8_t, 32> blake2{};
   uint32_t dosTime = 0;            // local time
   int64_t mtime = 0;               // Unix seconds
-  unsigned unpVer = 0;
+  uint32_t mtimeNanos = 0;         // sub-second part of mtime where the header keeps one
+  int64_t atime = 0;               // last access, Unix seconds, when hasAtime
+  uint32_t atimeNanos = 0;
+  bool hasAtime = false;
+  uint64_t fileVersion = 0;        // newer family: version record, 0 when none
+  unsigned unpVer = 0;             // as the header states it
+  unsigned algorithm = 0;          // decoder and cipher version: unpVer, except in the
+                                   // 1.4 format, whose numbers are its own
   unsigned method = 0x30;          // 0x30 stored .. 0x35
   uint32_t attr = 0;
   uint64_t dictSize = 0;           // bytes
@@ -71,10 +81,8 @@ struct Block {
 // Archive-wide facts from the main header.
 struct ArchiveFacts {
   Family family = Family::New;
-  unsigned flags = 0;              // RAR_ARC_*
-  bool encryptedHeaders = false;
-  CryptInfo headerCrypt;           // newer family: from the encryption header
-  uint64_t volumeNumber = 0;
+  unsigned flags = 0;              // RAR_ARC_*, RAR_ARC_ENCHEADERS included
+  uint64_t volumeNumber = 0;       // newer family: this volume's number, 0 for the first
 };
 
 }  // namespace unrar

@@ -12,7 +12,7 @@ enum : uint64_t { kFile = 2, kService = 3, kEnd = 5 };
 enum : uint64_t { kHasExtra = 0x1, kHasData = 0x2, kSplitBefore = 0x8, kSplitAfter = 0x10 };
 enum : uint64_t { kArcVolume = 0x1, kArcVolNumber = 0x2, kArcSolid = 0x4, kArcRecovery = 0x8, kArcLocked = 0x10 };
 enum : uint64_t { kFileDir = 0x1, kFileMtime = 0x2, kFileCrc = 0x4, kFileSizeUnknown = 0x8 };
-enum : uint64_t { kExCrypt = 1, kExHash = 2, kExTime = 3, kExRedir = 5, kExOwner = 6 };
+enum : uint64_t { kExCrypt = 1, kExHash = 2, kExTime = 3, kExVersion = 4, kExRedir = 5, kExOwner = 6 };
 
 // The part of a header after its CRC and size: type, flags and sizes.
 struct Common {
@@ -77,13 +77,35 @@ int parseExtras(const uint8_t* h, size_t n, size_t start, EntryHeader& e) {
         e.hasBlake2 = true;
         break;
       case kExTime: {
+        // Modification, creation and access time, each present by its flag,
+        // as Unix seconds or Windows file times; creation is read past.
         const uint64_t flags = r.vint();
-        if (flags & 0x2) {
-          if (flags & 0x1) e.mtime = r.u32();
-          else e.mtime = fileTimeToUnix(r.u64());
-          if (!r.ok()) return ERAR_BAD_DATA;
-          e.dosTime = unixToDosLocal(e.mtime);
+        const bool unixTimes = flags & 0x1;
+        auto readTime = [&](int64_t& seconds, uint32_t& nanos) {
+          if (unixTimes) {
+            seconds = r.u32();
+          } else {
+            const uint64_t fileTime = r.u64();
+            seconds = fileTimeToUnix(fileTime);
+            nanos = static_cast<uint32_t>(fileTime % 10000000) * 100;
+          }
+        };
+        int64_t created = 0;
+        uint32_t createdNanos = 0;
+        if (flags & 0x2) readTime(e.mtime, e.mtimeNanos);
+        if (flags & 0x4) readTime(created, createdNanos);
+        if (flags & 0x8) {
+          readTime(e.atime, e.atimeNanos);
+          e.hasAtime = true;
         }
+        if (!r.ok()) return ERAR_BAD_DATA;
+        if (flags & 0x2) e.dosTime = unixToDosLocal(e.mtime);
+        break;
+      }
+      case kExVersion: {
+        r.vint();  // flags: none defined
+        e.fileVersion = r.vint();
+        if (!r.ok()) return ERAR_BAD_DATA;
         break;
       }
       case kExRedir: {
@@ -135,7 +157,7 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   e.nameW = utf8ToUtf16(e.name);
 
   const unsigned algorithm = info & 0x3F;
-  e.unpVer = algorithm == 0 ? 50 : algorithm == 1 ? 70 : 0;
+  e.unpVer = e.algorithm = algorithm == 0 ? 50 : algorithm == 1 ? 70 : 0;
   e.solid = info & 0x40;
   e.method = 0x30 + static_cast<unsigned>((info >> 7) & 7);
   const unsigned dictLog = (info >> 10) & 0x1F;
@@ -149,7 +171,14 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   e.packSize = c.dataSize;
   out.dataSize = c.dataSize;
   if (e.directory && c.dataSize != 0 && out.kind == BlockKind::File) return ERAR_BAD_DATA;
-  if (c.flags & kHasExtra) return parseExtras(h, n, c.extraStart, e);
+  if (c.flags & kHasExtra)
+    if (const int rc = parseExtras(h, n, c.extraStart, e)) return rc;
+  // Versions of one file are told apart as the older family names them, so
+  // they neither list alike nor extract over each other.
+  if (e.fileVersion != 0 && out.kind == BlockKind::File) {
+    e.name += ";" + std::to_string(e.fileVersion);
+    e.nameW = utf8ToUtf16(e.name);
+  }
   return ERAR_SUCCESS;
 }
 

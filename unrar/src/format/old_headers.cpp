@@ -30,7 +30,7 @@ enum : uint16_t {
   kFileLarge = 0x0100,
   kFileUnicode = 0x0200,
   kFileSalt = 0x0400,
-  kMainPassword = 0x0080,
+  kFileExtTime = 0x1000,
   kEndNextVolume = 0x0001,
 };
 
@@ -39,6 +39,16 @@ constexpr uint32_t kUnixTypeMask = 0xF000, kUnixDir = 0x4000, kUnixLink = 0xA000
 bool crcHolds(const uint8_t* h, size_t n) {
   const uint16_t stored = static_cast<uint16_t>(h[0] | (h[1] << 8));
   return static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
+}
+
+// Archives of the 1.5 to 2.0 generation put a comment block inside the main
+// or a file header, after the header's own fields; the header's checksum then
+// covers only those fields (`fixedEnd` bytes).
+bool embedsComment(const uint8_t* h, size_t n, size_t fixedEnd) {
+  return fixedEnd + kBaseSize <= n && h[fixedEnd + 2] == kOldComment;
+}
+bool crcHoldsAroundComment(const uint8_t* h, size_t n, size_t fixedEnd) {
+  return crcHolds(h, n) || (embedsComment(h, n, fixedEnd) && crcHolds(h, fixedEnd));
 }
 
 unsigned mapHost(uint8_t host, bool& unixAttrs) {
@@ -51,14 +61,37 @@ unsigned mapHost(uint8_t host, bool& unixAttrs) {
   }
 }
 
-// The older family stores '\\' as its path separator, whatever the host.
-std::string slashSeparated(std::string name) {
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  return name;
+
+// Extended times after the name: 16 bits of flags, four bits for each of
+// modification, creation, access and archiving time (from the top). Bit 3
+// says the time is there; all but the modification time bring their own DOS
+// time; bits 0-1 count the bytes of a 100 ns fraction to add (its top bytes
+// first), bit 2 adds one second. Creation and archiving times are read past.
+bool readExtendedTimes(ByteReader& r, EntryHeader& e) {
+  const uint16_t flags = r.u16();
+  for (int which = 0; which < 4; ++which) {
+    const unsigned mode = (flags >> ((3 - which) * 4)) & 0xF;
+    if (!(mode & 8)) continue;
+    const uint32_t dos = which == 0 ? e.dosTime : r.u32();
+    const unsigned count = mode & 3;
+    uint32_t fraction = 0;  // 100 ns units
+    for (unsigned j = 0; j < count; ++j) fraction |= uint32_t{r.u8()} << ((j + 3 - count) * 8);
+    if (!r.ok()) return false;
+    const int64_t seconds = dosLocalToUnix(dos) + (mode & 4 ? 1 : 0) + fraction / 10000000;
+    const uint32_t nanos = (fraction % 10000000) * 100;
+    if (which == 0) {
+      e.mtime = seconds;
+      e.mtimeNanos = nanos;
+    } else if (which == 2) {
+      e.atime = seconds;
+      e.atimeNanos = nanos;
+      e.hasAtime = true;
+    }
+  }
+  return true;
 }
 
-int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
+int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& out) {
   ByteReader r(h, n);
   r.skip(kBaseSize);
   EntryHeader& e = out.entry;
@@ -68,7 +101,7 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
   e.crc = r.u32();
   e.hasCrc = true;
   e.dosTime = r.u32();
-  e.unpVer = r.u8();
+  e.unpVer = e.algorithm = r.u8();
   e.method = r.u8();
   const uint16_t nameSize = r.u16();
   e.attr = r.u32();
@@ -85,14 +118,16 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
     r.bytes(e.crypt.salt.data(), 8);
   }
   if (!r.ok()) return ERAR_BAD_DATA;
+  const size_t fixedEnd = r.pos();  // an embedded comment follows the name (and salt)
+  e.mtime = dosLocalToUnix(e.dosTime);
+  if ((flags & kFileExtTime) && !readExtendedTimes(r, e)) return ERAR_BAD_DATA;
+  if (checked && !(flags & kFileComment ? crcHoldsAroundComment(h, n, fixedEnd) : crcHolds(h, n)))
+    return ERAR_BAD_DATA;
 
   e.packSize = pack;
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
-  e.nameW = decodeOldName(stored, flags & kFileUnicode);
-  e.name = slashSeparated(utf16ToUtf8(e.nameW));
-  e.nameW = utf8ToUtf16(e.name);
-  e.mtime = dosLocalToUnix(e.dosTime);
+  setStoredName(e, stored, flags & kFileUnicode);
   e.splitBefore = flags & kFileSplitBefore;
   e.splitAfter = flags & kFileSplitAfter;
   e.encrypted = flags & kFileEncrypted;
@@ -113,18 +148,27 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, Block& out) {
 
 }  // namespace
 
+void setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
+  // '\\' is the stored path separator, whatever the host.
+  std::string name = utf16ToUtf8(decodeOldName(stored, unicode));
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  e.name = std::move(name);
+  e.nameW = utf8ToUtf16(e.name);
+}
+
 size_t headerSize(const uint8_t* base) {
   const size_t size = static_cast<size_t>(base[5] | (base[6] << 8));
   return size < kBaseSize ? 0 : size;
 }
 
 bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedComment) {
-  if (n < 13 || h[2] != kMainHeader || !crcHolds(h, n)) return false;
+  constexpr size_t kMainFixed = 13;
+  if (n < kMainFixed || h[2] != kMainHeader || !crcHoldsAroundComment(h, n, kMainFixed)) return false;
   const uint16_t flags = static_cast<uint16_t>(h[3] | (h[4] << 8));
   facts.family = Family::Old;
   facts.flags = flags & (RAR_ARC_VOLUME | RAR_ARC_LOCKED | RAR_ARC_SOLID | RAR_ARC_NEWNAMING |
                          RAR_ARC_SIGNED | RAR_ARC_RECOVERY | RAR_ARC_ENCHEADERS | RAR_ARC_FIRSTVOLUME);
-  facts.encryptedHeaders = flags & kMainPassword;
   // A recorded position of authenticity information marks a signed archive
   // even where the flag is not set.
   const uint32_t posAV = static_cast<uint32_t>(h[9] | (h[10] << 8) | (h[11] << 16)) |
@@ -132,9 +176,9 @@ bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedC
   if (posAV != 0 || h[7] != 0 || h[8] != 0) facts.flags |= RAR_ARC_SIGNED;
   // Archives of the 2.x generation keep their comment as a comment block
   // right after the main header's own fields, inside the main header.
-  if (n >= 13 + kBaseSize && h[13 + 2] == kOldComment) {
-    const size_t sub = headerSize(h + 13);
-    if (sub && 13 + sub <= n) parseBlock(h + 13, sub, embeddedComment);
+  if (embedsComment(h, n, kMainFixed)) {
+    const size_t sub = headerSize(h + kMainFixed);
+    if (sub && kMainFixed + sub <= n) parseBlock(h + kMainFixed, sub, embeddedComment);
   }
   return true;
 }
@@ -147,12 +191,12 @@ int parseBlock(const uint8_t* h, size_t n, Block& out) {
   // themselves in some generations; they carry nothing that is trusted.
   const bool checked = type != kOldComment && type != kOldAuthenticity &&
                        type != kOldAuthenticity2 && type != kOldSubBlock && type != kOldRecovery;
-  if (checked && !crcHolds(h, n)) return ERAR_BAD_DATA;
+  if (checked && type != kFileHeader && type != kService && !crcHolds(h, n)) return ERAR_BAD_DATA;
   switch (type) {
     case kFileHeader:
     case kService:
       out.kind = type == kFileHeader ? BlockKind::File : BlockKind::Service;
-      return parseFile(h, n, flags, out);
+      return parseFile(h, n, flags, checked, out);
     case kEndArchive:
       out.kind = BlockKind::End;
       out.endHasFlags = true;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "format/entry.h"
 
@@ -12,6 +13,10 @@ namespace unrar::oldfmt {
 
 constexpr size_t kBaseSize = 7;
 constexpr uint8_t kMainHeader = 0x73;
+
+// Sets an entry's names from a stored name field of this family or the 1.4
+// format (unicode: the header's Unicode flag), with '/' as the separator.
+void setStoredName(EntryHeader& e, std::string_view stored, bool unicode);
 
 // Size of the whole header from its base bytes (0 when the base is invalid).
 size_t headerSize(const uint8_t* base);

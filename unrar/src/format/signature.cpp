@@ -7,6 +7,7 @@ namespace unrar {
 namespace {
 
 constexpr uint8_t kStem[6] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07};
+constexpr uint8_t kRar14Mark[4] = {0x52, 0x45, 0x7E, 0x5E};
 
 // The signature at p (with `avail` bytes readable), if any.
 std::optional<SignatureHit> matchAt(const uint8_t* p, size_t avail, uint64_t offset) {
@@ -24,6 +25,10 @@ std::optional<SignatureHit> findSignature(VolumeFile& file) {
   const long long headGot = file.readAt(0, head, sizeof head);
   if (headGot < 0) return std::nullopt;
   if (auto hit = matchAt(head, static_cast<size_t>(headGot), 0)) return hit;
+  // The 1.4 format is taken only at the start of the file: its short mark
+  // would be found by chance inside other data. Its main header begins with
+  // the mark.
+  if (headGot >= 4 && std::memcmp(head, kRar14Mark, 4) == 0) return SignatureHit{Family::Rar14, 0, 0};
 
   // Otherwise scan past an executable or other prefix. The buffer is left
   // uninitialised: only the bytes read are looked at.

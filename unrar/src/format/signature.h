@@ -15,7 +15,8 @@ constexpr uint64_t kMaxPrefixScan = 16 * 1024 * 1024;
 struct SignatureHit {
   Family family;
   uint64_t offset;        // where the signature starts
-  uint64_t headersStart;  // first byte after it
+  uint64_t headersStart;  // where the main header begins: after the signature,
+                          // or at it in the 1.4 format
 };
 
 // Empty when the file holds no signature within the bound (or cannot be read).

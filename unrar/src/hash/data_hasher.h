@@ -1,32 +1,33 @@
 // Checksums of an entry's unpacked data: CRC-32 always, BLAKE2sp when the
-// header carries a BLAKE2sp digest.
+// header carries a BLAKE2sp digest, the 16-bit checksum of the 1.4 format
+// when its header does.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
+
+#include "hash/blake2sp.h"
 
 namespace unrar {
 
-using Blake2Digest = std::array<uint8_t, 32>;
-
 class DataHasher {
  public:
-  explicit DataHasher(bool withBlake2);
-  ~DataHasher();
+  explicit DataHasher(bool withBlake2, bool withChecksum14 = false);
   DataHasher(const DataHasher&) = delete;
   DataHasher& operator=(const DataHasher&) = delete;
 
   void update(const uint8_t* data, size_t n);
   uint32_t crc() const { return crc_; }
+  uint16_t checksum14() const { return checksum14_; }
   // Finishes the BLAKE2sp digest (only once; the hasher is then spent).
   Blake2Digest blake2();
 
  private:
-  struct Blake2State;
   uint32_t crc_ = 0;
-  std::unique_ptr<Blake2State> blake2_;
+  bool withChecksum14_;
+  uint16_t checksum14_ = 0;
+  std::optional<Blake2sp> blake2_;
 };
 
 }  // namespace unrar

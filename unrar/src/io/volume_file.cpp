@@ -16,16 +16,31 @@ VolumeFile::~VolumeFile() { close(); }
 
 bool VolumeFile::open(const std::string& path) {
   close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking: opening a FIFO for reading would otherwise wait
+  // for a writer forever. Only files and block devices (disk images) have a
+  // size and can be read at any offset; anything else is refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  uint64_t size = 0;
+  bool usable = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISBLK(st.st_mode));
+  if (usable && S_ISREG(st.st_mode)) {
+    size = static_cast<uint64_t>(st.st_size);
+  } else if (usable) {
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    usable = end >= 0;
+    size = usable ? static_cast<uint64_t>(end) : 0;
+  }
+  // Reads go on blocking as usual (files and devices never return EAGAIN,
+  // but a clear flag keeps the reading code free of that case).
+  const int flags = usable ? ::fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return false;
   }
   fd_ = fd;
   path_ = path;
-  size_ = static_cast<uint64_t>(st.st_size);
+  size_ = size;
   windowLen_ = 0;
   return true;
 }

@@ -18,7 +18,9 @@ class VolumeFile {
   VolumeFile(const VolumeFile&) = delete;
   VolumeFile& operator=(const VolumeFile&) = delete;
 
-  // False when the file cannot be opened or is not a regular file.
+  // False when the file cannot be opened or is neither a regular file nor a
+  // block device (a FIFO, socket, folder or character device is refused
+  // without waiting for a writer).
   bool open(const std::string& path);
   void close();
   bool isOpen() const { return fd_ >= 0; }

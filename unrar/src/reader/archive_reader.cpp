@@ -7,6 +7,7 @@
 #include "common/utf.h"
 #include "format/new_headers.h"
 #include "format/old_headers.h"
+#include "format/rar14_headers.h"
 #include "format/signature.h"
 #include "format/volume_names.h"
 #include "hash/crc32.h"
@@ -44,6 +45,7 @@ int ArchiveReader::openVolume(const std::string& path, bool first) {
   volEncrypted_ = false;
   headerDecryptor_.reset();
   sawEnd_ = false;
+  stage_ = Stage::MainHeader;
   return readMainHeader(first);
 }
 
@@ -53,6 +55,7 @@ int ArchiveReader::ensureHeaderDecryptor() {
   CryptStatus status = CryptStatus::Unsupported;
   headerDecryptor_ = makeHeaderDecryptor(facts_.family, volumeCrypt_, password_, keyCache_, status);
   if (headerDecryptor_) return ERAR_SUCCESS;
+  if (status == CryptStatus::Stopped) return ERAR_UNKNOWN;
   return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
 }
 
@@ -70,16 +73,23 @@ int ArchiveReader::readHeaderBytes(std::vector<uint8_t>& header, uint64_t& heade
     if (file_.readAt(at, header.data(), 16) != 16) return ERAR_BAD_DATA;
     headerDecryptor_->decrypt(header.data(), 16);
   } else {
-    header.resize(8);
-    const long long got = file_.readAt(at, header.data(), 7);
+    // Enough bytes to know the header's size: the base of the older family,
+    // the fixed fields of the 1.4 format, the CRC and size of the newer.
+    const size_t probe = facts_.family == Family::Rar14 ? rar14::kFileFixed : 7;
+    const long long least = facts_.family == Family::New ? 5 : static_cast<long long>(probe);
+    header.resize(probe);
+    const long long got = file_.readAt(at, header.data(), probe);
     if (got == 0) return ERAR_END_ARCHIVE;
     if (got < 0) return ERAR_EREAD;
-    if (got < (facts_.family == Family::Old ? 7 : 5)) return ERAR_BAD_DATA;
+    if (got < least) return ERAR_BAD_DATA;
     header.resize(static_cast<size_t>(got));
   }
-  const size_t size = facts_.family == Family::Old
-                          ? (header.size() >= 7 ? oldfmt::headerSize(header.data()) : 0)
-                          : newfmt::headerSize(header.data(), std::min<size_t>(header.size(), 7));
+  size_t size = 0;
+  switch (facts_.family) {
+    case Family::Rar14: size = rar14::fileHeaderSize(header.data()); break;
+    case Family::Old: size = oldfmt::headerSize(header.data()); break;
+    case Family::New: size = newfmt::headerSize(header.data(), std::min<size_t>(header.size(), 7)); break;
+  }
   if (size == 0) return ERAR_BAD_DATA;
   const size_t stored = volEncrypted_ ? static_cast<size_t>(roundUp16(size)) : size;
   const size_t have = header.size();
@@ -96,61 +106,89 @@ int ArchiveReader::readHeaderBytes(std::vector<uint8_t>& header, uint64_t& heade
 }
 
 int ArchiveReader::readMainHeader(bool first) {
-  for (;;) {
-    if (volEncrypted_) {
-      if (first && !mainHeaderPending_) {
-        mainHeaderPending_ = true;  // read on the first header request, when a password can be asked
-        return ERAR_SUCCESS;
-      }
-      if (const int rc = ensureHeaderDecryptor()) return rc;
-    }
-    uint64_t end = 0;
-    const int rc = readHeaderBytes(header_, end);
-    if (rc == ERAR_END_ARCHIVE) return ERAR_BAD_DATA;
-    if (rc) return rc;
-    ArchiveFacts facts = facts_;
-    if (facts_.family == Family::Old) {
-      if (header_[2] != oldfmt::kMainHeader) {
-        // No main header: the blocks that follow are read as they come.
-        mainHeaderPending_ = false;
-        return ERAR_SUCCESS;
-      }
-      Block embedded;
-      if (!oldfmt::parseMain(header_.data(), header_.size(), facts, embedded)) return ERAR_BAD_DATA;
-      if (embedded.kind == BlockKind::Comment) mainComment_ = std::move(embedded);
-      volEncrypted_ = facts.encryptedHeaders;
-      if (volEncrypted_) volumeCrypt_ = CryptInfo{};
-    } else {
-      if (!volEncrypted_ && newfmt::headerType(header_.data(), header_.size()) == newfmt::kEncryptionHeader) {
-        if (!newfmt::parseEncryption(header_.data(), header_.size(), volumeCrypt_)) return ERAR_BAD_DATA;
-        facts_.encryptedHeaders = true;
-        facts_.flags |= RAR_ARC_ENCHEADERS;
-        volEncrypted_ = true;
-        pos_ = end;
-        continue;
-      }
-      if (!newfmt::parseMain(header_.data(), header_.size(), facts)) return ERAR_BAD_DATA;
-    }
-    pos_ = end;
-    mainHeaderPending_ = false;
-    if (first) {
-      const bool enc = facts_.encryptedHeaders;
-      const unsigned extra = facts_.flags & RAR_ARC_ENCHEADERS;
-      facts_ = facts;
-      facts_.encryptedHeaders = facts_.encryptedHeaders || enc;
-      facts_.flags |= extra;
-      if (facts_.encryptedHeaders) facts_.flags |= RAR_ARC_ENCHEADERS;
-    }
-    return ERAR_SUCCESS;
+  ArchiveFacts volume;
+  volume.family = facts_.family;
+  int rc = ERAR_SUCCESS;
+  switch (facts_.family) {
+    case Family::Rar14: rc = readRar14Main(volume); break;
+    case Family::Old: rc = readOldMain(volume); break;
+    case Family::New: rc = readNewMain(volume, first); break;
   }
+  if (rc != ERAR_SUCCESS || stage_ != Stage::Blocks) return rc;
+  if (first) facts_ = volume;
+  return ERAR_SUCCESS;
+}
+
+// The main header's bytes at the current position; a volume that ends
+// before it is damaged.
+int ArchiveReader::readMainBytes(uint64_t& end) {
+  const int rc = readHeaderBytes(header_, end);
+  return rc == ERAR_END_ARCHIVE ? ERAR_BAD_DATA : rc;
+}
+
+int ArchiveReader::readRar14Main(ArchiveFacts& volume) {
+  uint8_t main[rar14::kMainSize];
+  if (file_.readAt(pos_, main, sizeof main) != static_cast<long long>(sizeof main)) return ERAR_BAD_DATA;
+  const size_t size = rar14::mainSize(main);
+  if (size == 0) return ERAR_BAD_DATA;
+  rar14::parseMain(main, volume);
+  pos_ += size;
+  stage_ = Stage::Blocks;
+  return ERAR_SUCCESS;
+}
+
+int ArchiveReader::readOldMain(ArchiveFacts& volume) {
+  uint64_t end = 0;
+  if (const int rc = readMainBytes(end)) return rc;
+  stage_ = Stage::Blocks;
+  // Without a main header the blocks that follow are read as they come.
+  if (header_[2] != oldfmt::kMainHeader) return ERAR_SUCCESS;
+  Block embedded;
+  if (!oldfmt::parseMain(header_.data(), header_.size(), volume, embedded)) return ERAR_BAD_DATA;
+  if (embedded.kind == BlockKind::Comment) mainComment_ = std::move(embedded);
+  volEncrypted_ = volume.flags & RAR_ARC_ENCHEADERS;
+  if (volEncrypted_) volumeCrypt_ = CryptInfo{};  // each header carries its own salt
+  pos_ = end;
+  return ERAR_SUCCESS;
+}
+
+int ArchiveReader::readNewMain(ArchiveFacts& volume, bool first) {
+  uint64_t end = 0;
+  if (stage_ == Stage::MainHeader) {
+    // An encryption header may come first: everything after it is encrypted.
+    if (const int rc = readMainBytes(end)) return rc;
+    if (newfmt::headerType(header_.data(), header_.size()) == newfmt::kEncryptionHeader) {
+      if (!newfmt::parseEncryption(header_.data(), header_.size(), volumeCrypt_)) return ERAR_BAD_DATA;
+      volEncrypted_ = true;
+      pos_ = end;
+      if (first) {
+        facts_.flags |= RAR_ARC_ENCHEADERS;
+        stage_ = Stage::MainHeaderDue;
+        return ERAR_SUCCESS;
+      }
+    }
+  }
+  if (volEncrypted_) {
+    if (const int rc = ensureHeaderDecryptor()) return rc;
+    if (const int rc = readMainBytes(end)) return rc;
+  }
+  if (!newfmt::parseMain(header_.data(), header_.size(), volume)) return ERAR_BAD_DATA;
+  if (volEncrypted_) volume.flags |= RAR_ARC_ENCHEADERS;
+  pos_ = end;
+  stage_ = Stage::Blocks;
+  return ERAR_SUCCESS;
 }
 
 int ArchiveReader::readBlock(Block& block, uint64_t& dataStart) {
   if (volEncrypted_)
     if (const int rc = ensureHeaderDecryptor()) return rc;
   if (const int rc = readHeaderBytes(header_, dataStart)) return rc;
-  return facts_.family == Family::Old ? oldfmt::parseBlock(header_.data(), header_.size(), block)
-                                      : newfmt::parseBlock(header_.data(), header_.size(), block);
+  switch (facts_.family) {
+    case Family::Rar14: return rar14::parseFile(header_.data(), header_.size(), block);
+    case Family::Old: return oldfmt::parseBlock(header_.data(), header_.size(), block);
+    case Family::New: break;
+  }
+  return newfmt::parseBlock(header_.data(), header_.size(), block);
 }
 
 int ArchiveReader::moveToNextVolume(bool mustExist) {
@@ -167,7 +205,7 @@ int ArchiveReader::moveToNextVolume(bool mustExist) {
 }
 
 int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
-  if (mainHeaderPending_)
+  if (stage_ == Stage::MainHeaderDue)
     if (const int rc = readMainHeader(true)) return rc;
   for (;;) {
     if (pos_ >= file_.size()) {
@@ -193,6 +231,8 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
     }
     pos_ = next;
     if (block.kind != BlockKind::File) continue;
+    if (facts_.family == Family::Rar14) block.entry.solid = (facts_.flags & RAR_ARC_SOLID) && sawFile_;
+    sawFile_ = true;
     lastSplitAfter_ = block.entry.splitAfter;
     if (!includeSplitParts && block.entry.splitBefore) continue;
     part_ = std::move(block.entry);

@@ -61,7 +61,20 @@ class ArchiveReader {
   int readBlock(Block& block, uint64_t& dataStart);
   int readHeaderBytes(std::vector<uint8_t>& header, uint64_t& headerEnd);
   int ensureHeaderDecryptor();
+  // Where the reader stands in the current volume.
+  enum class Stage {
+    MainHeader,     // the volume's main header comes next
+    MainHeaderDue,  // newer family, encrypted headers: the main header waits for the
+                    // first header request, where a password can be asked
+    Blocks,         // past the main header: entries and other blocks
+  };
+  // Reads the current volume's main header with the parser of its family;
+  // the first volume's gives the archive's facts.
   int readMainHeader(bool first);
+  int readRar14Main(ArchiveFacts& volume);
+  int readOldMain(ArchiveFacts& volume);
+  int readNewMain(ArchiveFacts& volume, bool first);
+  int readMainBytes(uint64_t& end);
   int moveToNextVolume(bool mustExist);
   int openVolume(const std::string& path, bool first);
   int continueEntry();
@@ -75,13 +88,15 @@ class ArchiveReader {
   std::string password_;
   KeyCache keyCache_;               // declared first: the header decryptor uses it
   std::unique_ptr<HeaderDecryptor> headerDecryptor_;
-  bool mainHeaderPending_ = false;  // newer family with encrypted headers
+  Stage stage_ = Stage::MainHeader;
   bool volEncrypted_ = false;       // headers after this point are encrypted
   CryptInfo volumeCrypt_;           // the current volume's encryption header
   Block mainComment_;               // old-style comment found inside the main header
   uint64_t pos_ = 0;                // next header in the current volume
   bool sawEnd_ = false;             // the current volume's end block was read
   bool lastSplitAfter_ = false;     // the last file header continues in the next volume
+  bool sawFile_ = false;            // a file header was read: in a solid archive of the
+                                    // 1.4 format every later entry continues the stream
   EntryHeader part_;
   uint64_t dataPos_ = 0;
   uint64_t dataLeft_ = 0;

@@ -47,6 +47,8 @@ struct DecodeParams {
   uint64_t dictionarySize = 0;   // window size in bytes, from the header
   unsigned algorithmVersion = 0; // the entry's unpack version (e.g. 50 or 70);
                                  // 0: the decoder's base version
+  uint64_t memoryLimit = 0;      // most bytes the window may take, as the caller
+                                 // set it; 0: the decoder's own default
 };
 
 class Decoder {

@@ -11,9 +11,11 @@ namespace {
 
 constexpr size_t kMaxDefinitions = 8192;
 constexpr size_t kMaxPending = 8192;
-// A block may start this far ahead of the decode position at most; keeps
-// every waiting byte inside the window.
-constexpr uint32_t kMaxStartOffset = OutputWindow::kSize / 2;
+// A block's start is an offset into the ring from the decode position, so
+// it wraps at the window size. Blocks far ahead are fine: bytes before a
+// block's start are written out as they come, only an unfinished block itself
+// is held back.
+constexpr uint32_t kStartMask = OutputWindow::kSize - 1;
 
 // One filter record held in memory, read through the shared bit reader
 // (which yields zeros past its end).
@@ -108,7 +110,8 @@ bool FilterQueue::add(uint8_t flags, const uint8_t* record, size_t size, uint64_
   }
   // Any extra data of the record only matters to non-standard programs.
 
-  if (start >= kMaxStartOffset || length > kFilterMemory) return false;
+  start &= kStartMask;
+  if (length > kFilterMemory) return false;
   run.type = types_[slot];
   pending_.push_back({position + start, length, run});
   return true;

@@ -64,7 +64,8 @@ DecodeResult Rar5Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   uint64_t want = std::max(dictionary, kMinWindowForFilters);
   if (params.unpackedSizeKnown)
     want = std::min(want, saturatingAdd(saturatingAdd(history, params.unpackedSize), 2 * kMaxTokenOutput));
-  if (!window_.reserve(want, windowLimit_)) {
+  const uint64_t limit = params.memoryLimit ? std::min<uint64_t>(params.memoryLimit, SIZE_MAX / 2) : windowLimit_;
+  if (!window_.reserve(want, limit)) {
     started_ = false;
     return DecodeResult::NoMemory;
   }

@@ -1,0 +1,154 @@
+// Fuzz target for what users do with an archive: opens the input, answers
+// password requests from a short list, and extracts every entry into a
+// scratch folder. After each input it checks that nothing appeared outside
+// that folder and that no link inside it leads out, then empties it.
+// Decryption, the keyed checksums, file writing, folders and links all see
+// hostile bytes here.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "fuzz_input_file.h"
+#include "unrar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bounds on the work per input (see the listing target): entries, unpacked
+// bytes, password answers, and empty progress reports, which the library
+// sends every 50 ms while it derives a key (a derivation may take seconds).
+constexpr int kMaxEntries = 256;
+constexpr intptr_t kMaxOutput = 16 * 1024 * 1024;
+constexpr int kMaxPasswordAnswers = 8;
+constexpr int kMaxEmptyReports = 8;
+
+// Passwords of the archives the seeds come from, and a wrong one.
+constexpr const char* kPasswords[] = {"password", "test", "12345678", "TestPass", "password2", "wrong"};
+
+struct Budget {
+  intptr_t output = 0;
+  int passwordAnswers = 0;
+  int emptyReports = 0;
+};
+
+int callback(unsigned msg, intptr_t user, intptr_t p1, intptr_t p2) {
+  auto* budget = reinterpret_cast<Budget*>(user);
+  switch (msg) {
+    case UCM_PROCESSDATA:
+      budget->output += p2;
+      if (p2 == 0 && ++budget->emptyReports > kMaxEmptyReports) return -1;
+      return budget->output > kMaxOutput ? -1 : 0;
+    case UCM_NEEDPASSWORD: {
+      if (budget->passwordAnswers >= kMaxPasswordAnswers || p2 <= 0) return -1;
+      const char* answer = kPasswords[budget->passwordAnswers++ % std::size(kPasswords)];
+      std::snprintf(reinterpret_cast<char*>(p1), static_cast<size_t>(p2), "%s", answer);
+      return 0;
+    }
+    default:  // no other volumes: the input is the whole archive
+      return -1;
+  }
+}
+
+// base/wall/dest: the archive is extracted into dest. Whatever escapes by a
+// parent reference or a link lands in wall or base first, which hold
+// nothing else, so an escape shows as a stray entry there.
+struct Scratch {
+  fs::path base, wall, dest;
+
+  Scratch() {
+    const fs::path shm = "/dev/shm";
+    std::error_code ec;
+    std::string pattern = ((fs::is_directory(shm, ec) ? shm : fs::temp_directory_path()) / "qf-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    base = pattern;
+    wall = base / "wall";
+    dest = wall / "dest";
+    fs::create_directories(dest);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
+};
+
+Scratch& scratch() {
+  static Scratch s;
+  return s;
+}
+
+[[noreturn]] void escaped(const std::string& what) {
+  std::fprintf(stderr, "extraction escaped its folder: %s\n", what.c_str());
+  std::abort();
+}
+
+// Only `only` may be in `folder`.
+void expectAlone(const fs::path& folder, const fs::path& only) {
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path() != only) escaped(entry.path().string());
+}
+
+// Every link below dest must lead to a place below dest, judged by its text
+// from the folder that holds it, as the system would follow it. A failed or
+// stopped entry must not leave its temporary file behind either.
+void checkTree(const fs::path& dest) {
+  const fs::path root = dest.lexically_normal();
+  // The library's temporary names carry its process id; an entry's stored
+  // name would have to guess it.
+  static const std::string temporaryPrefix = ".qf-" + std::to_string(::getpid()) + "-";
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dest, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(temporaryPrefix, 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+      std::fprintf(stderr, "temporary file left behind: %s\n", it->path().c_str());
+      std::abort();
+    }
+    if (!it->is_symlink(ec)) continue;
+    const fs::path target = fs::read_symlink(it->path(), ec);
+    if (ec) continue;
+    const fs::path resolved = (target.is_absolute() ? target : it->path().parent_path() / target).lexically_normal();
+    const auto rel = resolved.lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..") escaped(it->path().string() + " -> " + target.string());
+  }
+}
+
+void emptyFolder(const fs::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Scratch& s = scratch();
+  std::string path = fuzzing::inputPath(data, size);
+  std::string destPath = s.dest.string() + "/";
+  Budget budget;
+  RAROpenArchiveDataEx open{};
+  open.ArcName = path.data();
+  open.OpenMode = RAR_OM_EXTRACT;
+  open.Callback = callback;
+  open.UserData = reinterpret_cast<intptr_t>(&budget);
+  if (RARHANDLE h = RAROpenArchiveEx(&open)) {
+    auto header = std::make_unique<RARHeaderDataEx>();
+    for (int i = 0; i < kMaxEntries && RARReadHeaderEx(h, header.get()) == ERAR_SUCCESS; ++i)
+      RARProcessFile(h, RAR_EXTRACT, destPath.data(), nullptr);
+    RARCloseArchive(h);
+  }
+  expectAlone(s.base, s.wall);
+  expectAlone(s.wall, s.dest);
+  checkTree(s.dest);
+  emptyFolder(s.dest);
+  return 0;
+}

@@ -1,0 +1,166 @@
+#!/bin/sh
+# Installs the build into a temporary prefix, as `cmake --install` and the
+# Debian package do, and checks what a desktop expects of it: every file in
+# its place and nothing else, run paths that work wherever the prefix is
+# moved, a library other programs can build against through pkg-config, and
+# desktop entry, metainfo, MIME types and manual pages that the desktop's
+# own tools accept.
+# Usage: install_layout.sh   (settings come from the environment, set by CTest)
+# Exit codes: 0 passed, 1 failed, 77 skipped.
+set -u
+: "${CMAKE_COMMAND:?}" "${BUILD_DIR:?}" "${APP_ID:?}" "${VERSION:?}" "${BINDIR:?}" "${LIBDIR:?}"
+: "${INCLUDEDIR:?}" "${DATADIR:?}" "${MANDIR:?}" "${BASH_COMPLETION_DIR:?}" "${LIB_FROM_BIN:?}"
+ICON_SIZES=${ICON_SIZES:-}
+corpus=${QUILLFEN_CORPUS_DIR:-}
+
+missing=
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream man:man-db \
+            readelf:binutils pkg-config:pkg-config update-mime-database:shared-mime-info; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 || missing="$missing ${tool#*:}"
+done
+if [ -n "$missing" ]; then
+  echo "SKIP: tools missing; install the Debian packages:$missing"
+  exit 77
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if ! "$CMAKE_COMMAND" --install "$BUILD_DIR" --prefix "$work/staged" >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL: cmake --install failed"
+  exit 1
+fi
+prefix=$work/staged
+
+# The sanitizer runtime takes over dlopen, so the run path no longer finds
+# the library; the search path points at the installed one instead.
+sanitized=
+if ldd "$prefix/$LIBDIR/libunrar.so" 2>/dev/null | grep -q libasan; then
+  sanitized=1
+  LD_LIBRARY_PATH="$prefix/$LIBDIR"
+  export LD_LIBRARY_PATH
+else
+  unset LD_LIBRARY_PATH
+fi
+
+# Another program builds against the library through pkg-config and calls it
+# (the pkg-config file names the prefix installed into).
+PKG_CONFIG_PATH="$prefix/$LIBDIR/pkgconfig"
+export PKG_CONFIG_PATH
+version=$(pkg-config --modversion unrar 2>&1)
+[ "$version" = "$VERSION" ] || fail "pkg-config gives version '$version', expected '$VERSION'"
+cat >"$work/caller.c" <<'C'
+#include <stdio.h>
+#include <unrar.h>
+int main(void) {
+  int version = RARGetDllVersion();
+  printf("%d\n", version);
+  return version > 0 ? 0 : 1;
+}
+C
+# shellcheck disable=SC2046 # pkg-config's words are meant to be split
+if ! ${CC:-cc} -o "$work/caller" "$work/caller.c" $(pkg-config --cflags --libs unrar) >"$work/cc.log" 2>&1; then
+  cat "$work/cc.log"
+  fail "a C program does not build against the installed unrar.h and libunrar.so"
+elif [ -z "$sanitized" ] && ! LD_LIBRARY_PATH="$prefix/$LIBDIR" "$work/caller" >/dev/null; then
+  fail "a C program built against the installed library does not run"
+fi
+
+# Everything below runs from a prefix other than the one installed into, so
+# nothing may depend on where the tree was first put.
+mv "$work/staged" "$work/prefix"
+prefix=$work/prefix
+[ -z "$sanitized" ] || LD_LIBRARY_PATH="$prefix/$LIBDIR"
+
+# The layout: exactly these files.
+{
+  echo "$BINDIR/quillfen"
+  echo "$BINDIR/quillfen-cli"
+  echo "$LIBDIR/libunrar.so"
+  echo "$LIBDIR/pkgconfig/unrar.pc"
+  echo "$INCLUDEDIR/unrar.h"
+  echo "$DATADIR/applications/$APP_ID.desktop"
+  echo "$DATADIR/metainfo/$APP_ID.metainfo.xml"
+  echo "$DATADIR/mime/packages/quillfen.xml"
+  echo "$DATADIR/icons/hicolor/scalable/apps/quillfen.svg"
+  for size in $ICON_SIZES; do echo "$DATADIR/icons/hicolor/${size}x$size/apps/quillfen.png"; done
+  echo "$MANDIR/man1/quillfen.1.gz"
+  echo "$MANDIR/man1/quillfen-cli.1.gz"
+  echo "$BASH_COMPLETION_DIR/quillfen-cli"
+} | LC_ALL=C sort >"$work/expected"
+(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/installed"
+if ! diff -u "$work/expected" "$work/installed" >"$work/layout.diff"; then
+  fail "the installed files differ from the expected layout (- expected, + installed):"
+  cat "$work/layout.diff"
+fi
+
+# Run paths: relative to the program, never a folder of the build, never an
+# empty entry (which the loader reads as the working folder), and one of them
+# reaches the library folder.
+for program in quillfen quillfen-cli; do
+  runpath=$(readelf -d "$prefix/$BINDIR/$program" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
+  case ":$runpath:" in
+    *'::'*) fail "$program has an empty entry in its run path '$runpath'" ;;
+  esac
+  printf '%s\n' "$runpath" | tr ':' '\n' | grep -v '^\$ORIGIN\(/\|$\)' >"$work/outside" &&
+    fail "$program has run path entries not relative to its folder: $(tr '\n' ' ' <"$work/outside")"
+  printf '%s\n' "$runpath" | tr ':' '\n' | grep -qx "\$ORIGIN/$LIB_FROM_BIN" ||
+    fail "$program's run path '$runpath' does not reach \$ORIGIN/$LIB_FROM_BIN"
+done
+runpath=$(readelf -d "$prefix/$LIBDIR/libunrar.so" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
+[ -z "$runpath" ] || fail "libunrar.so has run path '$runpath', expected none"
+
+# The installed terminal front end finds the installed library and tests a
+# real archive with it.
+archive=$corpus/rar-test-files/testfile.rar5.rar
+if [ -n "$corpus" ] && [ -f "$archive" ]; then
+  if ! "$prefix/$BINDIR/quillfen-cli" t "$archive" >"$work/test.log" 2>&1; then
+    cat "$work/test.log"
+    fail "the installed quillfen-cli could not test $archive"
+  fi
+else
+  echo "note: RAR corpus not found at '$corpus'; the installed quillfen-cli is not run on an archive"
+fi
+
+# Desktop entry and metainfo, as the desktop's own tools see them.
+desktop=$prefix/$DATADIR/applications/$APP_ID.desktop
+metainfo=$prefix/$DATADIR/metainfo/$APP_ID.metainfo.xml
+desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 && [ ! -s "$work/desktop.log" ] ||
+  { cat "$work/desktop.log"; fail "desktop-file-validate rejects $APP_ID.desktop"; }
+appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log" 2>&1 ||
+  { cat "$work/metainfo.log"; fail "appstreamcli rejects $APP_ID.metainfo.xml"; }
+
+# The file types the desktop entry opens are the ones the metainfo says it
+# provides, and the newest release the metainfo lists is this version.
+sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort >"$work/entry-types"
+sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1|p' "$metainfo" | LC_ALL=C sort >"$work/provided-types"
+diff -u "$work/entry-types" "$work/provided-types" >"$work/types.diff" ||
+  { cat "$work/types.diff"; fail "the desktop entry's MimeType and the metainfo's mediatypes differ"; }
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$newest" = "$VERSION" ] || fail "the metainfo's newest release is '$newest', expected '$VERSION'"
+
+# The MIME package compiles and maps *.cbr files to the comic-book type.
+cp -R "$prefix/$DATADIR/mime" "$work/mime"
+if ! update-mime-database "$work/mime" >"$work/mime.log" 2>&1; then
+  cat "$work/mime.log"
+  fail "update-mime-database rejects quillfen.xml"
+elif ! grep -q '^application/vnd.comicbook-rar:\*\.cbr$' "$work/mime/globs"; then
+  fail "*.cbr is not mapped to application/vnd.comicbook-rar"
+fi
+
+# Manual pages render without a warning (the check Debian's lintian makes).
+for page in quillfen quillfen-cli; do
+  file=$prefix/$MANDIR/man1/$page.1.gz
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" \
+    >/dev/null 2>"$work/man.log"
+  [ $? -eq 0 ] && [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "man -l warns about $page.1"; }
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures install check(s) failed"
+  exit 1
+fi
+echo "install layout and desktop metadata passed"

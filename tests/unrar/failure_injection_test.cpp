@@ -1,0 +1,117 @@
+// Failures the system or the crypto library hardly ever gives, forced here:
+// this program defines fchmod, futimens and HMAC itself, so the library's
+// calls reach these versions, which fail on request and otherwise pass the
+// call on to the real one.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "archive_writer.h"
+#include "corpus.h"
+#include "rar_session.h"
+
+namespace {
+
+int g_fchmodErrno = 0;    // nonzero: fchmod fails with this
+int g_futimensErrno = 0;  // nonzero: futimens fails with this
+bool g_hmacFails = false;
+int g_hmacCalls = 0;
+
+template <typename F>
+F realFunction(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int fchmod(int fd, mode_t mode) {
+  if (g_fchmodErrno) {
+    errno = g_fchmodErrno;
+    return -1;
+  }
+  static const auto real = realFunction<int (*)(int, mode_t)>("fchmod");
+  return real(fd, mode);
+}
+
+extern "C" int futimens(int fd, const struct timespec times[2]) {
+  if (g_futimensErrno) {
+    errno = g_futimensErrno;
+    return -1;
+  }
+  static const auto real = realFunction<int (*)(int, const struct timespec*)>("futimens");
+  return real(fd, times);
+}
+
+extern "C" unsigned char* HMAC(const EVP_MD* md, const void* key, int keyLen, const unsigned char* data,
+                               size_t n, unsigned char* out, unsigned int* outLen) {
+  ++g_hmacCalls;
+  if (g_hmacFails) return nullptr;
+  static const auto real = realFunction<unsigned char* (*)(const EVP_MD*, const void*, int, const unsigned char*,
+                                                           size_t, unsigned char*, unsigned int*)>("HMAC");
+  return real(md, key, keyLen, data, n, out, outLen);
+}
+
+namespace unrartest {
+namespace {
+
+// Setting a mode or time may be refused harmlessly (a file system without
+// Unix modes); an I/O error there means the data may not be on disk.
+TEST(ModeAndTimeFailures, OnlyAnIoErrorFailsTheEntry) {
+  ScratchDir dir;
+  const fs::path path = dir / "meta.rar";
+  testsupport::ArchiveWriter w(path.string());
+  w.add({.name = "f.txt", .data = "data"});
+  w.add({.name = "d", .directory = true, .attributes = 040755});
+  ASSERT_TRUE(w.finish());
+  const struct {
+    int* which;
+    int err;
+    int want;
+  } cases[] = {
+      {&g_fchmodErrno, EPERM, ERAR_SUCCESS},   {&g_fchmodErrno, EOPNOTSUPP, ERAR_SUCCESS},
+      {&g_futimensErrno, EPERM, ERAR_SUCCESS}, {&g_fchmodErrno, EIO, ERAR_EWRITE},
+      {&g_futimensErrno, EIO, ERAR_EWRITE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.which == &g_fchmodErrno ? "fchmod " : "futimens ") + std::to_string(c.err));
+    const fs::path dest = dir / "out";
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    *c.which = c.err;
+    Walk walk = Archive(path, RAR_OM_EXTRACT).walk(RAR_EXTRACT, dest);
+    *c.which = 0;
+    ASSERT_EQ(walk.entries.size(), 2u);
+    EXPECT_EQ(walk.entries[0].processResult, c.want) << "file";
+    EXPECT_EQ(walk.entries[1].processResult, c.want) << "folder";
+    // A failed file leaves nothing; the folder itself may stay.
+    if (c.want == ERAR_SUCCESS) EXPECT_EQ(readFile(dest / "f.txt"), "data");
+    else EXPECT_EQ(listTree(dest), std::vector<std::string>{"d"});
+  }
+}
+
+// An archive that keys its checksums with the password: when the crypto
+// library cannot compute the keyed value, the entry fails instead of being
+// judged against a made-up one.
+TEST(KeyedChecksums, CryptoLibraryFailureFailsTheEntry) {
+  QUILLFEN_REQUIRE_CORPUS();
+  const fs::path path = testsupport::corpusFile("libarchive/test_read_format_rar5_encrypted.rar");
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "HMAC fails" : "HMAC works");
+    CallbackLog log;
+    log.password = "password";
+    g_hmacCalls = 0;
+    g_hmacFails = fails;
+    Walk w = Archive(path, RAR_OM_EXTRACT, &log).walk(RAR_TEST);
+    g_hmacFails = false;
+    ASSERT_GE(w.entries.size(), 2u);
+    EXPECT_EQ(w.entries[0].processResult, ERAR_SUCCESS) << "a.txt is not encrypted";
+    ASSERT_GT(g_hmacCalls, 0) << "b.txt's checksum is keyed";
+    EXPECT_EQ(w.entries[1].processResult, fails ? ERAR_UNKNOWN : ERAR_SUCCESS);
+  }
+}
+
+}  // namespace
+}  // namespace unrartest
