@@ -109,7 +109,9 @@ TEST_F(CliRescue, AnEntryThatFailsBeforeItsDataIsNamed) {
       const auto r = runProgram(kCli, args);
       EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
       EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
-      if (!first) EXPECT_NE(r.out.find("OK      a.txt\n"), std::string::npos) << r.out;
+      if (!first) {
+        EXPECT_NE(r.out.find("OK      a.txt\n"), std::string::npos) << r.out;
+      }
       EXPECT_NE(r.out.find("OK      z.txt\n"), std::string::npos) << r.out;
       EXPECT_FALSE(fs::exists(dir.path() / "outside"));
     }

@@ -187,11 +187,15 @@ TEST_F(CliSession, FailureBeforeTheFirstBlockNamesItsOwnEntry) {
       EXPECT_EQ(r.exitCode, c.exitCode);
       const std::string name = bad.FileName;
       EXPECT_NE(r.out.find("FAILED  " + name + " (" + c.cause), std::string::npos) << r.out;
-      for (const auto& h : script_->Headers)
-        if (h.FileName != name) EXPECT_NE(r.out.find("OK      " + h.FileName + "\n"), std::string::npos) << r.out;
+      for (const auto& h : script_->Headers) {
+        if (h.FileName != name) {
+          EXPECT_NE(r.out.find("OK      " + h.FileName + "\n"), std::string::npos) << r.out;
+        }
+      }
       EXPECT_NE(r.out.find(": 2 OK, 1 failed: " + name + "\n"), std::string::npos) << r.out;
-      if (diskFull)
+      if (diskFull) {
         EXPECT_NE(r.out.find(out + "/" + name + ": No space left on device)"), std::string::npos) << r.out;
+      }
     }
   }
 }
