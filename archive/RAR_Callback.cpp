@@ -85,6 +85,7 @@ int RARCallbackProc(unsigned int msg, intptr_t UserData, intptr_t P1, intptr_t P
     }
   } catch (...) {
     self->FAbort = true;
+    self->FAbortRequested = true;
   }
   if (self->FAbort) answer = kStop;
   return answer;

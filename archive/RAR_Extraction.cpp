@@ -1,4 +1,5 @@
 // Extracting and testing: one library request per entry.
+#include <cerrno>
 #include <unordered_set>
 
 #include "RAR.h"
@@ -19,16 +20,16 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
   FArchiveBytesDone = 0;
 
   bool result = true;
-  int code = ERAR_SUCCESS;
   RunThenClose(
       [&] {
-        while (code == ERAR_SUCCESS && result) {
-          code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
+        for (;;) {
+          int code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
           if (code == ERAR_END_ARCHIVE) break;
           if (code != ERAR_SUCCESS) {
             // No request on a header that failed to read: its data cannot
-            // be trusted to be written or tested.
+            // be trusted to be written or tested, nor the next header found.
             result = false;
+            FLastErrorAtHeader = true;
             DoError(code, Operation);
             break;
           }
@@ -39,9 +40,19 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
           code = HandleEntry();
           if (code != ERAR_SUCCESS) {
             result = false;
+            FLastErrorAtHeader = false;
             DoError(code, Operation);
+            if (FStopOnFirstError) break;
+            // Going on: the failure belongs to this entry alone (the reader
+            // finds the next header by the sizes of this one). A fatal code
+            // set the abort flag in DoError; only the host's own abort or
+            // cancel still ends the run.
+            if (!FAbortRequested) FAbort = false;
           }
-          if (FAbort) result = false;
+          if (FAbort) {
+            result = false;
+            break;
+          }
         }
       },
       [this] { CloseArchive(); });
@@ -82,12 +93,16 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     switch (action) {
       case rrCancel:
         FAbort = true;
+        FAbortRequested = true;
         return ERAR_SUCCESS;
       case rrSkip:
         return RARProcessFileFn(FArchiveHandle, RAR_SKIP, destination.data(), nullptr);
       case rrOverwrite:
         break;
     }
+    // A failed write leaves its cause in errno for OnError, which runs right
+    // after the request; what earlier file queries left there is cleared.
+    errno = 0;
     if (RestoreFolder) return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, destination.data(), nullptr);
     // Flat extraction passes folders over: no request, no folder.
     if (IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;

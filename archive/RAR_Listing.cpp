@@ -46,6 +46,9 @@ bool TRAR::OpenFile(const std::u16string& FileName) {
 bool TRAR::BeginOperation(bool ExtractMode) {
   if (!platform::fileExists(FArchiveInformation->FFileName)) return false;
   FAbort = false;
+  FAbortRequested = false;
+  FLastErrorAtHeader = false;
+  FSplitStartSeen = false;
   FEntryHeaderRead = false;
   FCurrentFileName.clear();
   if (!OpenArchive(ExtractMode)) return false;
@@ -160,19 +163,36 @@ void TRAR::ProcessFileHeader() {
   const bool continuedFromPrevious = (h.Flags & RAR_HDR_SPLIT_BEFORE) != 0;
   const bool continuedOnNext = (h.Flags & RAR_HDR_SPLIT_AFTER) != 0;
   uint64_t packSize = HeaderPackSize(h);
+  bool startsInMissingVolume = false;
+  const std::string volume(h.ArcName, strnlen(h.ArcName, sizeof h.ArcName));
+  if (info.FVolumes == 0 || volume != FListedVolume) {
+    ++info.FVolumes;
+    FListedVolume = volume;
+  }
 
   // In this mode the library reports every part of a split entry; the parts
   // are summed and the entry is accounted once, at its last part.
   if (FReadMultiVolumeToEnd) {
     if (continuedOnNext && !continuedFromPrevious) {
       FSplitPackSize = packSize;
+      FSplitStartSeen = true;
       return;
     }
     if (continuedOnNext && continuedFromPrevious) {
+      // The first part met of an entry that began before the opened volume.
+      if (!FSplitStartSeen) FSplitPackSize = 0;
       FSplitPackSize += packSize;
+      startsInMissingVolume = !FSplitStartSeen;
+      FSplitStartSeen = true;
+      FSplitStartMissing = startsInMissingVolume;
       return;
     }
-    if (continuedFromPrevious) packSize += FSplitPackSize;
+    if (continuedFromPrevious) {
+      packSize += FSplitStartSeen ? FSplitPackSize : 0;
+      startsInMissingVolume = !FSplitStartSeen || FSplitStartMissing;
+    }
+    FSplitStartSeen = false;
+    FSplitStartMissing = false;
   }
 
   if (info.FArchiverMajorVersion * 10 + info.FArchiverMinorVersion < h.UnpVer) {
@@ -210,6 +230,10 @@ void TRAR::ProcessFileHeader() {
   item.ArchiverVersion = h.UnpVer;
   item.Encrypted = (h.Flags & RAR_HDR_ENCRYPTED) != 0;
   item.Directory = IsFolderEntry(h);
+  item.DictionarySize = IsFolderEntry(h) ? 0 : HeaderDictionarySize(h);
+  item.UnixTime = static_cast<int64_t>(static_cast<uint64_t>(h.MtimeHigh) << 32 | h.MtimeLow);
+  item.VolumeName = volume;
+  item.StartsInMissingVolume = startsInMissingVolume;
   if (h.RedirType != RAR_REDIR_NONE && h.RedirName != nullptr) {
     const std::u16string_view stored(h.RedirName, h.RedirNameSize);
     item.LinkTarget = stored.substr(0, stored.find(u'\0'));

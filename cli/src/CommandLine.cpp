@@ -33,6 +33,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   bool optionsEnded = false;
   bool outputGiven = false;
   bool help = false;
+  bool version = false;
 
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -54,8 +55,20 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (arg == "-h" || arg == "--help") {
       help = true;
+    } else if (arg == "--version") {
+      version = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "-q") {
+      options.quiet = true;
+    } else if (arg == "--stop-on-error") {
+      options.stopOnError = true;
+    } else if (arg == "-O") {
+      options.toStdout = true;
+    } else if (arg == "--exclude" || startsWith(arg, "--exclude=")) {
+      std::string value;
+      if (!valueOf("--exclude", value) || value.empty()) return fail("--exclude needs a pattern");
+      options.excludes.push_back(value);
     } else if (arg == "--password-stdin") {
       options.passwordFromStdin = true;
     } else if (arg == "--overwrite" || startsWith(arg, "--overwrite=")) {
@@ -81,8 +94,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
   }
 
-  if (help) {
-    options.command = Command::Help;
+  if (help || version) {
+    options.command = help ? Command::Help : Command::Version;
     return ParseResult{options, {}};
   }
   if (words.empty()) return fail("no command given");
@@ -91,60 +104,97 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   options.command = *command;
   if (words.size() < 2) return fail("no archive given");
   options.archive = words[1];
+  const bool listing = options.command == Command::List || options.command == Command::ListTechnical;
+  const bool selects = listing || options.command == Command::Extract;
   if (words.size() > 2) {
-    if (options.command != Command::Extract) return fail("only x takes entry names");
+    if (!selects) return fail("only l, lt and x take entry names");
     options.names.assign(words.begin() + 2, words.end());
   }
-  const bool listing = options.command == Command::List || options.command == Command::ListTechnical ||
-                       options.command == Command::Info;
-  if (options.json && !listing) return fail("--json applies to l, lt and i");
+  if (!options.excludes.empty() && !selects) return fail("--exclude applies to l, lt and x");
+  if (options.json && options.command == Command::Extract && options.toStdout)
+    return fail("--json and -O both write to standard output; use one");
   if ((outputGiven || options.overwrite) && options.command != Command::Extract)
     return fail("-o and --overwrite apply to x");
+  if (options.toStdout && options.command != Command::Extract) return fail("-O applies to x");
+  if (options.toStdout && (outputGiven || options.overwrite)) return fail("-O writes no files: -o and --overwrite do not apply");
+  if (options.stopOnError && options.command != Command::Test && options.command != Command::Extract)
+    return fail("--stop-on-error applies to t and x");
   return ParseResult{options, {}};
 }
 
 std::string helpText() {
-  return R"(Usage: quillfen-cli [OPTIONS] COMMAND ARCHIVE [NAME...]
+  return R"(Usage: quillfen-cli [OPTIONS] COMMAND ARCHIVE [PATTERN...]
 
 Reads RAR archives (plain, multi-volume and self-extracting).
 
 Commands:
-  l     list the entries: sizes, ratio, date, attributes, CRC and name
-  lt    technical listing: every field of every entry
+  l     list the entries: sizes, ratio, date, attributes, CRC and name;
+        folders end with '/', links show 'name -> target', encrypted
+        entries are marked with '*'
+  lt    technical listing: every field of every entry, link targets,
+        dictionary sizes and times to the second
   i     the archive's facts (version, sizes, dictionary, flags, comment)
   t     test every entry against its checksum
-  x     extract all entries, or the NAMEs given (a folder's name takes
-        everything below it), with their paths
+  x     extract all entries, or those the PATTERNs select, with their paths
+
+Selecting entries (l, lt, x):
+  PATTERN              a stored path or a shell-style pattern ('*.jpg',
+                       'docs/*', '?', '[...]'; quote it so the shell leaves it
+                       alone), matched against the whole stored path; '*'
+                       also matches '/'. An entry whose folder matches is
+                       selected too, so a folder's name takes everything
+                       below it. A PATTERN that matches nothing is an error.
+  --exclude=PATTERN    leave out the entries PATTERN matches (and everything
+                       below a matching folder); may be given many times
 
 Options:
-  --json               l, lt, i: print one JSON document
-                       {"archive": {...}, "entries": [...]}
+  --json               print one JSON document: for l, lt and i
+                       {"entries": [...], "archive": {...}}, written as the
+                       entries are read; for t and x the per-entry results
+                       {"archive": ..., "results": [{"name", "result",
+                       "cause"}], "ok": N, "failed": N}
   -o DIR, --output=DIR x: extract into DIR (created when missing; default:
                        the current folder)
+  -O                   x: write the selected entries' data to standard output,
+                       one after the other, instead of creating files;
+                       results and errors go to standard error
   --overwrite=MODE     x: when a file exists: always (replace it), skip (keep
                        it) or stop (end the extraction). Without this option
                        you are asked on a terminal; without a terminal
                        existing files are kept and the run says so.
+  --stop-on-error      t, x: end at the first entry that fails. Without it
+                       the run goes on with the next entry and ends with a
+                       summary of what was OK and what failed.
   --password-stdin     read passwords from standard input, one line for each
                        request, in order. Otherwise they are asked on the
                        terminal without echo. Passwords are never taken from
                        the command line.
+  -q                   print only failures (no OK lines, no summary when all
+                       went well)
+  --version            show the program's version
   -h, --help           show this text
 
 A missing volume is asked for on the terminal; without a terminal on
-standard input it is refused. Progress and speed are shown on standard
-error when it is a terminal.
+standard input it is refused, and t and x still handle every entry that the
+volumes at hand hold whole. Given a volume from the middle of a set, entries
+that start in an earlier, missing volume are reported and skipped. Progress
+and speed are shown on standard error when it is a terminal. Names are shown
+with control and text-direction characters escaped.
 
 Exit codes:
   0   success
   2   damaged or unreadable archive data (also: not an archive, no such
-      archive, unsupported format or method, library not found)
-  3   wrong or missing password
-  4   missing volume
-  5   cannot write the output (or --overwrite=stop met an existing file)
-  64  bad usage (also: a NAME that matches no entry)
+      archive, a folder given as the archive, unsupported format or method,
+      library not found, or failures of different kinds)
+  3   wrong or missing password (the only kind of failure)
+  4   missing volume (the only kind of failure)
+  5   cannot write the output (the only kind of failure; also
+      --overwrite=stop met an existing file)
+  64  bad usage (also: a PATTERN that matches no entry)
   130 interrupted by Ctrl+C (the file being written is removed)
 )";
 }
+
+std::string versionText() { return "quillfen-cli " QUILLFEN_VERSION "\n"; }
 
 }  // namespace cli

@@ -1,5 +1,5 @@
 // The command line of quillfen-cli: one command, one archive, options and,
-// for extraction, the names of the wanted entries.
+// for listing and extraction, the names or patterns of the wanted entries.
 #pragma once
 
 #include <optional>
@@ -8,15 +8,19 @@
 
 namespace cli {
 
-enum class Command { List, ListTechnical, Info, Test, Extract, Help };
+enum class Command { List, ListTechnical, Info, Test, Extract, Help, Version };
 enum class OverwriteMode { Ask, Always, Skip, Stop };
 
 struct Options {
   Command command = Command::Help;
   std::string archive;              // UTF-8 path
-  std::vector<std::string> names;   // entries wanted by x; empty: all
+  std::vector<std::string> names;   // l, lt, x: wanted entries (names or shell patterns); empty: all
+  std::vector<std::string> excludes;  // l, lt, x: patterns of entries left out
   std::string outputDir = ".";      // x: destination folder
+  bool toStdout = false;            // x -O: the entries' data goes to standard output
   bool json = false;
+  bool quiet = false;               // -q: print only failures
+  bool stopOnError = false;         // t, x: end the run at the first failed entry
   bool passwordFromStdin = false;
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
 };
@@ -31,5 +35,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string helpText();
+// The text of --version.
+std::string versionText();
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/text.h"
@@ -74,8 +75,44 @@ std::string isoDateTime(const TDateTime& time) {
   return buffer;
 }
 
-std::string archiveJson(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries) {
-  std::string out = "{\"archive\": {";
+std::string isoUtcTime(int64_t unixSeconds) {
+  const std::chrono::sys_seconds point{std::chrono::seconds(unixSeconds)};
+  const auto day = std::chrono::floor<std::chrono::days>(point);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss clock{point - day};
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()));
+  return buffer;
+}
+
+std::string entryJson(const TRARFileItem& e) {
+  std::string out = "{";
+  member(out, "FileName", jsonString(e.FileName));
+  member(out, "FileNameW", jsonString(e.FileNameW));
+  member(out, "CompressedSize", std::to_string(e.CompressedSize));
+  member(out, "UnCompressedSize", std::to_string(e.UnCompressedSize));
+  member(out, "HostOS", jsonString(e.HostOS));
+  member(out, "CRC32", jsonString(e.CRC32));
+  member(out, "Attributes", std::to_string(e.Attributes));
+  member(out, "Comment", jsonString(e.Comment));
+  member(out, "Time", jsonString(isoDateTime(e.Time)));
+  member(out, "CompressionMethod", std::to_string(e.CompressionMethod));
+  member(out, "ArchiverVersion", std::to_string(e.ArchiverVersion));
+  member(out, "Encrypted", boolText(e.Encrypted));
+  member(out, "Directory", boolText(e.Directory));
+  member(out, "LinkTarget", jsonString(e.LinkTarget));
+  member(out, "DictionarySize", std::to_string(e.DictionarySize));
+  member(out, "ModificationTime", jsonString(isoUtcTime(e.UnixTime)));
+  member(out, "VolumeName", jsonString(e.VolumeName));
+  member(out, "StartsInMissingVolume", boolText(e.StartsInMissingVolume), true);
+  return out + "}";
+}
+
+std::string archiveFactsJson(const TRARArchiveInformation& info, size_t volumes) {
+  std::string out = "{";
   member(out, "Opened", boolText(info.Opened()));
   member(out, "FileName", jsonString(info.FileName()));
   member(out, "ArchiverMajorVersion", std::to_string(info.ArchiverMajorVersion()));
@@ -89,6 +126,7 @@ std::string archiveJson(const TRARArchiveInformation& info, const std::vector<TR
   member(out, "UnCompressedSize", std::to_string(info.UnCompressedSize()));
   member(out, "HeaderEncrypted", boolText(info.HeaderEncrypted()));
   member(out, "MultiVolume", boolText(info.MultiVolume()));
+  member(out, "Volumes", std::to_string(volumes));
   member(out, "ArchiveComment", boolText(info.ArchiveComment()));
   member(out, "FileComment", boolText(info.FileComment()));
   member(out, "Comment", jsonString(info.Comment()));
@@ -96,26 +134,7 @@ std::string archiveJson(const TRARArchiveInformation& info, const std::vector<TR
   member(out, "Locked", boolText(info.Locked()));
   member(out, "Recovery", boolText(info.Recovery()));
   member(out, "SFX", boolText(info.SFX()), true);
-  out += "},\n\"entries\": [";
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const TRARFileItem& e = entries[i];
-    out += i == 0 ? "\n{" : ",\n{";
-    member(out, "FileName", jsonString(e.FileName));
-    member(out, "FileNameW", jsonString(e.FileNameW));
-    member(out, "CompressedSize", std::to_string(e.CompressedSize));
-    member(out, "UnCompressedSize", std::to_string(e.UnCompressedSize));
-    member(out, "HostOS", jsonString(e.HostOS));
-    member(out, "CRC32", jsonString(e.CRC32));
-    member(out, "Attributes", std::to_string(e.Attributes));
-    member(out, "Comment", jsonString(e.Comment));
-    member(out, "Time", jsonString(isoDateTime(e.Time)));
-    member(out, "CompressionMethod", std::to_string(e.CompressionMethod));
-    member(out, "ArchiverVersion", std::to_string(e.ArchiverVersion));
-    member(out, "Encrypted", boolText(e.Encrypted), true);
-    out += "}";
-  }
-  out += entries.empty() ? "]}\n" : "\n]}\n";
-  return out;
+  return out + "}";
 }
 
 }  // namespace cli

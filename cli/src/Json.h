@@ -1,5 +1,6 @@
-// The JSON document of l, lt and i: {"archive": {...}, "entries": [...]},
-// keyed by the component's own property and field names.
+// JSON pieces of quillfen-cli: the members of the listing document of l, lt
+// and i ({"entries": [...], "archive": {...}}, keyed by the component's own
+// property and field names) and string literals for every document.
 #pragma once
 
 #include <string>
@@ -18,6 +19,12 @@ std::string jsonString(std::u16string_view utf16);
 // "YYYY-MM-DDTHH:MM:SS".
 std::string isoDateTime(const TDateTime& time);
 
-std::string archiveJson(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries);
+// "YYYY-MM-DDTHH:MM:SSZ" of a Unix time (UTC).
+std::string isoUtcTime(int64_t unixSeconds);
+
+// One entry of the listing as an object.
+std::string entryJson(const TRARFileItem& entry);
+// The archive's facts as an object; volumes: how many volumes were read.
+std::string archiveFactsJson(const TRARArchiveInformation& info, size_t volumes);
 
 }  // namespace cli

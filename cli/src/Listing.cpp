@@ -1,7 +1,10 @@
 #include "Listing.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "Json.h"
 #include "TextFormat.h"
 #include "platform/text.h"
 
@@ -54,18 +57,45 @@ std::string dosAttributeText(uint32_t attributes) {
   return text;
 }
 
+// The text-direction control whose UTF-8 form starts at text[i] (the marks,
+// embeddings, overrides and isolates of the U+2000 block, all three bytes
+// long), or 0.
+char32_t bidiControlAt(std::string_view text, size_t i) {
+  if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2) return 0;
+  const auto b1 = static_cast<unsigned char>(text[i + 1]);
+  const auto b2 = static_cast<unsigned char>(text[i + 2]);
+  const char32_t cp = 0x2000 | static_cast<char32_t>((b1 & 0x3F) << 6) | (b2 & 0x3F);
+  if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return 0;
+  const bool marks = cp == 0x200E || cp == 0x200F;
+  const bool embeddings = cp >= 0x202A && cp <= 0x202E;
+  const bool isolates = cp >= 0x2066 && cp <= 0x2069;
+  return marks || embeddings || isolates ? cp : 0;
+}
+
 }  // namespace
 
 std::string printable(std::string_view text, bool keepLineBreaks) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
     const bool lineBreak = c == '\n' || c == '\t';
-    if ((byte < 0x20 && !(keepLineBreaks && lineBreak)) || byte == 0x7F)
+    if ((byte < 0x20 && !(keepLineBreaks && lineBreak)) || byte == 0x7F) {
       out += '?';
-    else
-      out += c;
+      continue;
+    }
+    if (const char32_t control = bidiControlAt(text, i)) {
+      out += printf_("<U+%04X>", static_cast<unsigned>(control));
+      i += 2;
+      continue;
+    }
+    if (byte == 0xD8 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x9C) {
+      out += "<U+061C>";  // the Arabic letter mark, the one such control outside that block
+      ++i;
+      continue;
+    }
+    out += c;
   }
   return out;
 }
@@ -82,49 +112,122 @@ std::string dateTimeText(const TDateTime& t) {
 
 std::string ratioText(uint64_t packed, uint64_t unpacked) {
   if (unpacked == 0) return "-";
+  // Sizes near 2^64 would wrap when multiplied by 100: those are divided in
+  // floating point, where a rounding of the last digit does not matter.
+  if (packed > (UINT64_MAX - unpacked / 2) / 100)
+    return std::to_string(static_cast<uint64_t>(static_cast<long double>(packed) * 100 / unpacked + 0.5L)) + "%";
   return std::to_string((packed * 100 + unpacked / 2) / unpacked) + "%";
 }
 
-std::string shortListing(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries) {
-  std::string out = "Archive: " + printable(info.FileName()) + "\n";
-  out += "        Size       Packed Ratio Date                Attr       CRC32    Name\n";
-  const std::string rule = "------------ ------------ ----- ------------------- ---------- -------- ----\n";
-  out += rule;
-  uint64_t packed = 0, unpacked = 0;
-  for (const TRARFileItem& e : entries) {
-    out += printf_("%12llu %12llu %5s %s %-10s %8s ", static_cast<unsigned long long>(e.UnCompressedSize),
-                   static_cast<unsigned long long>(e.CompressedSize),
-                   ratioText(e.CompressedSize, e.UnCompressedSize).c_str(), dateTimeText(e.Time).c_str(),
-                   attributeText(e.Attributes, e.HostOS).c_str(), platform::utf16ToUtf8(e.CRC32).c_str());
-    out += printable(platform::utf16ToUtf8(e.FileNameW)) + "\n";
-    packed += e.CompressedSize;
-    unpacked += e.UnCompressedSize;
+std::string displayName(const TRARFileItem& e) {
+  std::string name = printable(platform::utf16ToUtf8(e.FileNameW));
+  if (e.Encrypted) name.insert(0, "*");
+  if (e.Directory && (name.empty() || name.back() != '/')) name += '/';
+  if (!e.LinkTarget.empty()) name += " -> " + printable(platform::utf16ToUtf8(e.LinkTarget));
+  return name;
+}
+
+std::string formatName(uint32_t archiverVersion) {
+  if (archiverVersion >= 50) return "RAR 5";
+  if (archiverVersion >= 15) return "RAR 1.5-4";
+  return "RAR 1.4";
+}
+
+ListingWriter::ListingWriter(Kind kind, bool json, std::string archiveName,
+                             std::function<void(const std::string&)> write)
+    : kind_(kind), json_(json), archiveName_(std::move(archiveName)), write_(std::move(write)) {}
+
+void ListingWriter::head(const TRARFileItem* first) {
+  if (headWritten_) return;
+  headWritten_ = true;
+  if (json_) {
+    write_("{\"entries\": [");
+    return;
   }
-  out += rule;
-  out += printf_("%12llu %12llu %5s %zu entries\n", static_cast<unsigned long long>(unpacked),
-                 static_cast<unsigned long long>(packed), ratioText(packed, unpacked).c_str(), entries.size());
+  if (kind_ == Kind::Information) return;
+  std::string line = "Archive: " + printable(archiveName_);
+  if (first) line += " (" + formatName(first->ArchiverVersion) + " format)";
+  write_(line + "\n");
+  if (kind_ == Kind::Short)
+    write_("        Size       Packed Ratio Date                Attr       CRC32    Name\n"
+           "------------ ------------ ----- ------------------- ---------- -------- ----\n");
+}
+
+namespace {
+
+// a + b, or the largest value instead of wrapping.
+uint64_t addSaturating(uint64_t a, uint64_t b, bool& saturated) {
+  if (b > UINT64_MAX - a) {
+    saturated = true;
+    return UINT64_MAX;
+  }
+  return a + b;
+}
+
+std::string technicalBlock(const TRARFileItem& e) {
+  std::string out = "\n";
+  out += "FileName:          " + printable(e.FileName) + "\n";
+  out += "FileNameW:         " + printable(platform::utf16ToUtf8(e.FileNameW)) + "\n";
+  out += "Directory:         " + BoolToText(e.Directory) + "\n";
+  if (!e.LinkTarget.empty()) out += "LinkTarget:        " + printable(platform::utf16ToUtf8(e.LinkTarget)) + "\n";
+  out += "CompressedSize:    " + std::to_string(e.CompressedSize) + "\n";
+  out += "UnCompressedSize:  " + std::to_string(e.UnCompressedSize) + "\n";
+  out += "HostOS:            " + platform::utf16ToUtf8(e.HostOS) + "\n";
+  out += "CRC32:             " + platform::utf16ToUtf8(e.CRC32) + "\n";
+  out += "Attributes:        " + printf_("0x%08X (%s)", e.Attributes, attributeText(e.Attributes, e.HostOS).c_str()) + "\n";
+  out += "Comment:           " + printable(e.Comment) + "\n";
+  out += "Time:              " + dateTimeText(e.Time) + " (local, 2-second steps)\n";
+  out += "ModificationTime:  " + isoUtcTime(e.UnixTime) + "\n";
+  const char* method = methodName(e.CompressionMethod);
+  out += "CompressionMethod: " + printf_("0x%02X", e.CompressionMethod) + (*method ? std::string(" (") + method + ")" : "") + "\n";
+  out += "DictionarySize:    " + (e.DictionarySize ? std::to_string(e.DictionarySize / 1024) + " KiB" : std::string("-")) + "\n";
+  out += "ArchiverVersion:   " + printf_("%u.%u", e.ArchiverVersion / 10, e.ArchiverVersion % 10) + "\n";
+  out += "Encrypted:         " + BoolToText(e.Encrypted) + "\n";
+  out += "Volume:            " + printable(e.VolumeName) + "\n";
+  if (e.StartsInMissingVolume) out += "StartsInMissingVolume: True\n";
   return out;
 }
 
-std::string technicalListing(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries) {
-  std::string out = "Archive: " + printable(info.FileName()) + "\n";
-  for (const TRARFileItem& e : entries) {
-    out += "\n";
-    out += "FileName:          " + printable(e.FileName) + "\n";
-    out += "FileNameW:         " + printable(platform::utf16ToUtf8(e.FileNameW)) + "\n";
-    out += "CompressedSize:    " + std::to_string(e.CompressedSize) + "\n";
-    out += "UnCompressedSize:  " + std::to_string(e.UnCompressedSize) + "\n";
-    out += "HostOS:            " + platform::utf16ToUtf8(e.HostOS) + "\n";
-    out += "CRC32:             " + platform::utf16ToUtf8(e.CRC32) + "\n";
-    out += "Attributes:        " + printf_("0x%08X (%s)", e.Attributes, attributeText(e.Attributes, e.HostOS).c_str()) + "\n";
-    out += "Comment:           " + printable(e.Comment) + "\n";
-    out += "Time:              " + dateTimeText(e.Time) + "\n";
-    const char* method = methodName(e.CompressionMethod);
-    out += "CompressionMethod: " + printf_("0x%02X", e.CompressionMethod) + (*method ? std::string(" (") + method + ")" : "") + "\n";
-    out += "ArchiverVersion:   " + printf_("%u.%u", e.ArchiverVersion / 10, e.ArchiverVersion % 10) + "\n";
-    out += "Encrypted:         " + BoolToText(e.Encrypted) + "\n";
+}  // namespace
+
+void ListingWriter::entry(const TRARFileItem& e) {
+  head(&e);
+  ++entries_;
+  packed_ = addSaturating(packed_, e.CompressedSize, sumsSaturated_);
+  unpacked_ = addSaturating(unpacked_, e.UnCompressedSize, sumsSaturated_);
+  if (json_) {
+    write_((entries_ == 1 ? "\n" : ",\n") + entryJson(e));
+  } else if (kind_ == Kind::Short) {
+    write_(printf_("%12llu %12llu %5s %s %-10s %8s ", static_cast<unsigned long long>(e.UnCompressedSize),
+                   static_cast<unsigned long long>(e.CompressedSize),
+                   ratioText(e.CompressedSize, e.UnCompressedSize).c_str(), dateTimeText(e.Time).c_str(),
+                   attributeText(e.Attributes, e.HostOS).c_str(), platform::utf16ToUtf8(e.CRC32).c_str()) +
+           displayName(e) + "\n");
+  } else if (kind_ == Kind::Technical) {
+    write_(technicalBlock(e));
   }
-  return out;
+}
+
+void ListingWriter::finish(const TRARArchiveInformation& info, bool complete) {
+  // Nothing listed and the listing failed: the archive gets only its error.
+  if (!headWritten_ && !complete) return;
+  const size_t volumes = static_cast<size_t>(std::max(info.Volumes(), 1));
+  head(nullptr);
+  if (json_) {
+    write_(std::string(entries_ == 0 ? "]" : "\n]") + ",\n\"archive\": " + archiveFactsJson(info, volumes) + "}\n");
+    return;
+  }
+  if (kind_ == Kind::Information) {
+    write_(informationText(info));
+    return;
+  }
+  if (kind_ != Kind::Short) return;
+  const char* more = sumsSaturated_ ? "+" : "";
+  write_("------------ ------------ ----- ------------------- ---------- -------- ----\n");
+  write_(printf_("%12llu%s %12llu%s %5s %zu entries", static_cast<unsigned long long>(unpacked_), more,
+                 static_cast<unsigned long long>(packed_), more, ratioText(packed_, unpacked_).c_str(), entries_) +
+         (volumes > 1 ? ", " + std::to_string(volumes) + " volumes" : std::string()) +
+         (complete ? "" : " (the listing broke off)") + "\n");
 }
 
 std::string informationText(const TRARArchiveInformation& info) {

@@ -2,6 +2,7 @@
 // entry) and i (the archive facts).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@
 namespace cli {
 
 // The text with control characters (escape sequences, line breaks in names)
-// shown as '?', so that archive contents cannot steer the terminal.
+// shown as '?' and text-direction controls (U+202E and its kin, which could
+// make "gpj.exe" read "exe.jpg") shown as "<U+202E>", so that archive
+// contents cannot steer the terminal or disguise a name.
 // keepLineBreaks keeps line feeds and tabs, for multi-line texts.
 std::string printable(std::string_view text, bool keepLineBreaks = false);
 
@@ -26,8 +29,41 @@ std::string dateTimeText(const TDateTime& time);
 // Packed size as a percentage of the unpacked size, "-" for an empty entry.
 std::string ratioText(uint64_t packed, uint64_t unpacked);
 
-std::string shortListing(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries);
-std::string technicalListing(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries);
+// The name column of l: '*' before an encrypted entry, '/' after a folder,
+// " -> target" after a link.
+std::string displayName(const TRARFileItem& entry);
+
+// The archive format named from an entry's version: "RAR 5", "RAR 1.5-4".
+std::string formatName(uint32_t archiverVersion);
+
+// The output of l, lt and i, written as the entries are read so that a
+// listing of any length holds one entry in memory: the head before the first
+// entry, a line (l) or a block (lt) or a JSON object (--json) per entry, and
+// the totals or the archive's facts at the end.
+class ListingWriter {
+ public:
+  enum class Kind { Short, Technical, Information };
+  ListingWriter(Kind kind, bool json, std::string archiveName, std::function<void(const std::string&)> write);
+
+  void entry(const TRARFileItem& entry);
+  // Ends the output. `complete`: the listing read to the end of the archive.
+  void finish(const TRARArchiveInformation& info, bool complete);
+  size_t entries() const { return entries_; }
+
+ private:
+  // The lines before the first entry; the archive's format comes from it.
+  void head(const TRARFileItem* first);
+  Kind kind_;
+  bool json_;
+  std::string archiveName_;
+  std::function<void(const std::string&)> write_;
+  bool headWritten_ = false;
+  size_t entries_ = 0;
+  uint64_t packed_ = 0;      // sums of what was listed, stopping at the largest value
+  uint64_t unpacked_ = 0;
+  bool sumsSaturated_ = false;
+};
+
 // The twenty lines of the archive information report, one per line.
 std::string informationText(const TRARArchiveInformation& info);
 

@@ -1,6 +1,10 @@
 #include "Outcome.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "Listing.h"
 
 #include "ErrorText.h"
 
@@ -47,19 +51,85 @@ int exitCodeFor(const Outcome& outcome, bool succeeded) {
 
 std::string describeErrorCode(int32_t code) { return textformat::ErrorCodeTextWithNumber(code); }
 
+std::string openFailureText(int32_t openResult, bool passwordGiven) {
+  switch (openResult) {
+    case ERAR_SUCCESS: return describeErrorCode(textformat::kNoArchiveHandle);
+    case ERAR_UNKNOWN_FORMAT: return "not a RAR archive, or a format this program does not read";
+    case ERAR_EOPEN: return "the file cannot be opened";
+    case ERAR_EREAD: return "read error on the archive file";
+    case ERAR_BAD_DATA:
+      return passwordGiven ? "wrong password, or the archive's headers are damaged" : "the archive's headers are damaged";
+    case ERAR_UNKNOWN: return passwordGiven ? "wrong password" : "the headers are encrypted and no password was given";
+    case ERAR_BAD_ARCHIVE: return "the volumes do not belong to one set";
+    default: return "the archive cannot be opened: " + textformat::ErrorCodeText(openResult);
+  }
+}
+
+namespace {
+
+// errno values that say why a file could not be written; anything else left
+// in errno after a refused path is no cause of that failure.
+bool isWriteCause(int error) {
+  switch (error) {
+    case ENOSPC: case EDQUOT: case EACCES: case EPERM: case EROFS: case EIO: case EFBIG:
+    case ENAMETOOLONG: case EMFILE: case ENFILE: case ENOTDIR: case EISDIR: case ELOOP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string writeFailureText(const EntryFailureFacts& f) {
+  const std::string target = f.target.empty() ? std::string("the output file") : printable(f.target);
+  if (f.systemError == ELOOP) return "refused: " + target + " would be written through a link";
+  if (isWriteCause(f.systemError)) return "cannot write " + target + ": " + std::strerror(f.systemError);
+  if (f.code == ERAR_ECREATE)
+    return "refused or cannot be created: " + target +
+           " (a path or link that leaves the destination, or no usable file name)";
+  return "write error on " + target;
+}
+
+}  // namespace
+
+EntryFailure describeEntryFailure(const EntryFailureFacts& f) {
+  if (f.interrupted) return {"interrupted", kExitDamaged};
+  if (!f.missingVolume.empty()) return {"cut short: volume " + printable(f.missingVolume) + " is missing", kExitVolume};
+  if (f.code == ERAR_EOPEN) return {describeErrorCode(f.code), kExitVolume};
+  if (f.passwordRefused)
+    return {f.passwordGiven ? "wrong password" : "encrypted, and no password was given", kExitPassword};
+  if (f.passwordAsked && (f.code == ERAR_BAD_DATA || f.code == ERAR_UNKNOWN))
+    return {"wrong password, or damaged encrypted data", kExitPassword};
+  if (f.code == ERAR_ECREATE || f.code == ERAR_EWRITE || f.code == ERAR_ECLOSE)
+    return {writeFailureText(f), kExitWrite};
+  if (f.code == ERAR_BAD_ARCHIVE) return {"starts in an earlier volume that was not opened", kExitVolume};
+  if (f.code == ERAR_BAD_DATA) return {"checksum error or damaged data", kExitDamaged};
+  return {describeErrorCode(f.code), kExitDamaged};
+}
+
 std::string failureMessage(const Outcome& outcome, bool succeeded) {
   const int exitCode = exitCodeFor(outcome, succeeded);
   if (exitCode == kExitOk) return {};
   if (outcome.libraryMissing) return "the RAR library (libunrar.so) cannot be loaded";
   if (outcome.volumeRefused) return "missing volume: " + outcome.missingVolume;
-  if (outcome.passwordRefused) return "a password is needed and none was given";
+  if (outcome.passwordRefused)
+    return outcome.passwordsGiven > 0 ? "wrong password" : "a password is needed and none was given";
   if (has(outcome, ERAR_UNKNOWN_FORMAT)) return describeErrorCode(ERAR_UNKNOWN_FORMAT);
-  if (exitCode == kExitPassword)
+  if (exitCode == kExitPassword && !outcome.errorCodes.empty() &&
+      outcome.errorCodes.front() == textformat::kNoArchiveHandle && outcome.openResult != ERAR_SUCCESS)
+    return openFailureText(outcome.openResult, outcome.passwordsGiven > 0);
+  if (exitCode == kExitPassword) {
+    // Bad data is what a wrong password looks like: the words say it once.
+    const bool plain = outcome.errorCodes.empty() || outcome.errorCodes.front() == ERAR_BAD_DATA;
     return "wrong password, or damaged encrypted data" +
-           (outcome.errorCodes.empty() ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
+           (plain ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
+  }
   if (outcome.replaceStopped) return "stopped: " + outcome.stoppedAt + " exists";
   if (outcome.outputFailed) return outcome.outputProblem;
-  if (!outcome.errorCodes.empty()) return describeErrorCode(outcome.errorCodes.front());
+  if (!outcome.errorCodes.empty()) {
+    if (outcome.errorCodes.front() == textformat::kNoArchiveHandle)
+      return openFailureText(outcome.openResult, outcome.passwordsGiven > 0);
+    return describeErrorCode(outcome.errorCodes.front());
+  }
   return "damaged or unreadable archive";
 }
 

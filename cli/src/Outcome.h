@@ -26,6 +26,8 @@ struct Outcome {
   bool passwordRefused = false;     // ... and none could be given
   bool volumeRefused = false;       // a missing volume could not be supplied
   std::string missingVolume;
+  int passwordsGiven = 0;           // passwords handed to the component
+  int32_t openResult = 0;           // the library's open result behind code 99
   bool replaceStopped = false;      // --overwrite=stop or "quit" met an existing file
   std::string stoppedAt;
   bool libraryMissing = false;
@@ -44,5 +46,28 @@ std::string failureMessage(const Outcome& outcome, bool succeeded);
 
 // What a result code means, in words (the shared table), with its number.
 std::string describeErrorCode(int32_t code);
+
+// Why an archive could not be opened, from the library's open result (the
+// cause behind the component's code 99).
+std::string openFailureText(int32_t openResult, bool passwordGiven);
+
+// What a run of t or x knew about one entry that failed.
+struct EntryFailureFacts {
+  int32_t code = 0;              // the library's result for the entry
+  bool passwordAsked = false;    // a password was asked for this entry
+  bool passwordGiven = false;    // ... one was given
+  bool passwordRefused = false;  // ... and then none could be had
+  std::string missingVolume;     // a volume that was refused while the entry was read
+  int systemError = 0;           // errno after the failed request (0: none known)
+  std::string target;            // x: where the entry was being written
+  bool interrupted = false;      // Ctrl+C or a termination signal
+};
+
+struct EntryFailure {
+  std::string cause;  // words for the user, naming the file and the reason
+  int exitCode = kExitDamaged;
+};
+
+EntryFailure describeEntryFailure(const EntryFailureFacts& facts);
 
 }  // namespace cli

@@ -16,8 +16,11 @@ std::string fileDescription(const TRARReplaceData& data) {
 std::optional<std::string> Prompts::password(const std::string& name) {
   if (settings_.passwordFromStdin) return readLine(settings_.inputFd, true);
   if (!settings_.interactive) {
-    writeError("quillfen-cli: " + printable(name) +
-               " is encrypted: a password is needed; run on a terminal or use --password-stdin\n");
+    // Said once: a run that goes on past entries may meet many encrypted ones.
+    if (!saidNoTerminal_)
+      writeError("quillfen-cli: " + printable(name) +
+                 " is encrypted: a password is needed; run on a terminal or use --password-stdin\n");
+    saidNoTerminal_ = true;
     return std::nullopt;
   }
   return readLine(settings_.inputFd, true, "Password for " + printable(name) + ": ");

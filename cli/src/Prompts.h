@@ -40,6 +40,7 @@ class Prompts {
   PromptSettings settings_;
   std::optional<ReplaceAnswer> standingAnswer_;  // "always" or "never" typed once
   int skippedWithoutAsking_ = 0;
+  bool saidNoTerminal_ = false;  // the run was told once that no password can be asked
 };
 
 }  // namespace cli

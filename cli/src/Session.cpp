@@ -1,44 +1,93 @@
 #include "Session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "ErrorText.h"
 #include "Json.h"
-#include "Listing.h"
 #include "Terminal.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 namespace cli {
+namespace {
+
+ListingWriter::Kind listingKind(Command command) {
+  switch (command) {
+    case Command::ListTechnical: return ListingWriter::Kind::Technical;
+    case Command::Info: return ListingWriter::Kind::Information;
+    default: return ListingWriter::Kind::Short;
+  }
+}
+
+std::string lastComponent(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
 
 Session::Session(Options options, Environment env)
     : options_(std::move(options)),
       env_(env),
       prompts_(PromptSettings{env.inputIsTerminal, options_.passwordFromStdin, options_.overwrite, env.inputFd}),
-      progress_(env.errorIsTerminal) {
+      progress_(env.errorIsTerminal),
+      selection_(options_.names, options_.excludes),
+      results_(options_.json) {
   // Asks for a missing volume during the first listing too, and lists an
   // entry split over volumes once, with its packed size summed.
   rar_.SetReadMultiVolumeToEnd(true);
-  keepEntries_ = options_.command != Command::Test && !(options_.command == Command::Extract && options_.names.empty());
+  rar_.SetStopOnFirstError(options_.stopOnError);
   if (!env_.libraryName.empty()) rar_.SetDllName(env_.libraryName);
+  const bool listingCommand = options_.command == Command::List || options_.command == Command::ListTechnical ||
+                              options_.command == Command::Info;
+  if (listingCommand)
+    listing_ = std::make_unique<ListingWriter>(listingKind(options_.command), options_.json, options_.archive,
+                                               [this](const std::string& text) { print(text, false); });
   bindEvents();
 }
 
-void Session::print(const std::string& text) {
+void Session::print(const std::string& text, bool flush) {
   progress_.clear();
-  std::fputs(text.c_str(), env_.out);
-  std::fflush(env_.out);
+  std::fwrite(text.data(), 1, text.size(), env_.out);
+  if (flush) std::fflush(env_.out);
+}
+
+void Session::status(const std::string& text) {
+  if (options_.toStdout) {
+    progress_.clear();
+    writeError(text);
+  } else {
+    print(text);
+  }
 }
 
 void Session::bindEvents() {
   rar_.OnError = [this](TRAR*, int32_t code, TRAROperation operation) {
+    const int systemError = errno;  // the cause of a failed write, before anything else runs
+    if (stage_ == Stage::Processing && operation != roInitArchive) {
+      entryError(code, systemError);
+      return;
+    }
     outcome_.recordError(code, operation);
     if (code != ERAR_SUCCESS && operation == roListFiles) listingBroken_ = true;
+    if (code != ERAR_SUCCESS && code != ERAR_END_ARCHIVE && operation == roInitArchive) {
+      if (stage_ == Stage::Listing) {
+        openFailed_ = true;
+        outcome_.openResult = rar_.OpenResult();
+      } else {
+        runFailure(code == textformat::kNoArchiveHandle ? openFailureText(rar_.OpenResult(), outcome_.passwordsGiven > 0)
+                                                         : describeErrorCode(code),
+                   kExitDamaged);
+      }
+    }
   };
   rar_.OnListFile = [this](TRAR*, const TRARFileItem& item) {
     // After a failed header read the record holds no trustworthy entry.
-    // Testing and extracting everything need no copy of the listing.
-    if (!listingBroken_ && keepEntries_) entries_.push_back(item);
+    if (!listingBroken_) listed(item);
   };
   rar_.OnPasswordRequired = [this](TRAR*, bool headerPassword, const std::string& fileName,
                                    std::string& newPassword, bool& cancel) {
@@ -52,28 +101,41 @@ void Session::bindEvents() {
       return;
     }
     // The request for an entry comes before its first data: it starts the entry.
-    if (!headerPassword && !fileName.empty() && (!entryOpen_ || fileName != currentEntry_)) entryStarted(fileName);
+    if (!headerPassword && stage_ == Stage::Processing) {
+      beginEntry(platform::utf16ToUtf8(rar_.CurrentFileName()));
+      entryFacts_.passwordAsked = true;
+    }
     auto password = prompts_.password(headerPassword ? options_.archive : fileName);
     if (!password) {
       outcome_.passwordRefused = true;
+      if (!headerPassword) entryFacts_.passwordRefused = true;
       cancel = true;
       return;
     }
+    ++outcome_.passwordsGiven;
+    if (!headerPassword) entryFacts_.passwordGiven = true;
     newPassword = *password;
     if (headerPassword) headerPassword_ = *password;
   };
   rar_.OnNextVolumeRequired = [this](TRAR*, const std::string& required, std::string& newName, bool& cancel) {
     progress_.clear();
     // Testing and extracting open the archive again after the listing: a
-    // volume found once is taken from the same place without asking again.
+    // volume found once is taken from the same place without asking again,
+    // and one refused once is refused again.
     if (auto known = volumeAnswers_.find(required); known != volumeAnswers_.end()) {
       newName = known->second;
       return;
     }
-    auto answer = prompts_.volume(required);
+    std::optional<std::string> answer;
+    if (!refusedVolumes_.contains(required)) answer = prompts_.volume(required);
     if (!answer) {
+      refusedVolumes_.insert(required);
       outcome_.volumeRefused = true;
       outcome_.missingVolume = required;
+      volumeRefusedNow_ = required;
+      // The entry whose data was being read; during a header read this is
+      // still the previous entry, and the header's error tells them apart.
+      volumeRefusedDuring_ = platform::utf16ToUtf8(rar_.CurrentFileName());
       newName = required;
       cancel = true;
       return;
@@ -88,51 +150,52 @@ void Session::bindEvents() {
     // (encrypted headers): only the stop matters then.
     if (fileName.empty()) return;
     const std::string name = platform::utf16ToUtf8(fileName);
-    if (!entryOpen_ || name != currentEntry_) entryStarted(name);
+    beginEntry(name);
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));
     progress_.update(name, total, static_cast<uint32_t>(archiveDone));
   };
   rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
                           TRARReplace& action) {
     progress_.clear();
+    const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
+    // The previous entry is done (with -O its file is copied out and gone).
+    beginEntry(name);
+    if (options_.toStdout) return;  // the file is a leftover of this run's own folder
     switch (prompts_.replace(existing, incoming)) {
       case ReplaceAnswer::Overwrite: action = rrOverwrite; break;
       case ReplaceAnswer::Skip:
         action = rrSkip;
-        keptNames_.insert(incoming.FileName);
-        print("kept    " + printable(incoming.FileName) + " (exists)\n");
+        entryOpen_ = false;
+        report({name, EntryResult::Kept, "exists", kExitOk});
         break;
       case ReplaceAnswer::Stop:
         action = rrCancel;
-        outcome_.replaceStopped = true;
+        entryOpen_ = false;
+        replaceStopped_ = true;
         outcome_.stoppedAt = existing.FileName;
         break;
     }
   };
 }
 
-void Session::entryStarted(const std::string& name) {
-  closeEntries(true);
-  currentEntry_ = name;
-  entryOpen_ = true;
-}
-
-// Writes the line of the entry in progress: OK when the run went on past it
-// (or ended well), FAILED when the run ended with it.
-void Session::closeEntries(bool succeeded) {
-  if (!entryOpen_) return;
-  entryOpen_ = false;
-  const bool listed = wantedNames_.empty() || wantedNames_.count(currentEntry_) > 0;
-  if (!listed || keptNames_.count(currentEntry_) > 0) return;
-  if (succeeded) {
-    ++entriesOk_;
-    print("OK      " + printable(currentEntry_) + "\n");
-  } else {
-    print("FAILED  " + printable(currentEntry_) + "\n");
+void Session::listed(const TRARFileItem& item) {
+  const bool wanted = options_.command == Command::Info || selection_.wants(item.FileName);
+  if (!wanted) return;
+  if (listing_) {
+    listing_->entry(item);
+    return;
   }
+  if (item.StartsInMissingVolume) startsInMissingVolume_.push_back(item.FileName);
+  // Everything wanted: the component needs no list of names.
+  if (!selection_.everything()) wanted_.push_back(item.FileNameW);
 }
 
-bool Session::listArchive() { return rar_.OpenFile(platform::utf8ToUtf16(options_.archive)); }
+bool Session::allPatternsMatched() {
+  const std::vector<std::string> unmatched = selection_.unmatched();
+  for (const std::string& pattern : unmatched)
+    writeError("quillfen-cli: " + printable(options_.archive) + ": no entry matches " + printable(pattern) + "\n");
+  return unmatched.empty();
+}
 
 int Session::fail(bool succeeded) {
   progress_.clear();
@@ -148,28 +211,23 @@ int Session::fail(bool succeeded) {
 }
 
 int Session::finishListing(bool listed) {
-  const TRARArchiveInformation& info = *rar_.ArchiveInformation();
-  // An archive that could not be opened at all gets only the error; one whose
-  // listing broke off shows the entries read before the error.
-  if (!listed && entries_.empty()) return fail(listed);
-  if (options_.json) {
-    print(archiveJson(info, entries_));
-  } else if (options_.command == Command::List) {
-    print(shortListing(info, entries_));
-  } else if (options_.command == Command::ListTechnical) {
-    print(technicalListing(info, entries_));
-  } else {
-    print(informationText(info));
-  }
-  return fail(listed);
+  listing_->finish(*rar_.ArchiveInformation(), listed);
+  std::fflush(env_.out);
+  const int code = fail(listed);
+  if (code != kExitOk) return code;
+  return allPatternsMatched() ? kExitOk : kExitUsage;
 }
 
 int Session::run() {
+  if (platform::folderExists(options_.archive)) {
+    writeError("quillfen-cli: " + printable(options_.archive) + ": is a folder, not an archive file\n");
+    return kExitDamaged;
+  }
   if (!platform::fileExists(options_.archive)) {
     writeError("quillfen-cli: " + printable(options_.archive) + ": no such archive file\n");
     return kExitDamaged;
   }
-  const bool listed = listArchive();
+  const bool listed = rar_.OpenFile(platform::utf8ToUtf16(options_.archive));
   switch (options_.command) {
     case Command::List:
     case Command::ListTechnical:
@@ -177,75 +235,166 @@ int Session::run() {
       return finishListing(listed);
     case Command::Test:
     case Command::Extract:
-      if (!listed) return fail(false);
-      {
-        StopOnInterrupt stopOnInterrupt;
-        return options_.command == Command::Test ? test() : extract();
-      }
+      return process(listed);
     case Command::Help:
+    case Command::Version:
       break;
   }
   return kExitUsage;
 }
 
-int Session::test() {
-  progress_.start();
-  const bool succeeded = rar_.Test();
-  closeEntries(succeeded);
-  const int code = fail(succeeded);
-  if (code == kExitOk) print("All OK: " + std::to_string(entriesOk_) + " entries tested\n");
-  return code;
+// A listing that broke off (a damaged header, a refused volume) still lets t
+// and x rescue the entries before the break; one that could not open the
+// archive, or was refused its header password, does not.
+bool Session::mayGoOnAfterListing(bool listed) const {
+  if (listed) return true;
+  if (options_.stopOnError || openFailed_ || outcome_.passwordRefused || !rar_.IsDLLLoaded()) return false;
+  return rar_.ArchiveInformation()->Volumes() > 0 || outcome_.volumeRefused;
 }
 
-std::optional<std::vector<std::u16string>> Session::wantedEntries() {
-  std::vector<std::u16string> wanted;
-  for (std::string name : options_.names) {
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
-    bool matched = false;
-    for (const TRARFileItem& entry : entries_) {
-      const std::string& stored = entry.FileName;
-      const bool below = stored.size() > name.size() && stored.compare(0, name.size(), name) == 0 &&
-                         stored[name.size()] == '/';
-      if (stored == name || below) {
-        matched = true;
-        if (wantedNames_.insert(stored).second) wanted.push_back(platform::utf8ToUtf16(stored));
-      }
+int Session::process(bool listed) {
+  if (!mayGoOnAfterListing(listed)) return fail(false);
+  if (!allPatternsMatched()) return kExitUsage;
+  // The run meets whatever broke the listing again and reports it there.
+  if (options_.command == Command::Extract && !options_.toStdout) {
+    std::error_code error;
+    std::filesystem::create_directories(options_.outputDir, error);
+    if (error || !platform::folderExists(options_.outputDir)) {
+      outcome_ = Outcome{};
+      outcome_.outputFailed = true;
+      outcome_.outputProblem = "cannot create the folder " + printable(options_.outputDir) +
+                               (error ? ": " + error.message() : std::string());
+      return fail(false);
     }
-    if (!matched) {
-      writeError("quillfen-cli: " + printable(options_.archive) + ": no entry named " + printable(name) + "\n");
-      return std::nullopt;
-    }
+    destination_ = options_.outputDir;
+    if (destination_.back() != '/') destination_ += '/';
   }
-  return wanted;
+  if (options_.toStdout) {
+    stdoutData_ = std::make_unique<StdoutData>();
+    if (!stdoutData_->ready()) {
+      writeError("quillfen-cli: cannot make a private folder for -O: " + std::string(std::strerror(errno)) + "\n");
+      return kExitWrite;
+    }
+    destination_ = stdoutData_->folder() + "/";
+  }
+
+  for (const std::string& name : startsInMissingVolume_)
+    report({name, EntryResult::Failed, "starts in an earlier volume that is missing; skipped", kExitVolume});
+
+  stage_ = Stage::Processing;
+  volumeRefusedNow_.clear();
+  StopOnInterrupt stopOnInterrupt;
+  progress_.start();
+  const bool everything = selection_.everything();
+  if (!everything && wanted_.empty()) return finishProcessing(true);  // all left out
+  bool succeeded = false;
+  if (options_.command == Command::Test)
+    succeeded = rar_.Test();
+  else
+    succeeded = rar_.Extract(destination_, !options_.toStdout, everything ? nullptr : &wanted_);
+  return finishProcessing(succeeded);
 }
 
-int Session::extract() {
-  std::optional<std::vector<std::u16string>> wanted;
-  if (!options_.names.empty()) {
-    wanted = wantedEntries();
-    if (!wanted) return kExitUsage;
+void Session::beginEntry(const std::string& name) {
+  if (stage_ != Stage::Processing) return;
+  if (entryOpen_ && name == currentEntry_) return;
+  if (entryOpen_) finishEntry(false);
+  currentEntry_ = name;
+  entryOpen_ = true;
+  entryFacts_ = EntryFailureFacts{};
+}
+
+void Session::finishEntry(bool failed, int32_t code) {
+  if (!entryOpen_) return;
+  entryOpen_ = false;
+  if (!failed && stdoutData_) {
+    std::string problem;
+    if (!stdoutData_->deliver(lastComponent(currentEntry_), env_.out, problem)) {
+      report({currentEntry_, EntryResult::Failed, "cannot copy to standard output: " + problem, kExitWrite});
+      return;
+    }
   }
-  std::error_code error;
-  std::filesystem::create_directories(options_.outputDir, error);
-  if (error || !platform::folderExists(options_.outputDir)) {
-    outcome_.outputFailed = true;
-    outcome_.outputProblem = "cannot create the folder " + printable(options_.outputDir) +
-                             (error ? ": " + error.message() : std::string());
-    return fail(false);
+  if (!failed) {
+    report({currentEntry_, EntryResult::Ok, {}, kExitOk});
+    return;
   }
-  std::string destination = options_.outputDir;
-  if (destination.back() != '/') destination += '/';
-  progress_.start();
-  const bool succeeded = rar_.Extract(destination, true, wanted ? &*wanted : nullptr);
-  closeEntries(succeeded);
-  const int code = fail(succeeded);
-  if (code == kExitOk) {
-    print("Extracted " + std::to_string(entriesOk_) + " entries into " + printable(options_.outputDir) + "\n");
-    if (prompts_.skippedWithoutAsking() > 0)
-      writeError("quillfen-cli: " + std::to_string(prompts_.skippedWithoutAsking()) +
-                 " existing files kept (no terminal to ask; use --overwrite=always to replace them)\n");
+  entryFacts_.code = code;
+  if (volumeRefusedDuring_ == currentEntry_) entryFacts_.missingVolume = std::exchange(volumeRefusedNow_, {});
+  entryFacts_.interrupted = interruptSignal() != 0;
+  if (options_.command == Command::Extract)
+    entryFacts_.target = options_.toStdout ? currentEntry_ : destination_ + currentEntry_;
+  const EntryFailure failure = describeEntryFailure(entryFacts_);
+  report({currentEntry_, EntryResult::Failed, failure.cause, failure.exitCode});
+}
+
+void Session::entryError(int32_t code, int systemError) {
+  if (code == ERAR_SUCCESS || code == ERAR_END_ARCHIVE) return;
+  if (rar_.LastErrorAtHeader()) {
+    // The entry before the header is done; the run can read no further.
+    const std::string after = entryOpen_ ? currentEntry_ : std::string();
+    finishEntry(false);
+    if (!volumeRefusedNow_.empty())
+      runFailure("volume " + printable(std::exchange(volumeRefusedNow_, {})) +
+                     " is missing; the entries from there on cannot be read",
+                 kExitVolume);
+    else
+      runFailure("damaged header" + (after.empty() ? std::string() : " after " + printable(after)) + ": " +
+                     describeErrorCode(code),
+                 code == ERAR_EOPEN ? kExitVolume : kExitDamaged);
+    return;
   }
-  return code;
+  beginEntry(platform::utf16ToUtf8(rar_.CurrentFileName()));
+  entryFacts_.systemError = systemError;
+  finishEntry(true, code);
+}
+
+void Session::report(EntryReport entry) {
+  const bool show = !options_.json && (!options_.quiet || entry.result == EntryResult::Failed);
+  if (show) status(EntryResults::line(entry));
+  results_.add(std::move(entry));
+}
+
+void Session::runFailure(const std::string& cause, int exitCode) {
+  progress_.clear();
+  writeError("quillfen-cli: " + printable(options_.archive) + ": " + cause + "\n");
+  results_.addRunFailure(cause, exitCode);
+}
+
+int Session::finishProcessing(bool succeeded) {
+  if (entryOpen_) finishEntry(interruptSignal() != 0, ERAR_UNKNOWN);
+  progress_.clear();
+  if (const int signal = interruptSignal(); signal != 0) {
+    writeError("quillfen-cli: interrupted\n");
+    if (options_.json) print(results_.json(options_.archive));
+    return 128 + signal;
+  }
+  if (replaceStopped_)
+    runFailure("stopped: " + printable(outcome_.stoppedAt) + " exists", kExitWrite);
+  else if (!succeeded && !results_.anyFailure())
+    runFailure(rar_.IsDLLLoaded() ? "the archive could not be read again" : "the RAR library cannot be loaded",
+               kExitDamaged);
+  if (results_.failed() > 0)
+    writeError("quillfen-cli: " + printable(options_.archive) + ": " +
+               (results_.failed() == 1 ? results_.firstFailure()
+                                       : std::to_string(results_.failed()) + " entries failed, the first " +
+                                             results_.firstFailure()) +
+               "\n");
+  if (options_.json) {
+    print(results_.json(options_.archive));
+  } else if (results_.anyFailure()) {
+    status((options_.command == Command::Test ? "Test: " : "Extract: ") + results_.summary() + "\n");
+  } else if (!options_.quiet) {
+    if (options_.command == Command::Test)
+      status("All OK: " + std::to_string(results_.ok()) + " entries tested\n");
+    else if (options_.toStdout)
+      status("Wrote " + std::to_string(results_.ok()) + " entries to standard output\n");
+    else
+      status("Extracted " + std::to_string(results_.ok()) + " entries into " + printable(options_.outputDir) + "\n");
+  }
+  if (!results_.anyFailure() && options_.command == Command::Extract && prompts_.skippedWithoutAsking() > 0)
+    writeError("quillfen-cli: " + std::to_string(prompts_.skippedWithoutAsking()) +
+               " existing files kept (no terminal to ask; use --overwrite=always to replace them)\n");
+  return results_.exitCode();
 }
 
 }  // namespace cli

@@ -1,19 +1,24 @@
 // One run of quillfen-cli: binds the component's events to the prompts, the
-// progress line and the outcome, lists the archive and runs the command.
+// progress line and the results, lists the archive and runs the command.
 #pragma once
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "EntryResults.h"
+#include "Listing.h"
 #include "Outcome.h"
+#include "Patterns.h"
 #include "Progress.h"
 #include "Prompts.h"
 #include "RAR.h"
+#include "StdoutData.h"
 
 namespace cli {
 
@@ -33,35 +38,65 @@ class Session {
   int run();
 
  private:
+  // Which stage of the run the component's events belong to.
+  enum class Stage { Listing, Processing };
+
   void bindEvents();
-  bool listArchive();
+  void listed(const TRARFileItem& item);
   int finishListing(bool listed);
-  int test();
-  int extract();
-  // The wanted entries' names for x, or nothing when a NAME matches no entry.
-  std::optional<std::vector<std::u16string>> wantedEntries();
-  void entryStarted(const std::string& name);
-  void closeEntries(bool succeeded);
+  // t and x after the listing.
+  int process(bool listed);
+  bool mayGoOnAfterListing(bool listed) const;
+  // The patterns that matched no entry are named; false when there are any.
+  bool allPatternsMatched();
+
+  // Entries of t and x: one is open from its first event until the next
+  // entry begins, a failure is reported for it, or the run ends.
+  void beginEntry(const std::string& name);
+  void finishEntry(bool failed, int32_t code = 0);
+  // An error of the run: the header's (no entry's) or the current entry's.
+  // systemError: errno as the failed request left it.
+  void entryError(int32_t code, int systemError);
+  void report(EntryReport report);
+  void runFailure(const std::string& cause, int exitCode);
+  int finishProcessing(bool succeeded);
+
   int fail(bool succeeded);
-  void print(const std::string& text);
+  // Writes to standard output; the listing leaves flushing to the buffer
+  // (a line per entry), the results of t and x show each line at once.
+  void print(const std::string& text, bool flush = true);
+  // Per-entry lines and the summary: standard output, or standard error
+  // when standard output carries the entries' data (-O).
+  void status(const std::string& text);
 
   Options options_;
   Environment env_;
   TRAR rar_;
   Prompts prompts_;
   Progress progress_;
+  Selection selection_;
+  Stage stage_ = Stage::Listing;
+  // The listing stage.
   Outcome outcome_;
-  std::vector<TRARFileItem> entries_;
-  bool keepEntries_ = true;      // the command needs the listed entries
-  bool listingBroken_ = false;   // a header read or skip failed: ignore what follows
-  bool operationRunning_ = false;
+  std::unique_ptr<ListingWriter> listing_;
+  bool listingBroken_ = false;          // a header read or skip failed: ignore what follows
+  bool openFailed_ = false;             // the archive could not be opened at all
+  std::vector<std::u16string> wanted_;  // x with patterns: the selected entries' names
+  std::vector<std::string> startsInMissingVolume_;  // selected entries that cannot be had
+  // Answers that hold for the whole run.
   std::optional<std::string> headerPassword_;  // given while listing, reused for the same archive
   std::map<std::string, std::string> volumeAnswers_;  // missing volume -> where the user found it
-  std::set<std::string> wantedNames_;          // x with names: the entries that get a line
-  std::set<std::string> keptNames_;            // entries whose existing file was kept
+  std::set<std::string> refusedVolumes_;       // asked once and refused: not asked again
+  // The processing stage.
+  EntryResults results_;
+  std::unique_ptr<StdoutData> stdoutData_;
+  std::string destination_;             // x: the folder given to the component, with '/'
   std::string currentEntry_;
   bool entryOpen_ = false;
-  int entriesOk_ = 0;
+  EntryFailureFacts entryFacts_;        // what the open entry met so far
+  std::string volumeRefusedNow_;        // a volume refused and not yet blamed for a failure
+  std::string volumeRefusedDuring_;     // ... and the entry being read when it was refused
+  bool replaceStopped_ = false;
 };
 
 }  // namespace cli

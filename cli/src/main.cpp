@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::fputs(cli::helpText().c_str(), stdout);
     return cli::kExitOk;
   }
+  if (parsed.options->command == cli::Command::Version) {
+    std::fputs(cli::versionText().c_str(), stdout);
+    return cli::kExitOk;
+  }
   cli::Environment env;
   env.inputIsTerminal = cli::isTerminal(STDIN_FILENO);
   env.errorIsTerminal = cli::isTerminal(STDERR_FILENO);

@@ -278,6 +278,49 @@ TEST_F(ExtractionTest, FailingSteps) {
   }
 }
 
+TEST_F(ExtractionTest, GoingOnPastFailedEntries) {
+  struct Case {
+    const char* name;
+    int readResult;     // of the second header
+    int processResult;  // of the second entry
+    bool abortInOnError;
+    int processes;      // requests made in all
+    bool atHeader;      // LastErrorAtHeader afterwards
+    const char16_t* current;  // CurrentFileName afterwards
+  };
+  const Case cases[] = {
+      {"fatal process error goes on", 0, ERAR_BAD_DATA, false, 3, false, u"c"},
+      {"write error goes on", 0, ERAR_ECREATE, false, 3, false, u"c"},
+      {"header read error still ends the run", ERAR_BAD_DATA, 0, false, 1, true, u"a"},
+      {"host abort still ends the run", 0, ERAR_BAD_DATA, true, 2, false, u"b"},
+  };
+  for (const bool testing : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (testing ? " Test" : " Extract"));
+      script->Reset();
+      script->Headers = {File("a"), File("b"), File("c")};
+      rar.OnError = nullptr;
+      ASSERT_TRUE(Open());
+      rar.SetStopOnFirstError(false);
+      script->Headers[1].ReadResult = c.readResult;
+      script->Headers[1].ProcessResult = c.processResult;
+      script->Calls.clear();
+      errors.clear();
+      rar.OnError = [&](TRAR* sender, int32_t code, TRAROperation operation) {
+        errors.push_back({code, operation});
+        if (c.abortInOnError) sender->Abort();
+      };
+      EXPECT_FALSE(testing ? rar.Test() : rar.Extract(out.string(), true, nullptr));
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(static_cast<int>(script->Processes().size()), c.processes);
+      EXPECT_EQ(rar.LastErrorAtHeader(), c.atHeader);
+      EXPECT_EQ(rar.CurrentFileName(), c.current);
+      EXPECT_EQ(script->OpenHandles, 0);
+    }
+  }
+  rar.OnError = nullptr;
+}
+
 TEST_F(ExtractionTest, CloseErrorFailsExtractButNotTest) {
   OpenScripted({File("a")});
   script->CloseResult = ERAR_ECLOSE;

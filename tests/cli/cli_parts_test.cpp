@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "CommandLine.h"
 #include "Json.h"
 #include "Listing.h"
+#include "EntryResults.h"
 #include "Outcome.h"
+#include "Patterns.h"
 #include "Terminal.h"
 
 namespace {
@@ -46,6 +50,15 @@ TEST(CommandLine, AcceptsEachCommandWithItsOptions) {
   ASSERT_TRUE(r.options) << r.error;
   EXPECT_EQ(r.options->archive, "-odd.rar");
 
+  r = cli::parseCommandLine(words({"x", "-q", "-O", "--stop-on-error", "--exclude", "*.tmp", "--exclude=old/",
+                                   "a.rar", "*.jpg"}));
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_TRUE(r.options->quiet && r.options->toStdout && r.options->stopOnError);
+  EXPECT_EQ(r.options->excludes, (std::vector<std::string>{"*.tmp", "old/"}));
+  EXPECT_EQ(r.options->names, std::vector<std::string>{"*.jpg"});
+
+  EXPECT_EQ(cli::parseCommandLine(words({"--version"})).options->command, Command::Version);
+
   r = cli::parseCommandLine(words({"l", "a.rar", "--help"}));
   ASSERT_TRUE(r.options);
   EXPECT_EQ(r.options->command, Command::Help);
@@ -59,8 +72,12 @@ TEST(CommandLine, RejectsBadUsageWithAReason) {
       {words({}), "no command"},
       {words({"q", "a.rar"}), "unknown command"},
       {words({"l"}), "no archive"},
-      {words({"l", "a.rar", "extra"}), "only x takes entry names"},
-      {words({"--json", "t", "a.rar"}), "--json applies"},
+      {words({"t", "a.rar", "extra"}), "only l, lt and x take entry names"},
+      {words({"t", "--exclude=x", "a.rar"}), "--exclude applies"},
+      {words({"l", "-O", "a.rar"}), "-O applies to x"},
+      {words({"x", "-O", "-o", "d", "a.rar"}), "-O writes no files"},
+      {words({"x", "-O", "--json", "a.rar"}), "both write to standard output"},
+      {words({"l", "--stop-on-error", "a.rar"}), "applies to t and x"},
       {words({"l", "-o", "dir", "a.rar"}), "apply to x"},
       {words({"x", "--overwrite=sometimes", "a.rar"}), "always, skip or stop"},
       {words({"x", "a.rar", "--overwrite"}), "needs a value"},
@@ -80,6 +97,7 @@ TEST(CommandLine, RejectsBadUsageWithAReason) {
 TEST(CommandLine, HelpDocumentsCommandsOptionsAndCodes) {
   const std::string help = cli::helpText();
   for (const char* part : {" l ", " lt ", " i ", " t ", " x ", "--json", "--password-stdin", "--overwrite=", "-o DIR",
+                           "--exclude=PATTERN", "  -O  ", "--stop-on-error", "  -q  ", "--version",
                            "  0 ", "  2 ", "  3 ", "  4 ", "  5 ", "  64 "})
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
@@ -147,6 +165,15 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
   EXPECT_EQ(cli::jsonString(std::u16string_view(u"x\xD800y")), R"("x\uD800y")");
 }
 
+// The whole listing document of --json, as the writer streams it.
+std::string listingJson(const TRARArchiveInformation& info, const std::vector<TRARFileItem>& entries) {
+  std::string doc;
+  cli::ListingWriter writer(cli::ListingWriter::Kind::Short, true, "a.rar", [&](const std::string& t) { doc += t; });
+  for (const auto& e : entries) writer.entry(e);
+  writer.finish(info, true);
+  return doc;
+}
+
 TEST(Json, DocumentUsesThePropertyAndFieldNames) {
   TRARArchiveInformation info;
   TRARFileItem item;
@@ -161,21 +188,151 @@ TEST(Json, DocumentUsesThePropertyAndFieldNames) {
   item.CompressionMethod = 0x33;
   item.ArchiverVersion = 29;
   item.Encrypted = true;
-  const std::string doc = cli::archiveJson(info, {item, item});
+  item.UnixTime = 1709251198;
+  item.LinkTarget = u"b.txt";
+  const std::string doc = listingJson(info, {item, item});
   for (const char* key : {"Opened", "FileName", "ArchiverMajorVersion", "ArchiverMinorVersion", "DictionarySize",
                           "Encryption", "Solid", "HostOS", "TotalFiles", "CompressedSize", "UnCompressedSize",
-                          "HeaderEncrypted", "MultiVolume", "ArchiveComment", "FileComment", "Comment", "Signed",
-                          "Locked", "Recovery", "SFX"})
+                          "HeaderEncrypted", "MultiVolume", "Volumes", "ArchiveComment", "FileComment", "Comment",
+                          "Signed", "Locked", "Recovery", "SFX"})
     EXPECT_NE(doc.find(std::string("\"") + key + "\": "), std::string::npos) << key;
   EXPECT_NE(doc.find(R"("FileNameW": "dir/a.txt", "CompressedSize": 5, "UnCompressedSize": 4294967296, )"
                      R"("HostOS": "Unix", "CRC32": "ABC", "Attributes": 33188, "Comment": "", )"
                      R"("Time": "2024-02-29T23:59:58", "CompressionMethod": 51, "ArchiverVersion": 29, )"
-                     R"("Encrypted": true})"),
+                     R"("Encrypted": true, "Directory": false, "LinkTarget": "b.txt", "DictionarySize": 0, )"
+                     R"("ModificationTime": "2024-02-29T23:59:58Z")"),
             std::string::npos)
       << doc;
-  EXPECT_EQ(doc.rfind("{\"archive\": {", 0), 0u);
+  EXPECT_EQ(doc.rfind("{\"entries\": [\n{", 0), 0u) << doc;
   EXPECT_NE(doc.find("},\n{"), std::string::npos) << "entries separated by commas";
-  EXPECT_EQ(cli::archiveJson(info, {}).find("\"entries\": []}"), cli::archiveJson(info, {}).size() - 15);
+  EXPECT_EQ(listingJson(info, {}).rfind("{\"entries\": [],\n\"archive\": {", 0), 0u) << listingJson(info, {});
+}
+
+TEST(Listing, NamesShowWhatTheEntryIsAndTotalsNeverWrap) {
+  TRARFileItem folder;
+  folder.FileNameW = u"docs";
+  folder.Directory = true;
+  TRARFileItem link;
+  link.FileNameW = u"latest";
+  link.LinkTarget = u"v2/\x202Etxt.exe";
+  TRARFileItem secret;
+  secret.FileNameW = u"s.txt";
+  secret.Encrypted = true;
+  EXPECT_EQ(cli::displayName(folder), "docs/");
+  EXPECT_EQ(cli::displayName(link), "latest -> v2/<U+202E>txt.exe");
+  EXPECT_EQ(cli::displayName(secret), "*s.txt");
+
+  // A thousand entries of 2^62 bytes: the sum stops at the largest value
+  // and says so, instead of wrapping to a small number.
+  TRARFileItem huge;
+  huge.FileNameW = u"h";
+  huge.UnCompressedSize = huge.CompressedSize = 1ull << 62;
+  std::string text;
+  cli::ListingWriter writer(cli::ListingWriter::Kind::Short, false, "a.rar", [&](const std::string& t) { text += t; });
+  for (int i = 0; i < 1000; ++i) writer.entry(huge);
+  writer.finish(TRARArchiveInformation{}, true);
+  EXPECT_NE(text.find("18446744073709551615+ 18446744073709551615+  100% 1000 entries\n"), std::string::npos)
+      << text.substr(text.size() - 200);
+}
+
+TEST(Patterns, SelectByShellPatternsFoldersAndExcludes) {
+  const struct {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.jpg", "a.jpg", true},           {"*.jpg", "pics/a.jpg", true},   {"*.jpg", "a.jpeg", false},
+      {"docs/*", "docs/a.txt", true},     {"docs/*", "docsx/a", false},    {"docs", "docs/sub/a.txt", true},
+      {"docs/", "docs/a.txt", true},      {"doc", "docs/a.txt", false},    {"?.txt", "a.txt", true},
+      {"?.txt", "ab.txt", false},         {"[ab].txt", "b.txt", true},     {"[ab].txt", "c.txt", false},
+      {"a[1].txt", "a[1].txt", true},     {"A.TXT", "a.txt", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(cli::patternMatches(c.pattern, c.name), c.matches) << c.pattern << " ~ " << c.name;
+
+  cli::Selection selection({"*.txt", "nothing*"}, {"old", "*~"});
+  EXPECT_TRUE(selection.wants("a.txt"));
+  EXPECT_FALSE(selection.wants("old/b.txt")) << "below an excluded folder";
+  EXPECT_FALSE(selection.wants("c.txt~"));
+  EXPECT_FALSE(selection.wants("d.jpg"));
+  EXPECT_EQ(selection.unmatched(), std::vector<std::string>{"nothing*"});
+  EXPECT_TRUE(cli::Selection({}, {}).everything());
+}
+
+TEST(EntryResults, ExitCodeSummaryAndJson) {
+  using cli::EntryResult;
+  const struct {
+    const char* what;
+    std::vector<int> failures;
+    int exitCode;
+  } cases[] = {
+      {"all OK", {}, 0},
+      {"only refused passwords", {3, 3}, 3},
+      {"only missing volumes", {4}, 4},
+      {"only writing", {5, 5}, 5},
+      {"mixed kinds", {3, 5}, 2},
+      {"damaged", {2}, 2},
+  };
+  for (const auto& c : cases) {
+    cli::EntryResults results(false);
+    results.add({"ok.txt", EntryResult::Ok, {}, 0});
+    for (int code : c.failures) results.add({"bad", EntryResult::Failed, "why", code});
+    EXPECT_EQ(results.exitCode(), c.exitCode) << c.what;
+  }
+  cli::EntryResults run(false);
+  run.addRunFailure("damaged header", 2);
+  EXPECT_EQ(run.exitCode(), 2);
+
+  cli::EntryResults many(true);
+  many.add({"a", EntryResult::Ok, {}, 0});
+  many.add({"k", EntryResult::Kept, "exists", 0});
+  for (int i = 0; i < 12; ++i) many.add({"f" + std::to_string(i), EntryResult::Failed, "bad \"data\"", 2});
+  EXPECT_EQ(many.summary(), "1 OK, 12 failed, 1 kept: f0, f1, f2, f3, f4, f5, f6, f7, f8, f9 and 2 more");
+  const std::string doc = many.json("x.rar");
+  EXPECT_NE(doc.find(R"({"name": "a", "result": "ok", "cause": null})"), std::string::npos) << doc;
+  EXPECT_NE(doc.find(R"({"name": "f0", "result": "failed", "cause": "bad \"data\""})"), std::string::npos);
+  EXPECT_NE(doc.find(R"("ok": 1, "failed": 12, "kept": 1, "errors": []})"), std::string::npos);
+}
+
+TEST(EntryFailure, CauseNamesTheReasonAndTheFile) {
+  cli::EntryFailureFacts full;
+  full.code = ERAR_EWRITE;
+  full.systemError = ENOSPC;
+  full.target = "out/a.txt";
+  cli::EntryFailureFacts denied = full;
+  denied.code = ERAR_ECREATE;
+  denied.systemError = EACCES;
+  cli::EntryFailureFacts refused = full;
+  refused.code = ERAR_ECREATE;
+  refused.systemError = ENOENT;  // left over from a file query: no cause of this failure
+  cli::EntryFailureFacts wrongPassword;
+  wrongPassword.passwordAsked = wrongPassword.passwordGiven = wrongPassword.passwordRefused = true;
+  cli::EntryFailureFacts noPassword;
+  noPassword.passwordAsked = noPassword.passwordRefused = true;
+  cli::EntryFailureFacts cut;
+  cut.code = ERAR_EOPEN;
+  cut.missingVolume = "a.part3.rar";
+  cli::EntryFailureFacts crc;
+  crc.code = ERAR_BAD_DATA;
+  const struct {
+    const char* what;
+    cli::EntryFailureFacts facts;
+    const char* cause;
+    int exitCode;
+  } cases[] = {
+      {"disk full", full, "cannot write out/a.txt: No space left on device", 5},
+      {"permission", denied, "cannot write out/a.txt: Permission denied", 5},
+      {"refused path", refused, "refused or cannot be created: out/a.txt", 5},
+      {"wrong password", wrongPassword, "wrong password", 3},
+      {"no password", noPassword, "encrypted, and no password was given", 3},
+      {"cut short", cut, "cut short: volume a.part3.rar is missing", 4},
+      {"checksum", crc, "checksum error or damaged data", 2},
+  };
+  for (const auto& c : cases) {
+    const cli::EntryFailure failure = cli::describeEntryFailure(c.facts);
+    EXPECT_EQ(failure.cause.rfind(c.cause, 0), 0u) << c.what << ": " << failure.cause;
+    EXPECT_EQ(failure.exitCode, c.exitCode) << c.what;
+  }
 }
 
 TEST(Listing, AttributesRatioAndControlCharacters) {
@@ -195,6 +352,11 @@ TEST(Listing, AttributesRatioAndControlCharacters) {
   // A name cannot move the cursor or start a new listing line.
   EXPECT_EQ(cli::printable("a\x1b[2Jb\nc"), "a?[2Jb?c");
   EXPECT_EQ(cli::printable("line 1\nline 2\tx\r", true), "line 1\nline 2\tx?");
+  // Text-direction controls cannot make "gpj.exe" read "exe.jpg"; other
+  // three-byte characters stay as they are.
+  EXPECT_EQ(cli::printable("a\xE2\x80\xAEgpj.exe"), "a<U+202E>gpj.exe");
+  EXPECT_EQ(cli::printable("\xE2\x81\xA6x\xE2\x80\x8F\xD8\x9C"), "<U+2066>x<U+200F><U+061C>");
+  EXPECT_EQ(cli::printable("\xE2\x82\xAC \xE2\x80\x94"), "\xE2\x82\xAC \xE2\x80\x94");
 }
 
 TEST(Terminal, ReadLineFromAPipe) {

@@ -134,7 +134,7 @@ TEST_F(CliSession, InformationIsTheTwentyLineReport) {
   EXPECT_EQ(notArchive.out, "") << "no report for an archive that could not be opened";
 }
 
-TEST_F(CliSession, TestReportsEachEntryAndStopsAtTheDamagedOne) {
+TEST_F(CliSession, TestReportsEachEntryAndGoesOnOrStops) {
   script_->Headers = {entry("a.txt"), entry("b.txt"), entry("c.txt")};
   auto r = run({"t", archive_});
   EXPECT_EQ(r.exitCode, 0);
@@ -145,7 +145,80 @@ TEST_F(CliSession, TestReportsEachEntryAndStopsAtTheDamagedOne) {
   script_->Headers[1].OnProcess.push_back(FakeCallback::Volume(RAR_VOL_ASK, "a.part2.rar"));
   r = run({"t", archive_});
   EXPECT_EQ(r.exitCode, 4);
-  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt\n");
+  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt (cut short: volume a.part2.rar is missing)\nOK      c.txt\n"
+                   "Test: 2 OK, 1 failed: b.txt\n");
+
+  r = run({"t", "--stop-on-error", archive_});
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt (cut short: volume a.part2.rar is missing)\n"
+                   "Test: 1 OK, 1 failed: b.txt\n");
+}
+
+// Failures before an entry's first block of data (no progress for it yet):
+// the line names the failing entry, not the one before it.
+TEST_F(CliSession, FailureBeforeTheFirstBlockNamesItsOwnEntry) {
+  const struct {
+    const char* what;
+    const char* command;
+    int code;
+    const char* cause;
+    int exitCode;
+  } cases[] = {
+      {"broken stream start", "t", ERAR_BAD_DATA, "checksum error or damaged data", 2},
+      {"unsupported method", "t", ERAR_UNKNOWN_FORMAT, "unsupported archive format or compression method (code 14)", 2},
+      {"refused path or link", "x", ERAR_ECREATE, "refused or cannot be created: ", 5},
+      {"write error on the first block", "x", ERAR_EWRITE, "write error on ", 5},
+      {"disk full", "x", ERAR_EWRITE, "cannot write ", 5},
+  };
+  for (const auto& c : cases) {
+    for (const size_t failing : {size_t{0}, size_t{1}}) {
+      SCOPED_TRACE(testing::Message() << c.what << " in entry " << failing);
+      script_->Reset();
+      script_->Headers = {entry("a.txt"), entry("b.txt"), entry("c.txt")};
+      FakeHeader& bad = script_->Headers[failing];
+      bad.OnProcess.clear();
+      bad.ProcessResult = c.code;
+      bad.SkipResult = ERAR_SUCCESS;
+      const bool diskFull = std::string(c.what) == "disk full";
+      if (diskFull) bad.ProcessErrno = ENOSPC;
+      TempDir outDir;
+      const std::string out = outDir.path().string();
+      const auto r = std::string(c.command) == "t" ? run({"t", archive_}) : run({"x", "-o", out, archive_});
+      EXPECT_EQ(r.exitCode, c.exitCode);
+      const std::string name = bad.FileName;
+      EXPECT_NE(r.out.find("FAILED  " + name + " (" + c.cause), std::string::npos) << r.out;
+      for (const auto& h : script_->Headers) {
+        if (h.FileName != name) {
+          EXPECT_NE(r.out.find("OK      " + h.FileName + "\n"), std::string::npos) << r.out;
+        }
+      }
+      EXPECT_NE(r.out.find(": 2 OK, 1 failed: " + name + "\n"), std::string::npos) << r.out;
+      if (diskFull) {
+        EXPECT_NE(r.out.find(out + "/" + name + ": No space left on device)"), std::string::npos) << r.out;
+      }
+    }
+  }
+}
+
+TEST_F(CliSession, DamagedHeaderEndsTheRunAfterTheEntriesBefore) {
+  script_->Headers = {entry("a.txt"), entry("b.txt")};
+  script_->Headers[1].ReadResult = ERAR_BAD_DATA;
+  const auto r = run({"t", archive_});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "OK      a.txt\nTest: 1 OK, 0 failed\n") << "the header's error belongs to no entry";
+}
+
+TEST_F(CliSession, RefusedPasswordIsWrongWhenOneWasGiven) {
+  // The library asks again for the same entry after a password that did
+  // not fit; the input has no second line.
+  script_->Headers = {entry("a.txt"), entry("b.txt")};
+  script_->Headers[0].OnProcess = {FakeCallback::Password(), FakeCallback::Password()};
+  script_->Headers[0].ProcessResult = ERAR_BAD_DATA;
+  script_->Headers[0].SkipResult = ERAR_SUCCESS;
+  const auto r = run({"t", "--password-stdin", archive_}, "wrong\n");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.out.find("FAILED  a.txt (wrong password)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("OK      b.txt\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliSession, ExitCodeFollowsTheFailure) {
@@ -368,7 +441,7 @@ TEST_F(CliSessionOnTerminal, CtrlCAtAPromptStopsTheRunWithCode130) {
   const auto r = run({"t", archive_}, {}, slave_, true);
   interrupter.join();
   EXPECT_EQ(r.exitCode, 130);
-  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt\n");
+  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt (interrupted)\n");
   struct sigaction now {};
   sigaction(SIGINT, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_DFL) << "the default handling is back after the run";

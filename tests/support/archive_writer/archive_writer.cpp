@@ -31,7 +31,11 @@ std::string record(uint64_t type, const std::string& body) {
 
 }  // namespace
 
-ArchiveWriter::ArchiveWriter(const std::string& path, uint64_t archiveFlags) {
+uint32_t crc32Of(const std::string& data) {
+  return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+}
+
+ArchiveWriter::ArchiveWriter(const std::string& path, uint64_t archiveFlags, uint64_t volumeNumber) {
   file_ = std::fopen(path.c_str(), "wb");
   ok_ = file_ != nullptr;
   if (!ok_) return;
@@ -40,6 +44,7 @@ ArchiveWriter::ArchiveWriter(const std::string& path, uint64_t archiveFlags) {
   putVint(main, 1);  // main header
   putVint(main, 0);  // header flags
   putVint(main, archiveFlags);
+  if (archiveFlags & 0x2) putVint(main, volumeNumber);
   writeHeader(main);
 }
 
@@ -91,6 +96,8 @@ void ArchiveWriter::add(const WriterEntry& e) {
   putVint(body, 2);  // file header
   uint64_t flags = 0x2;
   if (!extra.empty()) flags |= 0x1;
+  if (e.splitBefore) flags |= 0x8;
+  if (e.splitAfter) flags |= 0x10;
   putVint(body, flags);
   if (!extra.empty()) putVint(body, extra.size());
   putVint(body, dataSize);
@@ -98,12 +105,11 @@ void ArchiveWriter::add(const WriterEntry& e) {
   if (e.directory) fileFlags |= 0x1;
   if (e.withCrc && !e.sparseSize) fileFlags |= 0x4;
   putVint(body, fileFlags);
-  putVint(body, dataSize);
+  putVint(body, e.unpackedSize ? e.unpackedSize : dataSize);
   putVint(body, e.attributes);
   putU32(body, e.mtime);
   if (fileFlags & 0x4) {
-    uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()),
-                                               static_cast<uInt>(e.data.size())));
+    const uint32_t crc = e.crc ? *e.crc : crc32Of(e.data);
     putU32(body, e.corruptCrc ? ~crc : crc);
   }
   putVint(body, 0);  // stored, algorithm version 0, smallest dictionary
@@ -138,11 +144,11 @@ void ArchiveWriter::addComment(const std::string& text) {
   if (file_) ok_ = ok_ && std::fwrite(text.data(), 1, text.size(), file_) == text.size();
 }
 
-bool ArchiveWriter::finish() {
+bool ArchiveWriter::finish(bool nextVolume) {
   std::string end;
   putVint(end, 5);
   putVint(end, 0);
-  putVint(end, 0);
+  putVint(end, nextVolume ? 1 : 0);
   writeHeader(end);
   if (file_) ok_ = std::fclose(file_) == 0 && ok_;
   file_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -26,20 +27,33 @@ struct WriterEntry {
   int kdfLog2 = -1;              // >= 0: an encryption record asking for 2^kdfLog2 key rounds
                                  // (fixed IV, no check value); the data stays as given
   uint8_t kdfSaltSeed = 0;       // varies the salt: entries with equal seeds share a key
+  // One part of an entry split over volumes: `data` holds this part only,
+  // unpackedSize the whole entry's size, and only the last part carries the
+  // CRC-32 of the whole data (set crc there, and withCrc false before).
+  bool splitBefore = false;
+  bool splitAfter = false;
+  uint64_t unpackedSize = 0;
+  std::optional<uint32_t> crc;   // stored instead of the CRC-32 of `data`
 };
+
+// The CRC-32 of data, for the last part of a split entry.
+uint32_t crc32Of(const std::string& data);
 
 class ArchiveWriter {
  public:
-  // archiveFlags: the main header's flags (0x4 solid, 0x10 locked ...).
-  explicit ArchiveWriter(const std::string& path, uint64_t archiveFlags = 0);
+  // archiveFlags: the main header's flags (0x1 volume, 0x2 volume number
+  // present, 0x4 solid, 0x10 locked ...); volumeNumber is written with 0x2
+  // (0 for the first volume).
+  explicit ArchiveWriter(const std::string& path, uint64_t archiveFlags = 0, uint64_t volumeNumber = 0);
   ~ArchiveWriter();
   ArchiveWriter(const ArchiveWriter&) = delete;
   ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
   void add(const WriterEntry& e);
   void addComment(const std::string& text);
-  // Writes the end block and closes the file; false on any write error.
-  bool finish();
+  // Writes the end block (saying whether a volume follows) and closes the
+  // file; false on any write error.
+  bool finish(bool nextVolume = false);
 
  private:
   void writeHeader(const std::string& body);

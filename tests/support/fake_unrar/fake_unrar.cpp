@@ -1,6 +1,7 @@
 // A scriptable stand-in for the RAR library: it answers what the script in
 // fake_unrar_script.h says and records what it was asked.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,7 @@ UNRAR_API int RARProcessFile(RARHANDLE, int operation, char* destPath, char* des
   if (const int stopped = sendAll(h.OnProcess); stopped != ERAR_SUCCESS) return stopped;
   if (operation == RAR_EXTRACT && g_script.WriteFiles && h.ProcessResult == ERAR_SUCCESS)
     writeEntry(h, destPath, destName);
+  if (h.ProcessErrno != 0) errno = h.ProcessErrno;
   return h.ProcessResult;
 }
 

@@ -48,6 +48,7 @@ struct FakeHeader {
   int ReadResult = ERAR_SUCCESS;     // returned by the read of this header (the record is filled all the same)
   int ProcessResult = ERAR_SUCCESS;  // returned by every request on this entry...
   std::optional<int> SkipResult;     // ...except a skip when this is set
+  int ProcessErrno = 0;              // left in errno by a failed request, as a failed write would
   std::vector<FakeCallback> OnRead;     // sent while this header is read
   std::vector<FakeCallback> OnProcess;  // sent while this entry is tested or extracted
   std::string Content;                  // written by an extract request

@@ -1,0 +1,241 @@
+// quillfen-cli rescuing what can be read: the built program with the real
+// library on archives the test writes itself (a damaged entry among good
+// ones, hostile entries that fail before their first byte, a volume set with
+// volumes missing), patterns, -O and the text and JSON it prints.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archive_writer.h"
+#include "cli_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using clitest::readFile;
+using clitest::runProgram;
+using clitest::TempDir;
+using testsupport::ArchiveWriter;
+using testsupport::WriterEntry;
+
+const std::string kCli = QUILLFEN_CLI_PATH;
+
+WriterEntry file(const std::string& name, const std::string& data) {
+  WriterEntry e;
+  e.name = name;
+  e.data = data;
+  return e;
+}
+
+std::string write(const fs::path& path, const std::vector<WriterEntry>& entries) {
+  ArchiveWriter writer(path.string());
+  for (const auto& e : entries) writer.add(e);
+  EXPECT_TRUE(writer.finish());
+  return path.string();
+}
+
+class CliRescue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto probe = runProgram(kCli, {"l", write(dir_.path() / "probe.rar", {file("p", "p")})});
+    if (probe.err.find("cannot be loaded") != std::string::npos)
+      GTEST_SKIP() << "libunrar.so is not built beside quillfen-cli";
+  }
+  TempDir dir_;
+};
+
+TEST_F(CliRescue, GoesOnPastABadMiddleEntryUnlessToldToStop) {
+  WriterEntry bad = file("b.txt", "damaged");
+  bad.corruptCrc = true;
+  const std::string archive = write(dir_.path() / "a.rar", {file("a.txt", "first"), bad, file("c.txt", "third")});
+
+  auto r = runProgram(kCli, {"t", archive});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt (checksum error or damaged data)\nOK      c.txt\n"
+                   "Test: 2 OK, 1 failed: b.txt\n");
+
+  const fs::path out = dir_.path() / "out";
+  r = runProgram(kCli, {"x", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_EQ(readFile(out / "a.txt"), "first");
+  EXPECT_EQ(readFile(out / "c.txt"), "third");
+  EXPECT_FALSE(fs::exists(out / "b.txt")) << "a file that fails its checksum is not left behind";
+
+  r = runProgram(kCli, {"t", "--stop-on-error", archive});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out.find("c.txt"), std::string::npos) << r.out;
+
+  r = runProgram(kCli, {"t", "-q", archive});
+  EXPECT_EQ(r.out, "FAILED  b.txt (checksum error or damaged data)\nTest: 2 OK, 1 failed: b.txt\n");
+
+  r = runProgram(kCli, {"t", "--json", archive});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.out.find(R"({"name": "b.txt", "result": "failed", "cause": "checksum error or damaged data"})"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(R"("ok": 2, "failed": 1)"), std::string::npos);
+}
+
+// Entries that fail before their first block of data: each failure is
+// printed beside its own name, also when it is the first entry.
+TEST_F(CliRescue, AnEntryThatFailsBeforeItsDataIsNamed) {
+  WriterEntry emptyBadCrc = file("empty.txt", "");
+  emptyBadCrc.corruptCrc = true;
+  WriterEntry escapingLink = file("link", "");
+  escapingLink.linkType = 1;
+  escapingLink.linkTarget = "../../outside";
+  escapingLink.attributes = 0120777;
+  WriterEntry noFileName = file("..", "x");  // cleaned to nothing: no file can be made of it
+  const struct {
+    const char* what;
+    const char* command;
+    WriterEntry failing;
+    const char* line;
+    int exitCode;
+  } cases[] = {
+      {"empty entry with a wrong checksum", "t", emptyBadCrc, "FAILED  empty.txt (checksum error", 2},
+      {"link leaving the destination", "x", escapingLink, "FAILED  link (refused", 5},
+      {"name that is no file name", "x", noFileName, "FAILED  .. (refused", 5},
+  };
+  for (const auto& c : cases) {
+    for (const bool first : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (first ? ", first entry" : ", after a good one"));
+      TempDir dir;
+      std::vector<WriterEntry> entries{c.failing, file("z.txt", "last")};
+      if (!first) entries.insert(entries.begin(), file("a.txt", "good"));
+      const std::string archive = write(dir.path() / "a.rar", entries);
+      std::vector<std::string> args{c.command, archive};
+      if (std::string(c.command) == "x") args = {"x", "-o", (dir.path() / "out").string(), archive};
+      const auto r = runProgram(kCli, args);
+      EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+      EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+      if (!first) {
+        EXPECT_NE(r.out.find("OK      a.txt\n"), std::string::npos) << r.out;
+      }
+      EXPECT_NE(r.out.find("OK      z.txt\n"), std::string::npos) << r.out;
+      EXPECT_FALSE(fs::exists(dir.path() / "outside"));
+    }
+  }
+}
+
+TEST_F(CliRescue, PatternsExcludesAndStandardOutput) {
+  const std::string archive =
+      write(dir_.path() / "a.rar", {file("docs/a.txt", "A"), file("docs/old/b.txt", "B"), file("pic.jpg", "JPEG"),
+                                    file("pics/c.jpg", "CJPG"), file("[1].txt", "bracket")});
+  const fs::path out = dir_.path() / "out";
+  auto r = runProgram(kCli, {"x", "-o", out.string(), "--exclude", "docs/old", archive, "docs", "*.jpg", "[1].txt"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(fs::exists(out / "docs/a.txt"));
+  EXPECT_FALSE(fs::exists(out / "docs/old/b.txt"));
+  EXPECT_TRUE(fs::exists(out / "pics/c.jpg"));
+  EXPECT_EQ(readFile(out / "[1].txt"), "bracket") << "a name is matched as itself too";
+
+  r = runProgram(kCli, {"l", archive, "pics/*", "nothing*"});
+  EXPECT_EQ(r.exitCode, 64);
+  EXPECT_NE(r.err.find("no entry matches nothing*"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find(" pics/c.jpg\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("docs"), std::string::npos);
+
+  // -O: the data of the selected entries, in archive order, nothing else.
+  r = runProgram(kCli, {"x", "-O", archive, "*.jpg"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "JPEGCJPG");
+  EXPECT_NE(r.err.find("OK      pic.jpg"), std::string::npos) << "results go to standard error";
+}
+
+TEST_F(CliRescue, ListingShowsFoldersLinksEncryptionAndTheFormat) {
+  WriterEntry folder = file("docs", "");
+  folder.directory = true;
+  folder.attributes = 040755;
+  WriterEntry link = file("latest", "");
+  link.linkType = 1;
+  link.linkTarget = "docs/a.txt";
+  link.attributes = 0120777;
+  const std::string archive = write(dir_.path() / "a.rar", {folder, file("docs/a.txt", "A"), link,
+                                                            file("gpj.\xE2\x80\xAE" "exe", "x")});
+  auto r = runProgram(kCli, {"l", archive});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("(RAR 5 format)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" docs/\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" latest -> docs/a.txt\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" gpj.<U+202E>exe\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" 4 entries\n"), std::string::npos) << r.out;
+
+  r = runProgram(kCli, {"lt", archive});
+  EXPECT_NE(r.out.find("LinkTarget:        docs/a.txt\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("ModificationTime:  2023-11-14T22:13:20Z\n"), std::string::npos) << r.out;
+}
+
+// A set of three volumes: a.txt whole and b.txt starting in the first,
+// b.txt ending, c.txt whole and d.txt starting in the second, d.txt ending
+// and e.txt whole in the third.
+class CliVolumeSet : public CliRescue {
+ protected:
+  void SetUp() override {
+    CliRescue::SetUp();
+    const std::string b = "bbbbbbbbbb", d = "dddddddddd";
+    auto part = [](const std::string& name, const std::string& whole, size_t from, size_t to, bool first, bool last) {
+      WriterEntry e = file(name, whole.substr(from, to - from));
+      e.unpackedSize = whole.size();
+      e.splitBefore = !first;
+      e.splitAfter = !last;
+      e.withCrc = last;
+      e.crc = testsupport::crc32Of(whole);
+      return e;
+    };
+    const std::vector<std::vector<WriterEntry>> volumes = {
+        {file("a.txt", "aaaa"), part("b.txt", b, 0, 4, true, false)},
+        {part("b.txt", b, 4, 10, false, true), file("c.txt", "cccc"), part("d.txt", d, 0, 3, true, false)},
+        {part("d.txt", d, 3, 10, false, true), file("e.txt", "eeee")},
+    };
+    for (size_t v = 0; v < volumes.size(); ++v) {
+      ArchiveWriter writer((dir_.path() / ("set.part" + std::to_string(v + 1) + ".rar")).string(), 0x3, v);
+      for (const auto& e : volumes[v]) writer.add(e);
+      ASSERT_TRUE(writer.finish(v + 1 < volumes.size()));
+    }
+  }
+  std::string volume(int n) const { return (dir_.path() / ("set.part" + std::to_string(n) + ".rar")).string(); }
+};
+
+TEST_F(CliVolumeSet, WholeSetReadsEverything) {
+  const auto r = runProgram(kCli, {"t", volume(1)});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("All OK: 5 entries tested"), std::string::npos) << r.out;
+}
+
+TEST_F(CliVolumeSet, OpenedAtItsMiddleVolumeRescuesWhatStartsThere) {
+  fs::remove(volume(1));
+  auto r = runProgram(kCli, {"l", volume(2)});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find(" c.txt\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" e.txt\n"), std::string::npos) << r.out;
+
+  r = runProgram(kCli, {"t", volume(2)});
+  EXPECT_EQ(r.exitCode, 4) << r.err;
+  EXPECT_NE(r.out.find("FAILED  b.txt (starts in an earlier volume that is missing; skipped)\n"), std::string::npos)
+      << r.out;
+  for (const char* name : {"c.txt", "d.txt", "e.txt"})
+    EXPECT_NE(r.out.find(std::string("OK      ") + name + "\n"), std::string::npos) << name << "\n" << r.out;
+
+  const fs::path out = dir_.path() / "out";
+  r = runProgram(kCli, {"x", "-o", out.string(), volume(2)});
+  EXPECT_EQ(r.exitCode, 4) << r.err;
+  EXPECT_EQ(readFile(out / "d.txt"), "dddddddddd");
+  EXPECT_EQ(readFile(out / "e.txt"), "eeee");
+  EXPECT_FALSE(fs::exists(out / "b.txt"));
+}
+
+TEST_F(CliVolumeSet, LaterVolumesMissingWithoutATerminal) {
+  fs::remove(volume(3));
+  const fs::path out = dir_.path() / "out";
+  const auto r = runProgram(kCli, {"x", "-o", out.string(), volume(1)});
+  EXPECT_EQ(r.exitCode, 4) << r.err;
+  EXPECT_EQ(readFile(out / "a.txt"), "aaaa");
+  EXPECT_EQ(readFile(out / "b.txt"), "bbbbbbbbbb");
+  EXPECT_EQ(readFile(out / "c.txt"), "cccc");
+  EXPECT_FALSE(fs::exists(out / "d.txt")) << "the entry cut short is not left behind";
+  EXPECT_NE(r.out.find("FAILED  d.txt (cut short: volume " + volume(3) + " is missing)\n"), std::string::npos)
+      << r.out;
+}
+
+}  // namespace
