@@ -50,6 +50,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quillfen"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quillfen"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLFEN_VERSION));
+  // Lets the desktop (Wayland in particular) match the window to its entry
+  // and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillfen.Quillfen"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quillfen"), QIcon(QStringLiteral(":/quillfen.svg"))));
 
   // The toolkit has taken its own options out of argv by now.
