@@ -11,7 +11,7 @@ namespace {
 // "file10"), everything else by case-folded character, then by the exact
 // text so that only equal names compare equal. The toolkit's collator
 // offers a numeric mode only on some builds, so it is done here.
-int NaturalCompare(const QString& A, const QString& B) {
+int NaturalCompare(QStringView A, QStringView B) {
   qsizetype i = 0, j = 0;
   while (i < A.size() && j < B.size()) {
     if (A[i].isDigit() && B[j].isDigit()) {
@@ -23,7 +23,7 @@ int NaturalCompare(const QString& A, const QString& B) {
       while (iStart + 1 < iEnd && A[iStart] == u'0') ++iStart;
       while (jStart + 1 < jEnd && B[jStart] == u'0') ++jStart;
       if (iEnd - iStart != jEnd - jStart) return iEnd - iStart < jEnd - jStart ? -1 : 1;
-      const int digits = QStringView(A).sliced(iStart, iEnd - iStart).compare(QStringView(B).sliced(jStart, jEnd - jStart));
+      const int digits = A.sliced(iStart, iEnd - iStart).compare(B.sliced(jStart, jEnd - jStart));
       if (digits != 0) return digits;
       i = iEnd;
       j = jEnd;
@@ -58,14 +58,14 @@ int EntryProxyModel::SourceRow(int ProxyRow) const { return mapToSource(index(Pr
 
 bool EntryProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
   if (FNameFilter.isEmpty()) return true;
-  return QString::fromStdU16String(FSource->FileNameW(sourceRow)).contains(FNameFilter, Qt::CaseInsensitive);
+  return FSource->FileNameView(sourceRow).contains(FNameFilter, Qt::CaseInsensitive);
 }
 
 bool EntryProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const int column = left.column();
   if (column == 0) {
-    const int order = NaturalCompare(QString::fromStdU16String(FSource->FileNameW(left.row())),
-                                       QString::fromStdU16String(FSource->FileNameW(right.row())));
+    // Names are compared in place: a sort makes many comparisons per row.
+    const int order = NaturalCompare(FSource->FileNameView(left.row()), FSource->FileNameView(right.row()));
     if (order != 0) return order < 0;
     return left.row() < right.row();
   }

@@ -167,6 +167,12 @@ std::u16string FileListModel::FileNameW(int RowIndex) const {
   return FNames.substr(row.NameOffset, row.NameLength);
 }
 
+QStringView FileListModel::FileNameView(int RowIndex) const {
+  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
+  const Row& row = FRows[static_cast<size_t>(RowIndex)];
+  return QStringView(FNames.data() + row.NameOffset, static_cast<qsizetype>(row.NameLength));
+}
+
 bool FileListModel::IsFolder(int RowIndex) const {
   return RowIndex >= 0 && static_cast<size_t>(RowIndex) < FRows.size() &&
          FRows[static_cast<size_t>(RowIndex)].Kind == FolderEntry;
@@ -202,8 +208,7 @@ QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {
   if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return QString();
   const Row& row = FRows[static_cast<size_t>(RowIndex)];
   switch (ColumnIndex) {
-    case FileNameColumn:
-      return QString::fromUtf16(FNames.data() + row.NameOffset, static_cast<qsizetype>(row.NameLength));
+    case FileNameColumn: return FileNameView(RowIndex).toString();
     case CompressedColumn: return Size(row.CompressedSize, FDecimalSeparator);
     case UncompressedColumn: return Size(row.UnCompressedSize, FDecimalSeparator);
     case AttrColumn: return listingtext::AttributeLetter(row.Attributes);

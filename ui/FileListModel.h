@@ -47,6 +47,8 @@ class FileListModel : public QAbstractTableModel {
 
   QString CellText(int RowIndex, int ColumnIndex) const;
   std::u16string FileNameW(int Row) const;
+  // The same name without a copy, valid until the rows change.
+  QStringView FileNameView(int Row) const;
   bool IsFolder(int Row) const;
   bool IsLink(int Row) const;
   // Where a link row points, as stored (empty for other rows).

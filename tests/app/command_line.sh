@@ -30,16 +30,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'rows\nmenu File/Exit\n' >"$work/script"
-# Settings of this run stay in the scratch folder.
-XDG_CONFIG_HOME="$work/config" QUILLFEN_SCRIPT="$work/script" timeout 120 \
-  xvfb-run -a "$program" "$archive" >"$work/log" 2>"$work/errors"
-status=$?
-cat "$work/log"
-if [ $status -ne 0 ]; then
-  echo "FAIL: the program ended with status $status"
-  cat "$work/errors"
-  exit 1
-fi
+run_scripted "$archive"
 grep -q '^message' "$work/log" && { echo "FAIL: a message box came up"; fail=1; }
 rows=$(grep -c '^row ' "$work/log")
 [ "$rows" -eq 6 ] || { echo "FAIL: $rows rows listed, 6 expected"; fail=1; }

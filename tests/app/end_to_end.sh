@@ -28,14 +28,7 @@ menu File/Extract All
 menu File/Exit
 SCRIPT
 
-XDG_CONFIG_HOME="$work/config" QUILLFEN_SCRIPT="$work/script" timeout 120 xvfb-run -a "$program" >"$work/log" 2>"$work/errors"
-status=$?
-cat "$work/log"
-if [ $status -ne 0 ]; then
-  echo "FAIL: the program ended with status $status"
-  cat "$work/errors"
-  exit 1
-fi
+run_scripted
 if grep -q '^message Error: Error opening file\.$' "$work/log"; then
   echo "SKIP: the library cannot open $archive yet"
   exit 77
