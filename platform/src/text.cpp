@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <type_traits>
+
 namespace platform {
 namespace {
 
@@ -51,12 +53,31 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// Length of the leading run of ASCII units, which convert one for one. Names
+// and texts are mostly ASCII, so both conversions copy that run in one step
+// and decode only from the first other unit on (a listing of a million
+// entries converts every name twice).
+template <typename Unit>
+std::size_t asciiPrefix(std::basic_string_view<Unit> text) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<std::make_unsigned_t<Unit>>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+template <typename To, typename From>
+std::basic_string<To> widenAscii(std::basic_string_view<From> text, std::size_t count) {
+  std::basic_string<To> out;
+  out.reserve(text.size());
+  out.resize(count);
+  for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<To>(text[i]);
+  return out;
+}
+
 }  // namespace
 
 std::u16string utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
+  std::size_t i = asciiPrefix(text);
+  std::u16string out = widenAscii<char16_t>(text, i);
   while (i < text.size()) {
     const char32_t cp = decodeOne(text, i);
     if (cp >= 0x10000) {
@@ -71,9 +92,9 @@ std::u16string utf8ToUtf16(std::string_view text) {
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const std::size_t ascii = asciiPrefix(text);
+  std::string out = widenAscii<char>(text, ascii);
+  for (std::size_t i = ascii; i < text.size(); ++i) {
     const char16_t u = text[i];
     char32_t cp = u;
     if (u >= 0xD800 && u <= 0xDBFF) {

@@ -17,6 +17,7 @@ TEST_P(Utf8ToUtf16, Decodes) { EXPECT_EQ(platform::utf8ToUtf16(GetParam().utf8),
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8ToUtf16,
     ::testing::Values(Utf8Case{"Empty", "", u""}, Utf8Case{"Ascii", "a/b.txt", u"a/b.txt"},
+                      Utf8Case{"AsciiThenCyrillic", "dir/\xD1\x82.txt", u"dir/\u0442.txt"},
                       Utf8Case{"Cyrillic", "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82", u"\u0442\u0435\u0441\u0442"},
                       Utf8Case{"ThreeByte", "\xE2\x82\xAC", u"\u20AC"},
                       Utf8Case{"Astral", "\xF0\x9F\x98\x80", u"\U0001F600"},
@@ -33,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Utf16ToUtf8, EncodesAndReplacesUnpairedSurrogates) {
   EXPECT_EQ(platform::utf16ToUtf8(u"\u0442\u20AC\U0001F600x"), "\xD1\x82\xE2\x82\xAC\xF0\x9F\x98\x80x");
+  EXPECT_EQ(platform::utf16ToUtf8(u"dir/\u0442.txt"), "dir/\xD1\x82.txt");
   EXPECT_EQ(platform::utf16ToUtf8(std::u16string(1, char16_t(0xD800)) + u"a"), "\xEF\xBF\xBD" "a");
   EXPECT_EQ(platform::utf16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
   EXPECT_EQ(platform::utf16ToUtf8(std::u16string(1, char16_t(0xDBFF))), "\xEF\xBF\xBD");

@@ -1,5 +1,6 @@
 #include "common/utf.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace unrar {
@@ -14,8 +15,12 @@ constexpr char16_t kCp1252High[32] = {
 }  // namespace
 
 // The converters replace every malformed sequence, so text survives a
-// round trip unchanged exactly when it was valid.
-bool isValidUtf8(std::string_view text) { return utf16ToUtf8(utf8ToUtf16(text)) == text; }
+// round trip unchanged exactly when it was valid. Plain ASCII, which most
+// names are, is valid as it stands and skips the two conversions.
+bool isValidUtf8(std::string_view text) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+  return ascii || utf16ToUtf8(utf8ToUtf16(text)) == text;
+}
 
 std::string legacyToUtf8(std::string_view text) {
   if (isValidUtf8(text)) return std::string(text);
