@@ -23,6 +23,7 @@ class OutputWindow {
   // history first.
   void beginEntry(ByteSink& sink, uint64_t limit, bool solid) {
     if (!solid) ring_.reset();
+    if (limit != UINT64_MAX && limit >= LzWindow::kHugePageWindow) ring_.preferHugePages();
     entryStart_ = ring_.pos();
     out_.begin(sink, entryStart_, limit);
   }

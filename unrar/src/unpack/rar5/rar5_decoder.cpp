@@ -71,6 +71,7 @@ DecodeResult Rar5Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   }
 
   if (params.unpackedSizeKnown && params.unpackedSize == 0) return DecodeResult::Ok;
+  if (params.unpackedSizeKnown && params.unpackedSize >= LzWindow::kHugePageWindow) window_.preferHugePages();
 
   sizeKnown_ = params.unpackedSizeKnown;
   entryStart_ = history;
