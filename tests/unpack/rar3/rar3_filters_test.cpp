@@ -31,6 +31,7 @@ TEST(Rar3Filters, CallAddressesBecomeRelativeAgain) {
   const Case cases[] = {
       {"near target", FilterType::E8, 0xe8, 0x100, 0, 0x100 - 1},
       {"file offset counts", FilterType::E8, 0xe8, 0x5000, 0x1000, 0x5000 - 0x1001},
+      {"file offset past 16 MiB counts whole", FilterType::E8, 0xe8, 0x100, 0x1000000, 0xff0000ff},
       {"negative, reachable", FilterType::E8, 0xe8, 0xffffffff, 0, 0x00ffffff},
       {"negative, out of reach", FilterType::E8, 0xe8, 0xfffffff0, 0, 0xfffffff0},
       {"beyond 16 MiB", FilterType::E8, 0xe8, 0x2000000, 0, 0x2000000},

@@ -32,6 +32,9 @@ TEST(Rar5Filters, TransformKnownStretches) {
       {"e8 positive", FilterType::E8, 0, 0, {0xE8, 0x05, 0x01, 0, 0, 0x90}, {0xE8, 0x04, 0x01, 0, 0, 0x90}},
       // The file offset counts too: 0x105 - (1 + 0x100).
       {"e8 file offset", FilterType::E8, 0x100, 0, {0xE8, 0x05, 0x01, 0, 0, 0x90}, {0xE8, 0x04, 0, 0, 0, 0x90}},
+      // The position counts modulo the 16 MiB space: 0x105 - 1.
+      {"e8 file offset wraps", FilterType::E8, 0x1000000, 0, {0xE8, 0x05, 0x01, 0, 0, 0x90},
+       {0xE8, 0x04, 0x01, 0, 0, 0x90}},
       // Negative targets that stay negative after adding the offset are kept;
       // those becoming non-negative get the address space added.
       {"e8 negative kept", FilterType::E8, 0, 0, {0xE8, 0xF0, 0xFF, 0xFF, 0xFF, 0}, {0xE8, 0xF0, 0xFF, 0xFF, 0xFF, 0}},

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/little_endian.h"
+
 namespace unrar {
 
 class ByteReader {
@@ -19,10 +21,10 @@ class ByteReader {
   size_t remaining() const { return ok_ ? size_ - pos_ : 0; }
   const uint8_t* cursor() const { return data_ + pos_; }
 
-  uint8_t u8() { return static_cast<uint8_t>(fixed(1)); }
-  uint16_t u16() { return static_cast<uint16_t>(fixed(2)); }
-  uint32_t u32() { return static_cast<uint32_t>(fixed(4)); }
-  uint64_t u64() { return fixed(8); }
+  uint8_t u8() { return need(1) ? data_[pos_++] : 0; }
+  uint16_t u16() { return fixed<uint16_t>(loadLe16); }
+  uint32_t u32() { return fixed<uint32_t>(loadLe32); }
+  uint64_t u64() { return fixed<uint64_t>(loadLe64); }
 
   // Variable-length integer: 7 bits per byte, low bits first, high bit set
   // on every byte but the last; at most 10 bytes.
@@ -71,11 +73,11 @@ class ByteReader {
     ok_ = false;
     return 0;
   }
-  uint64_t fixed(unsigned n) {
-    if (!need(n)) return 0;
-    uint64_t v = 0;
-    for (unsigned i = 0; i < n; ++i) v |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-    pos_ += n;
+  template <class T>
+  T fixed(T (*load)(const uint8_t*)) {
+    if (!need(sizeof(T))) return 0;
+    const T v = load(data_ + pos_);
+    pos_ += sizeof(T);
     return v;
   }
 

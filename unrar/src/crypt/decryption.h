@@ -15,7 +15,7 @@
 #include "crypt/key_cache.h"
 #include "format/entry.h"
 #include "hash/data_hasher.h"
-#include "unpack/decoder.h"
+#include "unpack/common/byte_stream.h"
 
 namespace unrar {
 

@@ -4,26 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "unpack/common/memory_source.h"
 #include "unpack/decoder.h"
 #include "unrar.h"
 
 namespace unrar {
 namespace {
-
-class MemorySource : public ByteSource {
- public:
-  explicit MemorySource(const std::vector<uint8_t>& data) : data_(data) {}
-  size_t read(uint8_t* buf, size_t n) override {
-    const size_t count = std::min(n, data_.size() - pos_);
-    if (count) std::memcpy(buf, data_.data() + pos_, count);
-    pos_ += count;
-    return count;
-  }
-
- private:
-  const std::vector<uint8_t>& data_;
-  size_t pos_ = 0;
-};
 
 class BoundedStringSink : public ByteSink {
  public:
@@ -51,7 +37,7 @@ int unpackComment(const std::vector<uint8_t>& packed, unsigned method, unsigned 
   try {
     std::unique_ptr<Decoder> decoder = makeDecoder(unpVer);
     if (!decoder) return ERAR_UNKNOWN_FORMAT;
-    MemorySource src(packed);
+    MemorySource src(packed.data(), packed.size());
     BoundedStringSink sink(out);
     DecodeParams params;
     params.unpackedSize = unpSize;

@@ -11,26 +11,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "unpack/common/byte_stream.h"
+
 namespace unrar {
-
-// Packed input of one entry. read() fills up to n bytes and returns how many
-// it gave; 0 means the entry's packed data is exhausted (or could not be read:
-// failed() then tells). Never blocks on anything but the file.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  virtual size_t read(uint8_t* buf, size_t n) = 0;
-  virtual bool failed() const { return false; }
-};
-
-// Unpacked output of one entry. write() returns false when the run must stop
-// (the callback answered -1, or the output file could not be written); the
-// decoder then returns DecodeResult::Stopped at once.
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  virtual bool write(const uint8_t* data, size_t n) = 0;
-};
 
 enum class DecodeResult {
   Ok,         // exactly the expected number of bytes went to the sink

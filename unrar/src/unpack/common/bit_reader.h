@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "unpack/decoder.h"
+#include "unpack/common/byte_stream.h"
 
 namespace unrar {
 

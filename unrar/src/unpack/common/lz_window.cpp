@@ -1,17 +1,27 @@
 #include "unpack/common/lz_window.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
-#include <new>
+#include <cstdlib>
 
 namespace unrar {
+
+namespace {
+constexpr size_t kHugePageSize = size_t{2} << 20;
+}  // namespace
 
 bool LzWindow::reserve(uint64_t bytes, uint64_t limit) {
   uint64_t want = 1;
   while (want < bytes) want <<= 1;
   if (want <= size_) return true;
   if (want > limit || want > SIZE_MAX - kSlack) return false;
-  std::unique_ptr<uint8_t[]> grown(new (std::nothrow) uint8_t[static_cast<size_t>(want) + kSlack]);
-  if (!grown) return false;
+  // Large windows start on a huge-page boundary so that huge pages can back
+  // all of them.
+  const size_t align = want >= kHugePageWindow ? kHugePageSize : 64;
+  void* raw = nullptr;
+  if (posix_memalign(&raw, align, static_cast<size_t>(want) + kSlack) != 0) return false;
+  std::unique_ptr<uint8_t[], Free> grown(static_cast<uint8_t*>(raw));
   // Keep the history the old window still holds, at the same absolute
   // positions.
   if (buf_) {
@@ -29,9 +39,17 @@ bool LzWindow::reserve(uint64_t bytes, uint64_t limit) {
     });
   }
   buf_ = std::move(grown);
+  hugePages_ = false;
   size_ = static_cast<size_t>(want);
   mask_ = size_ - 1;
   return true;
+}
+
+void LzWindow::preferHugePages() {
+  if (hugePages_ || size_ < kHugePageWindow) return;
+  hugePages_ = true;
+  // Only advice: where the system has no huge pages to give, nothing changes.
+  madvise(buf_.get(), size_, MADV_HUGEPAGE);
 }
 
 void LzWindow::read(uint64_t from, uint8_t* out, size_t n) const {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -21,6 +22,10 @@ class LzWindow {
   // Bytes kept after the window so callers may load a few bytes past its end.
   static constexpr size_t kSlack = 64;
 
+  // Windows at least this large are aligned for huge pages and may ask for
+  // them (see preferHugePages).
+  static constexpr size_t kHugePageWindow = size_t{4} << 20;
+
   // Forgets all history (a non-solid entry).
   void reset() { pos_ = 0; }
 
@@ -28,6 +33,13 @@ class LzWindow {
   // two), keeping the history still reachable. Returns false when the
   // allocation fails or exceeds `limit`.
   bool reserve(uint64_t bytes, uint64_t limit);
+
+  // Asks the system to back the window with huge pages, which spares most of
+  // the page faults of filling a large window for the first time. Callers ask
+  // only when the entry is large too: on a small run the extra set-up costs
+  // more than the faults it saves. Does nothing for a window below
+  // kHugePageWindow, or when already asked.
+  void preferHugePages();
 
   size_t size() const { return size_; }
   size_t mask() const { return mask_; }
@@ -115,8 +127,12 @@ class LzWindow {
   }
 
  private:
-  std::unique_ptr<uint8_t[]> buf_;
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint8_t[], Free> buf_;
   size_t size_ = 0;
+  bool hugePages_ = false;  // preferHugePages() already advised this buffer
   size_t mask_ = 0;
   uint64_t pos_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "unpack/common/bit_reader.h"
+#include "unpack/common/memory_source.h"
 
 namespace unrar::rar3 {
 
@@ -16,24 +17,6 @@ constexpr size_t kMaxPending = 8192;
 // block's start are written out as they come, only an unfinished block itself
 // is held back.
 constexpr uint32_t kStartMask = OutputWindow::kSize - 1;
-
-// One filter record held in memory, read through the shared bit reader
-// (which yields zeros past its end).
-class RecordSource : public ByteSource {
- public:
-  RecordSource(const uint8_t* data, size_t size) : data_(data), left_(size) {}
-  size_t read(uint8_t* buf, size_t n) override {
-    size_t take = n < left_ ? n : left_;
-    std::memcpy(buf, data_, take);
-    data_ += take;
-    left_ -= take;
-    return take;
-  }
-
- private:
-  const uint8_t* data_;
-  size_t left_;
-};
 
 // The variable-length numbers of filter records.
 uint32_t readNumber(BitReader& in) {
@@ -61,7 +44,9 @@ uint32_t readNumber(BitReader& in) {
 }  // namespace
 
 bool FilterQueue::add(uint8_t flags, const uint8_t* record, size_t size, uint64_t position) {
-  RecordSource source(record, size);
+  // The record is read through the shared bit reader, which yields zeros
+  // past its end.
+  MemorySource source(record, size);
   BitReader in(2 * size + 16);
   in.start(source);
   in.ensure(size);

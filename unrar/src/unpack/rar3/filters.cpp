@@ -3,7 +3,10 @@
 #include <zlib.h>
 
 #include <cstdlib>
-#include <cstring>
+
+#include "common/little_endian.h"
+#include "unpack/common/audio_predictor.h"
+#include "unpack/common/code_filters.h"
 
 namespace unrar::rar3 {
 
@@ -21,36 +24,8 @@ constexpr KnownProgram kKnownPrograms[] = {
     {149, 0x1c2c5dc8, FilterType::Rgb},   {216, 0xbc85e701, FilterType::Audio},
 };
 
-uint32_t get32le(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-void put32le(uint8_t* p, uint32_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
-
-// Relative call/jump targets were made absolute by the compressor; turn them
-// back. Addresses live in a 16 MiB space.
-void callTranslate(uint8_t* data, uint32_t length, uint32_t fileOffset, bool jumpsToo) {
-  constexpr uint32_t kSpace = 0x1000000;
-  if (length < 5) return;
-  for (uint32_t pos = 0; pos < length - 4;) {
-    uint8_t op = data[pos++];
-    if (op == 0xe8 || (jumpsToo && op == 0xe9)) {
-      uint32_t offset = pos + fileOffset;
-      uint32_t addr = get32le(data + pos);
-      if (addr & 0x80000000u) {
-        if (((addr + offset) & 0x80000000u) == 0) put32le(data + pos, addr + kSpace);
-      } else if ((addr - kSpace) & 0x80000000u) {
-        put32le(data + pos, addr - offset);
-      }
-      pos += 4;
-    }
-  }
-}
-
 uint32_t bundleBits(const uint8_t* data, uint32_t bitPos, uint32_t count) {
-  uint32_t v = get32le(data + bitPos / 8) >> (bitPos & 7);
+  uint32_t v = loadLe32(data + bitPos / 8) >> (bitPos & 7);
   return v & (0xffffffffu >> (32 - count));
 }
 
@@ -89,11 +64,7 @@ void itanium(uint8_t* data, uint32_t length, uint32_t fileOffset) {
 // Bytes were grouped by channel and stored as differences.
 bool delta(uint8_t* mem, uint32_t length, uint32_t channels) {
   if (length > kFilterMemory / 2 || channels == 0 || channels > 1024) return false;
-  uint32_t src = 0;
-  for (uint32_t ch = 0; ch < channels; ++ch) {
-    uint8_t prev = 0;
-    for (uint32_t dst = length + ch; dst < 2 * length; dst += channels) mem[dst] = prev = uint8_t(prev - mem[src++]);
-  }
+  undoDelta(mem, length, channels, mem + length);
   return true;
 }
 
@@ -130,48 +101,8 @@ bool audio(uint8_t* mem, uint32_t length, uint32_t channels) {
   if (length > kFilterMemory / 2 || channels == 0 || channels > 128) return false;
   uint32_t src = 0;
   for (uint32_t ch = 0; ch < channels; ++ch) {
-    uint32_t prevByte = 0, prevDelta = 0, dif[7] = {};
-    int d1 = 0, d2 = 0, d3 = 0, k1 = 0, k2 = 0, k3 = 0;
-    for (uint32_t i = ch, count = 0; i < length; i += channels, ++count) {
-      d3 = d2;
-      d2 = int(prevDelta) - d1;
-      d1 = int(prevDelta);
-      uint32_t predicted = 8 * prevByte + uint32_t(k1 * d1) + uint32_t(k2 * d2) + uint32_t(k3 * d3);
-      predicted = (predicted >> 3) & 0xff;
-      uint32_t cur = mem[src++];
-      predicted -= cur;
-      mem[length + i] = uint8_t(predicted);
-      prevDelta = uint32_t(int(int8_t(uint8_t(predicted - prevByte))));
-      prevByte = predicted;
-      int d = int(int8_t(uint8_t(cur))) * 8;
-      dif[0] += uint32_t(std::abs(d));
-      dif[1] += uint32_t(std::abs(d - d1));
-      dif[2] += uint32_t(std::abs(d + d1));
-      dif[3] += uint32_t(std::abs(d - d2));
-      dif[4] += uint32_t(std::abs(d + d2));
-      dif[5] += uint32_t(std::abs(d - d3));
-      dif[6] += uint32_t(std::abs(d + d3));
-      if ((count & 0x1f) == 0) {
-        uint32_t minDif = dif[0], best = 0;
-        dif[0] = 0;
-        for (uint32_t j = 1; j < 7; ++j) {
-          if (dif[j] < minDif) {
-            minDif = dif[j];
-            best = j;
-          }
-          dif[j] = 0;
-        }
-        switch (best) {
-          case 1: if (k1 >= -16) --k1; break;
-          case 2: if (k1 < 16) ++k1; break;
-          case 3: if (k2 >= -16) --k2; break;
-          case 4: if (k2 < 16) ++k2; break;
-          case 5: if (k3 >= -16) --k3; break;
-          case 6: if (k3 < 16) ++k3; break;
-          default: break;
-        }
-      }
-    }
+    AudioPredictor predictor(3, true);
+    for (uint32_t i = ch; i < length; i += channels) mem[length + i] = predictor.decode(mem[src++], 0);
   }
   return true;
 }
@@ -194,7 +125,7 @@ std::optional<uint32_t> runFilter(const FilterRun& run, uint8_t* mem, uint32_t l
   switch (run.type) {
     case FilterType::E8:
     case FilterType::E8E9:
-      callTranslate(mem, length, run.fileOffset, run.type == FilterType::E8E9);
+      undoX86Addresses(mem, length, run.fileOffset, run.type == FilterType::E8E9, X86Offset::Whole);
       return 0;
     case FilterType::Itanium:
       itanium(mem, length, run.fileOffset);

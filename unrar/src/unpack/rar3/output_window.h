@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "unpack/common/entry_output.h"
 #include "unpack/common/lz_window.h"
 #include "unpack/decoder.h"
 
@@ -22,10 +23,9 @@ class OutputWindow {
   // history first.
   void beginEntry(ByteSink& sink, uint64_t limit, bool solid) {
     if (!solid) ring_.reset();
-    sink_ = &sink;
-    limit_ = limit;
-    emitted_ = 0;
-    written_ = entryStart_ = ring_.pos();
+    if (limit != UINT64_MAX && limit >= LzWindow::kHugePageWindow) ring_.preferHugePages();
+    entryStart_ = ring_.pos();
+    out_.begin(sink, entryStart_, limit);
   }
 
   void put(uint8_t b) { ring_.put(b); }
@@ -45,40 +45,23 @@ class OutputWindow {
   LzWindow& ring() { return ring_; }
 
   uint64_t position() const { return ring_.pos(); }
-  uint64_t written() const { return written_; }
+  uint64_t written() const { return out_.written(); }
   uint64_t produced() const { return ring_.pos() - entryStart_; }
   uint64_t entryStart() const { return entryStart_; }
-  uint64_t pending() const { return ring_.pos() - written_; }
+  uint64_t pending() const { return ring_.pos() - out_.written(); }
 
   void read(uint64_t from, uint32_t n, uint8_t* out) const { ring_.read(from, out, n); }
 
   // Sends window bytes [written, upTo) to the sink; false if the sink refused.
-  bool writeThrough(uint64_t upTo) {
-    if (upTo <= written_) return true;
-    bool ok = ring_.forEachPiece(written_, upTo, [this](const uint8_t* p, size_t n) { return emit(p, n); });
-    if (ok) written_ = upTo;
-    return ok;
-  }
+  bool writeThrough(uint64_t upTo) { return out_.writeWindow(ring_, upTo); }
 
   // Sends a filter's output, which replaces window bytes [written, +n).
-  bool writeReplacement(const uint8_t* data, uint32_t n) {
-    if (!emit(data, n)) return false;
-    written_ += n;
-    return true;
-  }
+  bool writeReplacement(const uint8_t* data, uint32_t n) { return out_.writeReplacement(data, n); }
 
  private:
-  bool emit(const uint8_t* data, uint64_t n) {
-    uint64_t room = limit_ - emitted_;
-    uint64_t take = n < room ? n : room;
-    emitted_ += take;
-    return take == 0 || sink_->write(data, static_cast<size_t>(take));
-  }
-
   LzWindow ring_;
-  ByteSink* sink_ = nullptr;
-  uint64_t written_ = 0, entryStart_ = 0;
-  uint64_t limit_ = 0, emitted_ = 0;
+  EntryOutput out_;
+  uint64_t entryStart_ = 0;
 };
 
 }  // namespace unrar::rar3

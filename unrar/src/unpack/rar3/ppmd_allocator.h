@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include "common/little_endian.h"
+
 namespace unrar::rar3 {
 
 class PpmdAllocator {
@@ -37,10 +39,10 @@ class PpmdAllocator {
   uint32_t heapEnd() const { return kHeapStart + size_; }
 
  private:
-  uint16_t u16(uint32_t at) const { uint16_t v; std::memcpy(&v, heap_.get() + at, 2); return v; }
-  uint32_t u32(uint32_t at) const { uint32_t v; std::memcpy(&v, heap_.get() + at, 4); return v; }
-  void setU16(uint32_t at, uint32_t v) { uint16_t w = uint16_t(v); std::memcpy(heap_.get() + at, &w, 2); }
-  void setU32(uint32_t at, uint32_t v) { std::memcpy(heap_.get() + at, &v, 4); }
+  uint16_t u16(uint32_t at) const { return loadLe16(heap_.get() + at); }
+  uint32_t u32(uint32_t at) const { return loadLe32(heap_.get() + at); }
+  void setU16(uint32_t at, uint32_t v) { storeLe16(heap_.get() + at, uint16_t(v)); }
+  void setU32(uint32_t at, uint32_t v) { storeLe32(heap_.get() + at, v); }
 
   void insertNode(uint32_t p, unsigned index) {
     setU32(p, freeList_[index]);

@@ -8,6 +8,21 @@ constexpr uint8_t kExpEscape[16] = {25, 14, 9, 7, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2, 
 constexpr uint16_t kInitBinEsc[8] = {0x3CDD, 0x1F3F, 0x59BF, 0x48F3, 0x64A1, 0x5ABC, 0x6632, 0x6051};
 
 unsigned binMean(unsigned summ) { return (summ + (1u << (7 - 2))) >> 7; }
+
+// The binary contexts' starting probabilities, the same at every restart:
+// worked out once at compile time instead of with 8,192 divisions per
+// restart (which dominated decoding a small archive).
+struct InitialBinSumm {
+  uint16_t v[128][64];
+};
+constexpr InitialBinSumm makeInitialBinSumm() {
+  InitialBinSumm t{};
+  for (unsigned i = 0; i < 128; ++i)
+    for (unsigned k = 0; k < 8; ++k)
+      for (unsigned j = 0; j < 64; j += 8) t.v[i][k + j] = uint16_t((1u << 14) - kInitBinEsc[k] / (i + 2));
+  return t;
+}
+constexpr InitialBinSumm kInitialBinSumm = makeInitialBinSumm();
 }  // namespace
 
 PpmdModel::InitResult PpmdModel::initBlock(BitReader& in, int& escape, uint32_t maxMemoryMB) {
@@ -62,9 +77,8 @@ void PpmdModel::restartModel() {
     freq(s) = 1;
     setSuccessor(s, 0);
   }
-  for (unsigned i = 0; i < 128; ++i)
-    for (unsigned k = 0; k < 8; ++k)
-      for (unsigned j = 0; j < 64; j += 8) binSumm_[i][k + j] = uint16_t(kBinScale - kInitBinEsc[k] / (i + 2));
+  static_assert(sizeof(binSumm_) == sizeof(kInitialBinSumm.v) && kBinScale == 1u << 14);
+  std::memcpy(binSumm_, kInitialBinSumm.v, sizeof(binSumm_));
   for (unsigned i = 0; i < 25; ++i)
     for (unsigned k = 0; k < 16; ++k) see2_[i][k].init(5 * i + 10);
 }
@@ -453,10 +467,11 @@ bool PpmdModel::decodeSymbol2() {
     const uint8_t esc = escCount_;
     const uint8_t* s = mem_ + stats(mc);
     const uint8_t* const end = s + ns * kStateSize;
-    for (; n < i && s < end; s += kStateSize) {
+    for (; s < end; s += kStateSize) {
       if (mask[s[0]] == esc) continue;
-      candidates[n++] = s;
+      candidates[n] = s;
       hiCnt += s[1];
+      if (++n == i) break;
     }
   }
   if (n < i) return false;

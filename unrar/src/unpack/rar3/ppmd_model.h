@@ -65,10 +65,10 @@ class PpmdModel {
   // stats u32 @4, suffix u32 @8; a one-symbol context keeps its state at @2.
   // State (6 bytes): symbol @0, freq @1, successor u32 @2.
   uint8_t* m(uint32_t at) { return mem_ + at; }
-  uint16_t get16(uint32_t at) const { uint16_t v; std::memcpy(&v, mem_ + at, 2); return v; }
-  uint32_t get32(uint32_t at) const { uint32_t v; std::memcpy(&v, mem_ + at, 4); return v; }
-  void set16(uint32_t at, unsigned v) { uint16_t w = uint16_t(v); std::memcpy(mem_ + at, &w, 2); }
-  void set32(uint32_t at, uint32_t v) { std::memcpy(mem_ + at, &v, 4); }
+  uint16_t get16(uint32_t at) const { return loadLe16(mem_ + at); }
+  uint32_t get32(uint32_t at) const { return loadLe32(mem_ + at); }
+  void set16(uint32_t at, unsigned v) { storeLe16(mem_ + at, uint16_t(v)); }
+  void set32(uint32_t at, uint32_t v) { storeLe32(mem_ + at, v); }
 
   unsigned numStats(uint32_t c) const { return get16(c); }
   void setNumStats(uint32_t c, unsigned v) { set16(c, v); }

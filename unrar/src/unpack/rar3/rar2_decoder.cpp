@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "unpack/common/code_lengths.h"
 #include "unpack/rar3/counting_source.h"
 #include "unpack/rar3/lz_tables.h"
 
@@ -37,7 +38,8 @@ void Rar2Decoder::resetState() {
   channel_ = 0;
   audioBlock_ = false;
   tablesRead_ = false;
-  audio_.reset();
+  for (auto& channel : audio_) channel = AudioPredictor();
+  audioNeighbour_ = 0;
 }
 
 DecodeResult Rar2Decoder::decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) {
@@ -101,25 +103,7 @@ Rar2Decoder::Step Rar2Decoder::readTables() {
   if (!lengthCode.build(codeLengths, kV20LengthCodeSymbols)) return Step::BadData;
 
   uint8_t table[sizeof(lastLengths_)];
-  for (unsigned i = 0; i < tableSize;) {
-    in_.ensure(kSymbolLookahead);
-    if (in_.overrun()) return Step::BadData;
-    const uint32_t sym = lengthCode.decode(in_);
-    if (sym < 16) {
-      table[i] = uint8_t((sym + lastLengths_[i]) & 0xf);
-      ++i;
-    } else if (sym == 16) {
-      unsigned n = in_.bits(2) + 3;
-      if (i == 0) return Step::BadData;  // nothing to repeat
-      for (; n > 0 && i < tableSize; --n, ++i) table[i] = table[i - 1];
-    } else if (sym < kV20LengthCodeSymbols) {
-      unsigned n = sym == 17 ? in_.bits(3) + 3 : in_.bits(7) + 11;
-      for (; n > 0 && i < tableSize; --n) table[i++] = 0;
-    } else {
-      return Step::BadData;
-    }
-  }
-  if (in_.overrun()) return Step::BadData;
+  if (!readCodeLengths(in_, lengthCode, kThreeLengthRuns, lastLengths_, table, tableSize)) return Step::BadData;
   tablesRead_ = true;
   if (audioBlock_) {
     for (unsigned ch = 0; ch < channels_; ++ch)
@@ -147,7 +131,9 @@ Rar2Decoder::Step Rar2Decoder::readAudioSymbol() {
   const uint32_t sym = audioCode_[channel_].decode(in_);
   if (sym == 256) return readTables();
   if (sym > 256) return Step::BadData;
-  window_.put(audio_.decode(channel_, sym));
+  AudioPredictor& predictor = audio_[channel_];
+  window_.put(predictor.decode(sym, audioNeighbour_));
+  audioNeighbour_ = predictor.lastDelta();
   if (++channel_ == channels_) channel_ = 0;
   return Step::Continue;
 }

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
+#include "unpack/common/audio_predictor.h"
 #include "unpack/common/bit_reader.h"
 #include "unpack/common/huffman.h"
 #include "unpack/decoder.h"
 #include "unpack/rar3/output_window.h"
-#include "unpack/rar3/rar2_audio.h"
 
 namespace unrar::rar3 {
 
@@ -37,9 +37,11 @@ class Rar2Decoder final : public Decoder {
   BitReader in_{kInputChunk};
   OutputWindow window_;
   HuffmanTable mainCode_, distanceCode_, repeatCode_;
-  HuffmanTable audioCode_[Rar2AudioPredictor::kMaxChannels];
-  Rar2AudioPredictor audio_;
-  uint8_t lastLengths_[kAudioSymbols * Rar2AudioPredictor::kMaxChannels] = {};
+  static constexpr unsigned kMaxAudioChannels = 4;
+  HuffmanTable audioCode_[kMaxAudioChannels];
+  AudioPredictor audio_[kMaxAudioChannels];
+  int audioNeighbour_ = 0;  // the last delta of the channel decoded before
+  uint8_t lastLengths_[kAudioSymbols * kMaxAudioChannels] = {};
   uint32_t oldDist_[4] = {};
   unsigned oldDistPos_ = 0;
   uint32_t lastDist_ = 0, lastLength_ = 0;

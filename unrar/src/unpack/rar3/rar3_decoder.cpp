@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "unpack/common/code_lengths.h"
 #include "unpack/rar3/counting_source.h"
 
 namespace unrar {
@@ -127,41 +128,12 @@ Rar3Decoder::Step Rar3Decoder::readTables() {
   in_.skip(2);
 
   uint8_t codeLengths[kLengthCodeSymbols];
-  for (unsigned i = 0; i < kLengthCodeSymbols;) {
-    uint8_t len = uint8_t(in_.bits(4));
-    if (len == 15) {
-      unsigned zeros = in_.bits(4);
-      if (zeros == 0) {
-        codeLengths[i++] = 15;
-      } else {
-        for (zeros += 2; zeros > 0 && i < kLengthCodeSymbols; --zeros) codeLengths[i++] = 0;
-      }
-    } else {
-      codeLengths[i++] = len;
-    }
-  }
+  readEscapedLengths(in_, codeLengths, kLengthCodeSymbols);
   HuffmanTable lengthCode;
   if (!lengthCode.build(codeLengths, kLengthCodeSymbols)) return Step::BadData;
 
   uint8_t table[kTableSize];
-  for (unsigned i = 0; i < kTableSize;) {
-    if (in_.overrun()) return Step::BadData;
-    const uint32_t sym = lengthCode.decode(in_);
-    if (sym < 16) {
-      table[i] = uint8_t((sym + lastLengths_[i]) & 0xf);
-      ++i;
-    } else if (sym < 18) {
-      unsigned n = sym == 16 ? in_.bits(3) + 3 : in_.bits(7) + 11;
-      if (i == 0) return Step::BadData;  // nothing to repeat
-      for (; n > 0 && i < kTableSize; --n, ++i) table[i] = table[i - 1];
-    } else if (sym < 20) {
-      unsigned n = sym == 18 ? in_.bits(3) + 3 : in_.bits(7) + 11;
-      for (; n > 0 && i < kTableSize; --n) table[i++] = 0;
-    } else {
-      return Step::BadData;
-    }
-  }
-  if (in_.overrun()) return Step::BadData;
+  if (!readCodeLengths(in_, lengthCode, kFourLengthRuns, lastLengths_, table, kTableSize)) return Step::BadData;
   tablesRead_ = true;
   const uint8_t* t = table;
   if (!mainCode_.build(t, kMainSymbols)) return Step::BadData;

@@ -71,12 +71,12 @@ DecodeResult Rar5Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   }
 
   if (params.unpackedSizeKnown && params.unpackedSize == 0) return DecodeResult::Ok;
+  if (params.unpackedSizeKnown && params.unpackedSize >= LzWindow::kHugePageWindow) window_.preferHugePages();
 
-  sink_ = &sink;
   sizeKnown_ = params.unpackedSizeKnown;
   entryStart_ = history;
   entryEnd_ = sizeKnown_ ? saturatingAdd(history, params.unpackedSize) : UINT64_MAX;
-  flushed_ = history;
+  output_.begin(sink, history, sizeKnown_ ? params.unpackedSize : UINT64_MAX);
   nextFlush_ = history;
   filters_.clear();
   block_ = Block{};
@@ -148,49 +148,30 @@ bool Rar5Decoder::readFilter(BitCursor& in, uint64_t pos) {
   return true;
 }
 
-bool Rar5Decoder::emit(const uint8_t* p, uint64_t at, size_t n) {
-  // Bytes past the entry's end (a match running over it) are not output.
-  if (at >= entryEnd_) return true;
-  if (entryEnd_ - at < n) n = static_cast<size_t>(entryEnd_ - at);
-  return n == 0 || sink_->write(p, n);
-}
-
-bool Rar5Decoder::emitWindow(uint64_t upTo) {
-  uint64_t at = flushed_;
-  bool ok = window_.forEachPiece(flushed_, upTo, [&](const uint8_t* p, size_t n) {
-    bool written = emit(p, at, n);
-    at += n;
-    return written;
-  });
-  if (ok) flushed_ = upTo;
-  return ok;
-}
-
 DecodeResult Rar5Decoder::flushUpTo(uint64_t upTo) {
-  while (flushed_ < upTo) {
+  while (output_.written() < upTo) {
     if (filters_.empty() || filters_.front().start >= upTo) {
-      if (!emitWindow(upTo)) return DecodeResult::Stopped;
+      if (!output_.writeWindow(window_, upTo)) return DecodeResult::Stopped;
       break;
     }
     const Filter& f = filters_.front();
-    if (f.start < flushed_) {
+    if (f.start < output_.written()) {
       // Overlaps output already gone out: there is nothing left to transform.
       filters_.pop_front();
       continue;
     }
-    if (f.start > flushed_ && !emitWindow(f.start)) return DecodeResult::Stopped;
+    if (!output_.writeWindow(window_, f.start)) return DecodeResult::Stopped;
     if (f.start + f.length > upTo) break;  // the stretch is not decoded yet
     filterIn_.resize(f.length);
     window_.read(f.start, filterIn_.data(), f.length);
     const uint8_t* out = applyFilter(f, filterIn_.data(), f.length,
                                      static_cast<uint32_t>(f.start - entryStart_), filterOut_);
-    if (!emit(out, f.start, f.length)) return DecodeResult::Stopped;
-    flushed_ = f.start + f.length;
+    if (!output_.writeReplacement(out, f.length)) return DecodeResult::Stopped;
     filters_.pop_front();
   }
   // Never let new output overwrite bytes that have not gone out yet.
   const uint64_t pos = window_.pos();
-  const uint64_t hardLimit = flushed_ + window_.size() - kMaxTokenOutput;
+  const uint64_t hardLimit = output_.written() + window_.size() - kMaxTokenOutput;
   if (pos >= hardLimit) return DecodeResult::BadData;  // a pending stretch cannot fit
   nextFlush_ = std::min(pos + std::min<uint64_t>(kFlushBlock, window_.size() / 2), hardLimit);
   return DecodeResult::Ok;
@@ -341,7 +322,7 @@ DecodeResult Rar5Decoder::run() {
   const uint64_t end = std::min(window_.pos(), entryEnd_);
   if ((r = flushUpTo(end)) != DecodeResult::Ok) return r;
   // A filter stretch reaching past the produced data held output back.
-  if (flushed_ < end) return DecodeResult::BadData;
+  if (output_.written() < end) return DecodeResult::BadData;
   if (!sizeKnown_) entryEnd_ = end;
   return DecodeResult::Ok;
 }

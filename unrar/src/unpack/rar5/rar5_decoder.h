@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "unpack/common/bit_reader.h"
+#include "unpack/common/entry_output.h"
 #include "unpack/common/lz_window.h"
 #include "unpack/decoder.h"
 #include "unpack/rar5/rar5_filters.h"
@@ -45,10 +46,6 @@ class Rar5Decoder final : public Decoder {
   DecodeResult decodeTokens(uint64_t stopAt, uint64_t blockEnd);
   bool readFilter(BitCursor& in, uint64_t pos);
   DecodeResult flushUpTo(uint64_t upTo);
-  // Hands out bytes at window position `at` (clipped to the entry's end).
-  bool emit(const uint8_t* p, uint64_t at, size_t n);
-  // Hands out the unfiltered window bytes from flushed_ up to `upTo`.
-  bool emitWindow(uint64_t upTo);
 
   const uint64_t windowLimit_;
   BitReader in_;
@@ -61,12 +58,11 @@ class Rar5Decoder final : public Decoder {
   unsigned distSymbols_ = kDistSymbolsBase;
 
   // Per entry.
-  ByteSink* sink_ = nullptr;
+  EntryOutput output_;
   Block block_;
   uint64_t entryStart_ = 0;
   uint64_t entryEnd_ = 0;
   bool sizeKnown_ = true;
-  uint64_t flushed_ = 0;    // window position up to which output has gone out
   uint64_t nextFlush_ = 0;  // window position at which to flush next
   std::deque<Filter> filters_;
   std::vector<uint8_t> filterIn_;
