@@ -176,7 +176,8 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   // Versions of one file are told apart as the older family names them, so
   // they neither list alike nor extract over each other.
   if (e.fileVersion != 0 && out.kind == BlockKind::File) {
-    e.name += ";" + std::to_string(e.fileVersion);
+    e.name += ';';
+    e.name += std::to_string(e.fileVersion);
     e.nameW = utf8ToUtf16(e.name);
   }
   return ERAR_SUCCESS;
