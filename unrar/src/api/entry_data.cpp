@@ -11,6 +11,10 @@ namespace unrar {
 namespace {
 
 constexpr size_t kCopyBlock = 1024 * 1024;
+// Entries producing less than this are hashed and written on the caller's
+// thread: handing a block or two to the second thread costs more than it
+// saves.
+constexpr uint64_t kPipelineThreshold = 256 * 1024;
 
 // The current entry's packed bytes, across volumes.
 class ReaderSource : public ByteSource {
@@ -73,12 +77,41 @@ int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) 
 
 }  // namespace
 
+EntrySink::~EntrySink() {
+  if (pipeline_) pipeline_->discard();
+}
+
+int EntrySink::finish(bool keep) {
+  if (!pipeline_) return ERAR_SUCCESS;
+  WritePipeline* p = pipeline_;
+  pipeline_ = nullptr;
+  if (!keep) {
+    p->discard();
+    return ERAR_SUCCESS;
+  }
+  return p->drain() ? ERAR_SUCCESS : ERAR_EWRITE;
+}
+
 bool EntrySink::write(const uint8_t* data, size_t n) {
-  hasher_.update(data, n);
+  // The switch to the second thread happens at most once per entry, before
+  // its first block or once it has grown large; what went before was hashed
+  // and written here, so the order of the bytes is kept.
+  if (!pipeline_ && !memory_ && (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
+    pipeline_ = handle_.writePipeline();
+    if (pipeline_) pipeline_->begin(hasher_, target_);
+  }
   written_ += n;
-  if (target_ && !target_->write(data, n)) {
-    stopCode_ = ERAR_EWRITE;
-    return false;
+  if (pipeline_) {
+    if (!pipeline_->push(data, n)) {
+      stopCode_ = ERAR_EWRITE;
+      return false;
+    }
+  } else {
+    hasher_.update(data, n);
+    if (target_ && !target_->write(data, n)) {
+      stopCode_ = ERAR_EWRITE;
+      return false;
+    }
   }
   if (memory_) {
     if (memory_->size() + n > memoryLimit_) {
@@ -120,6 +153,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     }
     src = dec.get();
   }
+  sink.expectSize(e.unpSize, e.unpSizeKnown);
   int rc = ERAR_SUCCESS;
   if (e.method == 0x30) {
     const bool padded = dec && e.unpSizeKnown;
@@ -144,6 +178,10 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     }
     h.solidBroken = rc != ERAR_SUCCESS;
   }
+  // The digest is complete only once the second thread has caught up; a
+  // write it failed is reported here when the decoder did not see it first.
+  const int finished = sink.finish(rc == ERAR_SUCCESS);
+  if (rc == ERAR_SUCCESS) rc = finished;
   if (rc == ERAR_SUCCESS) rc = checkDigest(h, sink, dec.get());
   // Without a password check value, bad data in an encrypted entry may just
   // mean the password does not fit this entry.
