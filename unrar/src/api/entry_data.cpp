@@ -34,11 +34,18 @@ class ReaderSource : public ByteSource {
 int copyStored(ByteSource& src, EntrySink& sink, uint64_t limit, uint64_t packedSize,
                std::vector<uint8_t>& buf) {
   const size_t wanted = static_cast<size_t>(std::clamp<uint64_t>(packedSize, 4096, kCopyBlock));
-  if (buf.size() < wanted) buf.resize(wanted);
   while (limit > 0) {
-    const size_t got = src.read(buf.data(), static_cast<size_t>(std::min<uint64_t>(buf.size(), limit)));
+    // Read straight into the second thread's buffer when the entry goes there.
+    size_t room = 0;
+    uint8_t* into = sink.space(room);
+    if (!into) {
+      if (buf.size() < wanted) buf.resize(wanted);
+      into = buf.data();
+      room = buf.size();
+    }
+    const size_t got = src.read(into, static_cast<size_t>(std::min<uint64_t>(room, limit)));
     if (got == 0) return ERAR_SUCCESS;
-    if (!sink.write(buf.data(), got)) return sink.stopCode();
+    if (!sink.write(into, got)) return sink.stopCode();
     limit -= got;
   }
   return ERAR_SUCCESS;
@@ -92,16 +99,25 @@ int EntrySink::finish(bool keep) {
   return p->drain() ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
-bool EntrySink::write(const uint8_t* data, size_t n) {
+bool EntrySink::pipelineFor(size_t n) {
   // The switch to the second thread happens at most once per entry, before
   // its first block or once it has grown large; what went before was hashed
   // and written here, so the order of the bytes is kept.
-  if (!pipeline_ && !memory_ && (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
+  if (!pipeline_ && !memory_ && !switchTried_ &&
+      (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
+    switchTried_ = true;
     pipeline_ = handle_.writePipeline();
     if (pipeline_) pipeline_->begin(hasher_, target_);
   }
+  return pipeline_ != nullptr;
+}
+
+uint8_t* EntrySink::space(size_t& n) { return pipelineFor(0) ? pipeline_->space(n) : nullptr; }
+
+bool EntrySink::write(const uint8_t* data, size_t n) {
+  const bool pipelined = pipelineFor(n);
   written_ += n;
-  if (pipeline_) {
+  if (pipelined) {
     if (!pipeline_->push(data, n)) {
       stopCode_ = ERAR_EWRITE;
       return false;

@@ -37,6 +37,9 @@ class EntrySink : public ByteSink {
   }
 
   bool write(const uint8_t* data, size_t n) override;
+  // Where the next bytes may be read to so that write() need not copy them
+  // (n: room there), or null: then any buffer will do.
+  uint8_t* space(size_t& n);
   // Ends the entry's output: with keep, waits until everything queued is
   // hashed and written (ERAR_EWRITE when a write failed); otherwise drops
   // what is queued. ERAR_SUCCESS when nothing was queued.
@@ -61,7 +64,12 @@ class EntrySink : public ByteSink {
   int stopCode_ = 0;
   uint64_t expected_ = 0;
   bool expectedKnown_ = false;
+  bool switchTried_ = false;  // asked once per entry: after finish() nothing goes to the second thread
   WritePipeline* pipeline_ = nullptr;  // set once the entry's data goes to the second thread
+
+  // Hands the entry to the second thread once it is known to be large
+  // enough (n: the bytes about to be written); false when it stays here.
+  bool pipelineFor(size_t n);
 };
 
 // Decrypts (when needed) and unpacks the current entry into the sink and

@@ -88,7 +88,8 @@ bool WritePipeline::push(const uint8_t* data, size_t n) {
     // The fill slot is the caller's own: the worker never reads past published_.
     Slot& slot = slots_[published_ % kSlots];
     const size_t take = std::min(n, kSlotBytes - fill_);
-    std::memcpy(slot.bytes.get() + fill_, data, take);
+    uint8_t* to = slot.bytes.get() + fill_;
+    if (to != data) std::memcpy(to, data, take);  // equal: read into space() already
     fill_ += take;
     data += take;
     n -= take;

@@ -50,6 +50,12 @@ class WritePipeline {
   // Copies the bytes in, handing each full slot to the worker (waiting for
   // a free one). False once a write on the worker has failed.
   bool push(const uint8_t* data, size_t n);
+  // Room left in the slot being filled (n: its size). Bytes read straight
+  // into it and then given to push() are not copied again.
+  uint8_t* space(size_t& n) {
+    n = kSlotBytes - fill_;
+    return slots_[published_ % kSlots].bytes.get() + fill_;
+  }
   // Hands over the last, partly filled slot and waits until the worker has
   // hashed and written everything. False when a write failed. Ends the entry.
   bool drain();
