@@ -138,7 +138,8 @@ TEST(KeyedChecksums, CryptoLibraryFailureFailsTheEntry) {
 
 // A full disk in the middle of a large entry: with the second thread the
 // failed write is seen a block or two later, yet the entry fails the same
-// way, its partial file goes, and the next entries are written whole.
+// way (errno included), its partial file goes, and the next entries are
+// written whole.
 TEST(OutputWriteFailures, EntryFailsAloneWithOrWithoutTheSecondThread) {
   ScratchDir dir;
   const fs::path path = dir / "big.rar";
@@ -163,13 +164,20 @@ TEST(OutputWriteFailures, EntryFailsAloneWithOrWithoutTheSecondThread) {
       g_writeFailAt = failAt;
       g_writeOffCallerThread = false;
       g_writeArmed = true;
-      const Walk walk = a.walk(RAR_EXTRACT, dest);
+      // Callers explain a write error by errno, so it must hold the failed
+      // write's cause on this thread.
+      RARHeaderDataEx hd{};
+      ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+      std::string destStr = dest.string();
+      errno = 0;
+      EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_EWRITE);
+      EXPECT_EQ(errno, ENOSPC);
+      const Walk rest = a.walk(RAR_EXTRACT, dest);
       g_writeArmed = false;
       EXPECT_EQ(g_writeOffCallerThread.load(), pipelined) << "the writes ran where expected";
-      ASSERT_EQ(walk.entries.size(), 3u);
-      EXPECT_EQ(walk.entries[0].processResult, ERAR_EWRITE);
-      EXPECT_EQ(walk.entries[1].processResult, ERAR_SUCCESS);
-      EXPECT_EQ(walk.entries[2].processResult, ERAR_SUCCESS);
+      ASSERT_EQ(rest.entries.size(), 2u);
+      EXPECT_EQ(rest.entries[0].processResult, ERAR_SUCCESS);
+      EXPECT_EQ(rest.entries[1].processResult, ERAR_SUCCESS);
       EXPECT_EQ(listTree(dest), (std::vector<std::string>{"f1.bin", "f2.bin"}));
       EXPECT_TRUE(readFile(dest / "f2.bin") == data[2]);
     }

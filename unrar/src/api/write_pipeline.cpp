@@ -1,6 +1,7 @@
 #include "api/write_pipeline.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -65,12 +66,19 @@ void WritePipeline::run() {
     ExtractTarget* target = target_;
     lock.unlock();
     bool written = true;
+    int writeErrno = 0;
     if (!skip) {
       hasher->update(slot.bytes.get(), slot.used);
-      if (target) written = target->write(slot.bytes.get(), slot.used);
+      if (target) {
+        written = target->write(slot.bytes.get(), slot.used);
+        if (!written) writeErrno = errno;
+      }
     }
     lock.lock();
-    if (!written) failed_.store(true, std::memory_order_relaxed);
+    if (!written) {
+      failedErrno_ = writeErrno;
+      failed_.store(true, std::memory_order_relaxed);
+    }
     ++done_;
     slotFreed_.notify_one();
   }
@@ -82,9 +90,16 @@ void WritePipeline::begin(DataHasher& hasher, ExtractTarget* target) {
   target_ = target;
 }
 
+bool WritePipeline::healthy() {
+  if (!failed_.load(std::memory_order_relaxed)) return true;
+  std::lock_guard lock(mutex_);
+  errno = failedErrno_;
+  return false;
+}
+
 bool WritePipeline::push(const uint8_t* data, size_t n) {
   while (n > 0) {
-    if (failed_.load(std::memory_order_relaxed)) return false;
+    if (!healthy()) return false;
     // The fill slot is the caller's own: the worker never reads past published_.
     Slot& slot = slots_[published_ % kSlots];
     const size_t take = std::min(n, kSlotBytes - fill_);
@@ -95,7 +110,7 @@ bool WritePipeline::push(const uint8_t* data, size_t n) {
     n -= take;
     if (fill_ == kSlotBytes) publishFill();
   }
-  return !failed_.load(std::memory_order_relaxed);
+  return healthy();
 }
 
 void WritePipeline::publishFill() {
@@ -115,6 +130,7 @@ void WritePipeline::finishEntry(std::unique_lock<std::mutex>& lock) {
   target_ = nullptr;
   dropping_ = false;
   failed_.store(false, std::memory_order_relaxed);
+  failedErrno_ = 0;
   fill_ = 0;
 }
 
@@ -123,6 +139,7 @@ bool WritePipeline::drain() {
   std::unique_lock lock(mutex_);
   slotFreed_.wait(lock, [this] { return done_ == published_; });
   const bool ok = !failed_.load(std::memory_order_relaxed);
+  if (!ok) errno = failedErrno_;
   finishEntry(lock);
   return ok;
 }

@@ -48,7 +48,8 @@ class WritePipeline {
   // Both must stay until drain() or discard() returns.
   void begin(DataHasher& hasher, ExtractTarget* target);
   // Copies the bytes in, handing each full slot to the worker (waiting for
-  // a free one). False once a write on the worker has failed.
+  // a free one). False once a write on the worker has failed; errno then
+  // holds that write's cause, as if it had failed on this thread.
   bool push(const uint8_t* data, size_t n);
   // Room left in the slot being filled (n: its size). Bytes read straight
   // into it and then given to push() are not copied again.
@@ -68,6 +69,8 @@ class WritePipeline {
   void run();
   // Hands the slot being filled to the worker and waits for a free one.
   void publishFill();
+  // False after a failed write, with its errno set on the calling thread.
+  bool healthy();
   // Waits until the worker has caught up, then clears the entry's state.
   void finishEntry(std::unique_lock<std::mutex>& lock);
 
@@ -91,6 +94,8 @@ class WritePipeline {
   bool dropping_ = false;            // discard(): the worker skips what is left
   bool stopping_ = false;            // the destructor: the worker leaves when idle
   std::atomic<bool> failed_{false};  // a write failed; the caller checks it without the lock
+  int failedErrno_ = 0;  // errno of that write, given back on the caller's thread, where callers
+                         // look for the cause of a write error
   std::thread worker_;
 };
 
