@@ -99,11 +99,12 @@ int EntrySink::finish(bool keep) {
   return p->drain() ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
-bool EntrySink::pipelineFor(size_t n) {
+bool EntrySink::pipelineFor(size_t n, bool copying) {
   // The switch to the second thread happens at most once per entry, before
   // its first block or once it has grown large; what went before was hashed
-  // and written here, so the order of the bytes is kept.
-  if (!pipeline_ && !memory_ && !switchTried_ &&
+  // and written here, so the order of the bytes is kept. When only a CRC-32
+  // is left for it (testing), copying the blocks over costs more than it saves.
+  if (!pipeline_ && !memory_ && !switchTried_ && (target_ || hasher_.costly() || !copying) &&
       (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
     switchTried_ = true;
     pipeline_ = handle_.writePipeline();
@@ -112,10 +113,10 @@ bool EntrySink::pipelineFor(size_t n) {
   return pipeline_ != nullptr;
 }
 
-uint8_t* EntrySink::space(size_t& n) { return pipelineFor(0) ? pipeline_->space(n) : nullptr; }
+uint8_t* EntrySink::space(size_t& n) { return pipelineFor(0, false) ? pipeline_->space(n) : nullptr; }
 
 bool EntrySink::write(const uint8_t* data, size_t n) {
-  const bool pipelined = pipelineFor(n);
+  const bool pipelined = pipeline_ || pipelineFor(n, true);
   written_ += n;
   if (pipelined) {
     if (!pipeline_->push(data, n)) {

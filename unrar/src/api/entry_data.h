@@ -69,7 +69,8 @@ class EntrySink : public ByteSink {
 
   // Hands the entry to the second thread once it is known to be large
   // enough (n: the bytes about to be written); false when it stays here.
-  bool pipelineFor(size_t n);
+  // copying: the bytes must be copied into its buffers (not read there).
+  bool pipelineFor(size_t n, bool copying);
 };
 
 // Decrypts (when needed) and unpacks the current entry into the sink and
