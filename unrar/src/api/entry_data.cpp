@@ -119,16 +119,19 @@ bool EntrySink::write(const uint8_t* data, size_t n) {
   const bool pipelined = pipeline_ || pipelineFor(n, true);
   written_ += n;
   if (pipelined) {
+    // The caller sees each block before it is handed on, so the second
+    // thread never reads bytes a callback is still looking at.
+    if (!report(data, n)) return false;
     if (!pipeline_->push(data, n)) {
       stopCode_ = ERAR_EWRITE;
       return false;
     }
-  } else {
-    hasher_.update(data, n);
-    if (target_ && !target_->write(data, n)) {
-      stopCode_ = ERAR_EWRITE;
-      return false;
-    }
+    return true;
+  }
+  hasher_.update(data, n);
+  if (target_ && !target_->write(data, n)) {
+    stopCode_ = ERAR_EWRITE;
+    return false;
   }
   if (memory_) {
     if (memory_->size() + n > memoryLimit_) {
@@ -137,14 +140,15 @@ bool EntrySink::write(const uint8_t* data, size_t n) {
     }
     memory_->append(reinterpret_cast<const char*>(data), n);
   }
-  if (report_) {
-    reported_ = true;
-    if (!handle_.reportProgress(data, n)) {
-      stopCode_ = ERAR_UNKNOWN;
-      return false;
-    }
-  }
-  return true;
+  return report(data, n);
+}
+
+bool EntrySink::report(const uint8_t* data, size_t n) {
+  if (!report_) return true;
+  reported_ = true;
+  if (handle_.reportProgress(data, n)) return true;
+  stopCode_ = ERAR_UNKNOWN;
+  return false;
 }
 
 bool EntrySink::reportOnceIfSilent() {

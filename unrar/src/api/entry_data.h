@@ -67,6 +67,8 @@ class EntrySink : public ByteSink {
   bool switchTried_ = false;  // asked once per entry: after finish() nothing goes to the second thread
   WritePipeline* pipeline_ = nullptr;  // set once the entry's data goes to the second thread
 
+  // Reports a block to the caller's callbacks; false when told to stop.
+  bool report(const uint8_t* data, size_t n);
   // Hands the entry to the second thread once it is known to be large
   // enough (n: the bytes about to be written); false when it stays here.
   // copying: the bytes must be copied into its buffers (not read there).
