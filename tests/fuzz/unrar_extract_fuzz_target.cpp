@@ -18,6 +18,7 @@
 #include <string>
 #include <system_error>
 
+#include "api/write_pipeline.h"
 #include "fuzz_input_file.h"
 #include "unrar.h"
 
@@ -131,6 +132,8 @@ void emptyFolder(const fs::path& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Everything on this thread: a finding replays the same way every time.
+  unrar::setWorkerThreadAllowed(false);
   const Scratch& s = scratch();
   std::string path = fuzzing::inputPath(data, size);
   std::string destPath = s.dest.string() + "/";

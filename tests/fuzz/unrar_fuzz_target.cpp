@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "api/write_pipeline.h"
 #include "fuzz_input_file.h"
 #include "unrar.h"
 
@@ -47,6 +48,8 @@ void runMode(const std::string& path, unsigned mode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Everything on this thread: a finding replays the same way every time.
+  unrar::setWorkerThreadAllowed(false);
   const std::string& path = fuzzing::inputPath(data, size);
   runMode(path, RAR_OM_LIST);
   runMode(path, RAR_OM_EXTRACT);

@@ -1,14 +1,17 @@
 // Failures the system or the crypto library hardly ever gives, forced here:
-// this program defines fchmod, futimens and HMAC itself, so the library's
-// calls reach these versions, which fail on request and otherwise pass the
-// call on to the real one.
+// this program defines fchmod, futimens, write and HMAC itself, so the
+// library's calls reach these versions, which fail on request and otherwise
+// pass the call on to the real one.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
+#include <thread>
 
+#include "api/write_pipeline.h"
 #include "archive_writer.h"
 #include "corpus.h"
 #include "rar_session.h"
@@ -17,6 +20,13 @@ namespace {
 
 int g_fchmodErrno = 0;    // nonzero: fchmod fails with this
 int g_futimensErrno = 0;  // nonzero: futimens fails with this
+// Output writes: once armed, the write that reaches g_writeFailAt bytes
+// fails with ENOSPC, once. Only descriptors above the standard ones count.
+std::atomic<bool> g_writeArmed{false};
+std::atomic<long long> g_writeFailAt{0};
+std::atomic<long long> g_written{0};
+std::atomic<bool> g_writeOffCallerThread{false};
+std::thread::id g_callerThread;
 bool g_hmacFails = false;
 int g_hmacCalls = 0;
 
@@ -43,6 +53,19 @@ extern "C" int futimens(int fd, const struct timespec times[2]) {
   }
   static const auto real = realFunction<int (*)(int, const struct timespec*)>("futimens");
   return real(fd, times);
+}
+
+extern "C" ssize_t write(int fd, const void* buf, size_t n) {
+  static const auto real = realFunction<ssize_t (*)(int, const void*, size_t)>("write");
+  if (fd > 2 && g_writeArmed.load()) {
+    if (std::this_thread::get_id() != g_callerThread) g_writeOffCallerThread = true;
+    if (g_written.fetch_add(static_cast<long long>(n)) + static_cast<long long>(n) >= g_writeFailAt.load()) {
+      g_writeArmed = false;
+      errno = ENOSPC;
+      return -1;
+    }
+  }
+  return real(fd, buf, n);
 }
 
 extern "C" unsigned char* HMAC(const EVP_MD* md, const void* key, int keyLen, const unsigned char* data,
@@ -110,6 +133,54 @@ TEST(KeyedChecksums, CryptoLibraryFailureFailsTheEntry) {
     EXPECT_EQ(w.entries[0].processResult, ERAR_SUCCESS) << "a.txt is not encrypted";
     ASSERT_GT(g_hmacCalls, 0) << "b.txt's checksum is keyed";
     EXPECT_EQ(w.entries[1].processResult, fails ? ERAR_UNKNOWN : ERAR_SUCCESS);
+  }
+}
+
+// A full disk in the middle of a large entry: with the second thread the
+// failed write is seen a block or two later, yet the entry fails the same
+// way (errno included), its partial file goes, and the next entries are
+// written whole.
+TEST(OutputWriteFailures, EntryFailsAloneWithOrWithoutTheSecondThread) {
+  ScratchDir dir;
+  const fs::path path = dir / "big.rar";
+  std::vector<std::string> data;
+  testsupport::ArchiveWriter w(path.string());
+  for (unsigned i = 0; i < 3; ++i) {
+    data.emplace_back(3 * 1024 * 1024 + 17 * i, static_cast<char>('a' + i));
+    w.add({.name = "f" + std::to_string(i) + ".bin", .data = data.back()});
+  }
+  ASSERT_TRUE(w.finish());
+  g_callerThread = std::this_thread::get_id();
+  for (bool pipelined : {false, true}) {
+    for (long long failAt : {1LL, 2LL << 20}) {
+      SCOPED_TRACE(std::string(pipelined ? "pipelined" : "one thread") + ", fail at " + std::to_string(failAt));
+      const fs::path dest = dir / "out";
+      fs::remove_all(dest);
+      fs::create_directories(dest);
+      unrar::setWorkerThreadAllowed(pipelined);
+      Archive a(path, RAR_OM_EXTRACT);
+      unrar::setWorkerThreadAllowed(true);
+      g_written = 0;
+      g_writeFailAt = failAt;
+      g_writeOffCallerThread = false;
+      g_writeArmed = true;
+      // Callers explain a write error by errno, so it must hold the failed
+      // write's cause on this thread.
+      RARHeaderDataEx hd{};
+      ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+      std::string destStr = dest.string();
+      errno = 0;
+      EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_EWRITE);
+      EXPECT_EQ(errno, ENOSPC);
+      const Walk rest = a.walk(RAR_EXTRACT, dest);
+      g_writeArmed = false;
+      EXPECT_EQ(g_writeOffCallerThread.load(), pipelined) << "the writes ran where expected";
+      ASSERT_EQ(rest.entries.size(), 2u);
+      EXPECT_EQ(rest.entries[0].processResult, ERAR_SUCCESS);
+      EXPECT_EQ(rest.entries[1].processResult, ERAR_SUCCESS);
+      EXPECT_EQ(listTree(dest), (std::vector<std::string>{"f1.bin", "f2.bin"}));
+      EXPECT_TRUE(readFile(dest / "f2.bin") == data[2]);
+    }
   }
 }
 

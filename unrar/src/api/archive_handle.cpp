@@ -96,4 +96,13 @@ Decoder* ArchiveHandle::decoderFor(unsigned unpackVersion) {
   return it->second.get();
 }
 
+WritePipeline* ArchiveHandle::writePipeline() {
+  if (!useWorkerThread) return nullptr;
+  if (!pipelineTried_) {
+    pipelineTried_ = true;
+    pipeline_ = WritePipeline::start();
+  }
+  return pipeline_.get();
+}
+
 }  // namespace unrar

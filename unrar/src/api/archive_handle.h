@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/write_pipeline.h"
 #include "reader/archive_reader.h"
 #include "unpack/decoder.h"
 #include "unrar.h"
@@ -33,6 +34,9 @@ class ArchiveHandle final : public ReaderEvents {
   // The decoder for an algorithm version, kept for the archive's life so
   // solid entries continue from the previous one; null when none exists.
   Decoder* decoderFor(unsigned unpackVersion);
+  // The second thread that hashes and writes large entries, started on the
+  // first call; null in single-threaded mode or when no thread can be had.
+  WritePipeline* writePipeline();
   // The password for encrypted data: the one set, else asked for.
   bool obtainPassword();
   // Replaces the password for encrypted data, leaving no copy of the old one.
@@ -51,11 +55,16 @@ class ArchiveHandle final : public ReaderEvents {
   bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
   std::vector<uint8_t> copyBuffer;  // reused for stored data
   uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
+  bool useWorkerThread = workerThreadAllowed();  // false: everything runs on the caller's thread
 
  private:
   bool volumeMessage(std::string& name, int kind);
   std::chrono::steady_clock::time_point lastDerivationPoll_{};  // paces keepDeriving()
   std::map<unsigned, std::unique_ptr<Decoder>> decoders_;
+  bool pipelineTried_ = false;  // start() is tried once: a failure is not retried per entry
+  // Last member: joined first on destruction, while nothing it may still
+  // hold is gone.
+  std::unique_ptr<WritePipeline> pipeline_;
 };
 
 }  // namespace unrar

@@ -11,6 +11,10 @@ namespace unrar {
 namespace {
 
 constexpr size_t kCopyBlock = 1024 * 1024;
+// Entries producing less than this are hashed and written on the caller's
+// thread: handing a block or two to the second thread costs more than it
+// saves.
+constexpr uint64_t kPipelineThreshold = 256 * 1024;
 
 // The current entry's packed bytes, across volumes.
 class ReaderSource : public ByteSource {
@@ -30,11 +34,18 @@ class ReaderSource : public ByteSource {
 int copyStored(ByteSource& src, EntrySink& sink, uint64_t limit, uint64_t packedSize,
                std::vector<uint8_t>& buf) {
   const size_t wanted = static_cast<size_t>(std::clamp<uint64_t>(packedSize, 4096, kCopyBlock));
-  if (buf.size() < wanted) buf.resize(wanted);
   while (limit > 0) {
-    const size_t got = src.read(buf.data(), static_cast<size_t>(std::min<uint64_t>(buf.size(), limit)));
+    // Read straight into the second thread's buffer when the entry goes there.
+    size_t room = 0;
+    uint8_t* into = sink.space(room);
+    if (!into) {
+      if (buf.size() < wanted) buf.resize(wanted);
+      into = buf.data();
+      room = buf.size();
+    }
+    const size_t got = src.read(into, static_cast<size_t>(std::min<uint64_t>(room, limit)));
     if (got == 0) return ERAR_SUCCESS;
-    if (!sink.write(buf.data(), got)) return sink.stopCode();
+    if (!sink.write(into, got)) return sink.stopCode();
     limit -= got;
   }
   return ERAR_SUCCESS;
@@ -73,9 +84,51 @@ int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) 
 
 }  // namespace
 
+EntrySink::~EntrySink() {
+  if (pipeline_) pipeline_->discard();
+}
+
+int EntrySink::finish(bool keep) {
+  if (!pipeline_) return ERAR_SUCCESS;
+  WritePipeline* p = pipeline_;
+  pipeline_ = nullptr;
+  if (!keep) {
+    p->discard();
+    return ERAR_SUCCESS;
+  }
+  return p->drain() ? ERAR_SUCCESS : ERAR_EWRITE;
+}
+
+bool EntrySink::pipelineFor(size_t n, bool copying) {
+  // The switch to the second thread happens at most once per entry, before
+  // its first block or once it has grown large; what went before was hashed
+  // and written here, so the order of the bytes is kept. When only a CRC-32
+  // is left for it (testing), copying the blocks over costs more than it saves.
+  if (!pipeline_ && !memory_ && !switchTried_ && (target_ || hasher_.costly() || !copying) &&
+      (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
+    switchTried_ = true;
+    pipeline_ = handle_.writePipeline();
+    if (pipeline_) pipeline_->begin(hasher_, target_);
+  }
+  return pipeline_ != nullptr;
+}
+
+uint8_t* EntrySink::space(size_t& n) { return pipelineFor(0, false) ? pipeline_->space(n) : nullptr; }
+
 bool EntrySink::write(const uint8_t* data, size_t n) {
-  hasher_.update(data, n);
+  const bool pipelined = pipeline_ || pipelineFor(n, true);
   written_ += n;
+  if (pipelined) {
+    // The caller sees each block before it is handed on, so the second
+    // thread never reads bytes a callback is still looking at.
+    if (!report(data, n)) return false;
+    if (!pipeline_->push(data, n)) {
+      stopCode_ = ERAR_EWRITE;
+      return false;
+    }
+    return true;
+  }
+  hasher_.update(data, n);
   if (target_ && !target_->write(data, n)) {
     stopCode_ = ERAR_EWRITE;
     return false;
@@ -87,14 +140,15 @@ bool EntrySink::write(const uint8_t* data, size_t n) {
     }
     memory_->append(reinterpret_cast<const char*>(data), n);
   }
-  if (report_) {
-    reported_ = true;
-    if (!handle_.reportProgress(data, n)) {
-      stopCode_ = ERAR_UNKNOWN;
-      return false;
-    }
-  }
-  return true;
+  return report(data, n);
+}
+
+bool EntrySink::report(const uint8_t* data, size_t n) {
+  if (!report_) return true;
+  reported_ = true;
+  if (handle_.reportProgress(data, n)) return true;
+  stopCode_ = ERAR_UNKNOWN;
+  return false;
 }
 
 bool EntrySink::reportOnceIfSilent() {
@@ -120,6 +174,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     }
     src = dec.get();
   }
+  sink.expectSize(e.unpSize, e.unpSizeKnown);
   int rc = ERAR_SUCCESS;
   if (e.method == 0x30) {
     const bool padded = dec && e.unpSizeKnown;
@@ -144,6 +199,10 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     }
     h.solidBroken = rc != ERAR_SUCCESS;
   }
+  // The digest is complete only once the second thread has caught up; a
+  // write it failed is reported here when the decoder did not see it first.
+  const int finished = sink.finish(rc == ERAR_SUCCESS);
+  if (rc == ERAR_SUCCESS) rc = finished;
   if (rc == ERAR_SUCCESS) rc = checkDigest(h, sink, dec.get());
   // Without a password check value, bad data in an encrypted entry may just
   // mean the password does not fit this entry.

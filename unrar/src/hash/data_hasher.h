@@ -18,6 +18,9 @@ class DataHasher {
   DataHasher& operator=(const DataHasher&) = delete;
 
   void update(const uint8_t* data, size_t n);
+  // Whether hashing costs clearly more than copying the data (BLAKE2sp or
+  // the byte-wise 1.4 checksum); CRC-32 alone runs at about memcpy speed.
+  bool costly() const { return blake2_.has_value() || withChecksum14_; }
   uint32_t crc() const { return crc_; }
   uint16_t checksum14() const { return checksum14_; }
   // Finishes the BLAKE2sp digest (only once; the hasher is then spent).
