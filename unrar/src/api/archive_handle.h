@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "extract/folder_cache.h"
 #include "reader/archive_reader.h"
 #include "unpack/decoder.h"
 #include "unrar.h"
@@ -51,6 +52,7 @@ class ArchiveHandle final : public ReaderEvents {
   bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
   std::vector<uint8_t> copyBuffer;  // reused for stored data
   uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
+  FolderCache folders;  // destination folders kept open from one extracted entry to the next
 
  private:
   bool volumeMessage(std::string& name, int kind);
