@@ -3,6 +3,70 @@
 #include <ctime>
 
 namespace unrar {
+namespace {
+
+constexpr int64_t kDay = 86400;
+// A local time is read without mktime only when the zone's offset is the
+// same this far on either side: then it names exactly one instant, the
+// one mktime gives. Zones never change offset twice within it and come back.
+constexpr int64_t kSteadyReach = 2 * kDay;
+
+// Days from 1970-01-01 to the given civil date (proleptic Gregorian).
+int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+// The zone's offset from UTC at t (seconds east), or nothing.
+bool offsetAt(int64_t t, long& offset) {
+  const auto tt = static_cast<time_t>(t);
+  struct tm tm {};
+  if (!localtime_r(&tt, &tm)) return false;
+  offset = tm.tm_gmtoff;
+  return true;
+}
+
+int64_t viaMktime(uint32_t dos) {
+  struct tm tm {};
+  tm.tm_year = static_cast<int>((dos >> 25) & 0x7F) + 80;
+  tm.tm_mon = static_cast<int>((dos >> 21) & 0x0F) - 1;
+  tm.tm_mday = static_cast<int>((dos >> 16) & 0x1F);
+  tm.tm_hour = static_cast<int>((dos >> 11) & 0x1F);
+  tm.tm_min = static_cast<int>((dos >> 5) & 0x3F);
+  tm.tm_sec = static_cast<int>(dos & 0x1F) * 2;
+  tm.tm_isdst = -1;
+  const time_t t = mktime(&tm);
+  return t == static_cast<time_t>(-1) ? 0 : static_cast<int64_t>(t);
+}
+
+// The instant of a local time in the middle of a steady stretch of the
+// zone, found with localtime_r alone; false near an offset change, where
+// the local time may be missing or twice there.
+bool steadyLocalToUnix(int64_t localAsUtc, int64_t& out) {
+  long guess = 0, offset = 0;
+  if (!offsetAt(localAsUtc, guess) || !offsetAt(localAsUtc - guess, offset) || offset != guess) return false;
+  const int64_t t = localAsUtc - offset;
+  long before = 0, after = 0;
+  if (!offsetAt(t - kSteadyReach, before) || !offsetAt(t + kSteadyReach, after)) return false;
+  if (before != offset || after != offset) return false;
+  out = t;
+  return true;
+}
+
+// The last hour converted (per thread): an archive's entries are often
+// written within the same hour, and its later entries then cost no call.
+struct HourMemo {
+  uint32_t hour = UINT32_MAX;  // dos >> 11 (date and hour); UINT32_MAX: empty
+  int64_t start = 0;           // instant of that hour's minute 0, second 0
+  const char* zone = nullptr;  // tzname[0] at memo time: tzset for another TZ changes it
+};
+thread_local HourMemo t_memo;
+
+}  // namespace
 
 uint32_t unixToDosLocal(int64_t unixSeconds) {
   const auto t = static_cast<time_t>(unixSeconds);
@@ -16,18 +80,28 @@ uint32_t unixToDosLocal(int64_t unixSeconds) {
          (static_cast<uint32_t>(tm.tm_min) << 5) | static_cast<uint32_t>(tm.tm_sec / 2);
 }
 
+// mktime would do, but glibc's mktime calls tzset, which looks at
+// /etc/localtime again (a stat) on every call: per header of a large older
+// archive that was a sixth of the time. The result is mktime's for every
+// input: away from offset changes the one instant is computed directly (as
+// mktime normalises, fields beyond their range carry over linearly), and
+// near them mktime itself decides.
 int64_t dosLocalToUnix(uint32_t dos) {
-  struct tm tm {};
-  tm.tm_year = static_cast<int>((dos >> 25) & 0x7F) + 80;
-  tm.tm_mon = static_cast<int>((dos >> 21) & 0x0F) - 1;
-  tm.tm_mday = static_cast<int>((dos >> 16) & 0x1F);
-  tm.tm_hour = static_cast<int>((dos >> 11) & 0x1F);
-  tm.tm_min = static_cast<int>((dos >> 5) & 0x3F);
-  tm.tm_sec = static_cast<int>(dos & 0x1F) * 2;
-  tm.tm_isdst = -1;
-  if (tm.tm_mday == 0 || tm.tm_mon < 0) return 0;
-  const time_t t = mktime(&tm);
-  return t == static_cast<time_t>(-1) ? 0 : static_cast<int64_t>(t);
+  const int64_t year = ((dos >> 25) & 0x7F) + 1980;
+  const int64_t month = (dos >> 21) & 0x0F;
+  const int64_t day = (dos >> 16) & 0x1F;
+  if (day == 0 || month == 0) return 0;
+  const int64_t withinHour = ((dos >> 5) & 0x3F) * 60 + (dos & 0x1F) * 2;
+  const uint32_t hour = dos >> 11;
+  if (t_memo.hour == hour && t_memo.zone == ::tzname[0]) return t_memo.start + withinHour;
+
+  // Months past December carry into the next year, as mktime does.
+  const int64_t civil = daysFromCivil(year + (month - 1) / 12, (month - 1) % 12 + 1, 1) * kDay +
+                        (day - 1) * kDay + ((dos >> 11) & 0x1F) * 3600 + withinHour;
+  int64_t t = 0;
+  if (!steadyLocalToUnix(civil, t)) return viaMktime(dos);
+  t_memo = {hour, t - withinHour, ::tzname[0]};
+  return t;
 }
 
 int64_t fileTimeToUnix(uint64_t fileTime) {
