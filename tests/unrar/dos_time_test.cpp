@@ -33,6 +33,16 @@ int64_t expectedByMktime(uint32_t dos) {
   return t == static_cast<time_t>(-1) ? 0 : static_cast<int64_t>(t);
 }
 
+uint32_t expectedByLocaltime(int64_t unixSeconds) {
+  const auto t = static_cast<time_t>(unixSeconds);
+  struct tm tm {};
+  if (!localtime_r(&t, &tm)) return 0;
+  int year = tm.tm_year + 1900;
+  if (year < 1980) return dosOf(1980, 1, 1, 0, 0, 0);
+  if (year > 2107) year = 2107;
+  return dosOf(year, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+
 class ZoneScope {
  public:
   explicit ZoneScope(const char* zone) {
@@ -52,9 +62,11 @@ class ZoneScope {
 };
 
 // Zones with summer time (both hemispheres), a half-hour change, a day
-// skipped (Apia, end of 2011), and none at all.
-TEST(DosTime, LocalToUnixMatchesMktimeInEveryZone) {
-  const char* zones[] = {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Pacific/Apia"};
+// skipped (Apia, end of 2011), changes one minute past midnight (St. John's
+// in 1996), and none at all.
+TEST(DosTime, ConversionsMatchTheCLibraryInEveryZone) {
+  const char* zones[] = {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Pacific/Apia",
+                         "America/St_Johns"};
   std::mt19937 random(12345);
   for (const char* zone : zones) {
     if (std::string(zone) != "UTC" && !std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone)) {
@@ -81,6 +93,23 @@ TEST(DosTime, LocalToUnixMatchesMktimeInEveryZone) {
           const int64_t got = unrar::dosLocalToUnix(dos);
           if (got != want && ++mismatches <= 5) ADD_FAILURE() << "dos " << std::hex << dos << ": " << got << " vs " << want;
         }
+      }
+    }
+    // And back: every 7 minutes 3 seconds through the same years, so that
+    // consecutive instants share an hour, including the hours around
+    // offset changes.
+    // St. John's changed at 00:01, so an hour that starts before a change
+    // ends after it: there the steps are short enough to land on both sides.
+    const int64_t step = std::string(zone) == "America/St_Johns" ? 53 : 7 * 60 + 3;
+    for (int year : {1996, 2011, 2024}) {
+      struct tm start {};
+      start.tm_year = year - 1900;
+      start.tm_mday = 1;
+      const int64_t from = timegm(&start) - 86400;
+      for (int64_t t = from; t < from + 368 * 86400 && mismatches < 5; t += step) {
+        const uint32_t want = expectedByLocaltime(t);
+        const uint32_t got = unrar::unixToDosLocal(t);
+        if (got != want && ++mismatches <= 5) ADD_FAILURE() << "unix " << t << ": " << std::hex << got << " vs " << want;
       }
     }
     // Any field pattern at all, beyond their ranges too (month 13, day 31

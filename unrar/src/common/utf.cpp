@@ -15,7 +15,12 @@ constexpr char16_t kCp1252High[32] = {
 
 // The converters replace every malformed sequence, so text survives a
 // round trip unchanged exactly when it was valid.
-bool isValidUtf8(std::string_view text) { return utf16ToUtf8(utf8ToUtf16(text)) == text; }
+bool isValidUtf8(std::string_view text) {
+  // Most names are plain ASCII, valid as they stand: no conversion needed.
+  bool ascii = true;
+  for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+  return ascii || utf16ToUtf8(utf8ToUtf16(text)) == text;
+}
 
 std::string legacyToUtf8(std::string_view text) {
   if (isValidUtf8(text)) return std::string(text);

@@ -68,16 +68,42 @@ thread_local HourMemo t_memo;
 
 }  // namespace
 
+// The local hour of the last conversion (per thread): entries written
+// within one hour, common in an archive, then cost no localtime_r call.
+struct LocalHourMemo {
+  int64_t from = 0, to = 0;    // [from, to): the instants of that local hour
+  uint32_t dosHour = 0;        // its DOS value at minute 0, second 0
+  bool steady = false;         // the offset was checked to hold all hour
+  const char* zone = nullptr;  // tzname[0] when made
+};
+thread_local LocalHourMemo t_localHour;
+
 uint32_t unixToDosLocal(int64_t unixSeconds) {
+  LocalHourMemo& m = t_localHour;
+  if (m.zone == ::tzname[0] && unixSeconds >= m.from && unixSeconds < m.to) {
+    // A second entry in the hour: make sure no offset change falls inside
+    // it before the fields are counted on from its start.
+    long first = 0, last = 0;
+    if (!m.steady) m.steady = offsetAt(m.from, first) && offsetAt(m.to - 1, last) && first == last;
+    if (m.steady) {
+      const auto within = static_cast<uint32_t>(unixSeconds - m.from);
+      return m.dosHour | ((within / 60) << 5) | ((within % 60) / 2);
+    }
+  }
   const auto t = static_cast<time_t>(unixSeconds);
   struct tm tm {};
   if (!localtime_r(&t, &tm)) return 0;
   int year = tm.tm_year + 1900;
   if (year < 1980) return (0u << 25) | (1u << 21) | (1u << 16);  // 1980-01-01 00:00
-  if (year > 2107) year = 2107;
-  return (static_cast<uint32_t>(year - 1980) << 25) | (static_cast<uint32_t>(tm.tm_mon + 1) << 21) |
-         (static_cast<uint32_t>(tm.tm_mday) << 16) | (static_cast<uint32_t>(tm.tm_hour) << 11) |
-         (static_cast<uint32_t>(tm.tm_min) << 5) | static_cast<uint32_t>(tm.tm_sec / 2);
+  const bool clamped = year > 2107;
+  if (clamped) year = 2107;
+  const uint32_t dosHour = (static_cast<uint32_t>(year - 1980) << 25) | (static_cast<uint32_t>(tm.tm_mon + 1) << 21) |
+                           (static_cast<uint32_t>(tm.tm_mday) << 16) | (static_cast<uint32_t>(tm.tm_hour) << 11);
+  if (!clamped && tm.tm_sec < 60) {
+    const int64_t from = unixSeconds - tm.tm_min * 60 - tm.tm_sec;
+    m = {from, from + 3600, dosHour, false, ::tzname[0]};
+  }
+  return dosHour | (static_cast<uint32_t>(tm.tm_min) << 5) | static_cast<uint32_t>(tm.tm_sec / 2);
 }
 
 // mktime would do, but glibc's mktime calls tzset, which looks at
