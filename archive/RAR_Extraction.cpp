@@ -83,13 +83,17 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
       return ERAR_ECREATE;
     const std::string target =
         RestoreFolder ? destination + storedName : platform::utf16ToUtf8(destinationW + lastComponent);
-    const std::u16string targetW = platform::utf8ToUtf16(target);
-    const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
-    const TRARReplaceData incoming{
-        RestoreFolder ? storedName : platform::utf16ToUtf8(lastComponent),
-        static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};
     TRARReplace action = rrOverwrite;
-    if (platform::fileExists(target) && OnReplace) OnReplace(this, existing, incoming, action);
+    // One query per entry: the facts of the file that is there are gathered
+    // only when there is one to ask about.
+    if (OnReplace && platform::fileExists(target)) {
+      const std::u16string targetW = platform::utf8ToUtf16(target);
+      const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
+      const TRARReplaceData incoming{
+          RestoreFolder ? storedName : platform::utf16ToUtf8(lastComponent),
+          static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};
+      OnReplace(this, existing, incoming, action);
+    }
     switch (action) {
       case rrCancel:
         FAbort = true;

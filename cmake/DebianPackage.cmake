@@ -1,7 +1,7 @@
 # `cpack -G DEB` in the build folder builds quillfen_<version>_amd64.deb from
 # the install rules. Its dependencies are computed from the shared objects it
 # ships (dpkg-shlibdeps), so installing it pulls in exactly the libraries the
-# programs and libunrar.so link against.
+# programs and libunrar.so link against, plus the one loaded at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillfen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -24,6 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLFEN_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libunrar.so loads libcrypto.so.3 itself when the first encrypted item needs
+# it (it is not linked, so dpkg-shlibdeps cannot see it): named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl3 (>= 3.0.0)")
 # Plugins that Qt loads at run time, which no program links against: the
 # SVG icon engine draws the window icon, the platform plugins show windows.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-qpa-plugins")

@@ -8,6 +8,6 @@ apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
   zlib1g-dev libssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdg-utils python3 \
+  xvfb xauth xdg-utils python3 tzdata \
   librsvg2-bin desktop-file-utils appstream man-db shared-mime-info binutils \
   >/dev/null

@@ -1,8 +1,10 @@
 #include "Listing.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "Json.h"
 #include "TextFormat.h"
@@ -15,6 +17,41 @@ std::string printf_(const char* format, auto... values) {
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, format, values...);
   return buffer;
+}
+
+// The short listing writes a line per entry, a million lines for a large
+// archive: its columns are put together by hand rather than with snprintf,
+// which parsed the format again for every line.
+void appendRight(std::string& out, std::string_view text, size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out += text;
+}
+
+void appendLeft(std::string& out, std::string_view text, size_t width) {
+  out += text;
+  if (text.size() < width) out.append(width - text.size(), ' ');
+}
+
+void appendNumber(std::string& out, uint64_t value, size_t width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  appendRight(out, std::string_view(digits, static_cast<size_t>(end - digits)), width);
+}
+
+// value with at least `width` digits, zeros in front (as %0Nd).
+void appendZeroPadded(std::string& out, int value, size_t width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const std::string_view text(digits, static_cast<size_t>(end - digits));
+  if (value >= 0 && text.size() < width) out.append(width - text.size(), '0');
+  if (value < 0 && text.size() < width) {
+    // Negative: the sign stays in front of the zeros, as printf puts it.
+    out += '-';
+    out.append(width - text.size(), '0');
+    out += text.substr(1);
+    return;
+  }
+  out += text;
 }
 
 const char* methodName(uint32_t method) {
@@ -78,6 +115,14 @@ std::string printable(std::string_view text, bool keepLineBreaks) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
+    // Printable ASCII, most of any name, is copied a run at a time.
+    size_t run = i;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) - 0x20u < 0x5Fu) ++run;
+    if (run > i) {
+      out.append(text.data() + i, run - i);
+      i = run - 1;
+      continue;
+    }
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
     const bool lineBreak = c == '\n' || c == '\t';
@@ -107,7 +152,20 @@ std::string attributeText(uint32_t attributes, const std::u16string& hostOS) {
 }
 
 std::string dateTimeText(const TDateTime& t) {
-  return printf_("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  std::string out;
+  out.reserve(19);
+  appendZeroPadded(out, t.year, 4);
+  out += '-';
+  appendZeroPadded(out, t.month, 2);
+  out += '-';
+  appendZeroPadded(out, t.day, 2);
+  out += ' ';
+  appendZeroPadded(out, t.hour, 2);
+  out += ':';
+  appendZeroPadded(out, t.minute, 2);
+  out += ':';
+  appendZeroPadded(out, t.second, 2);
+  return out;
 }
 
 std::string ratioText(uint64_t packed, uint64_t unpacked) {
@@ -198,11 +256,23 @@ void ListingWriter::entry(const TRARFileItem& e) {
   if (json_) {
     write_((entries_ == 1 ? "\n" : ",\n") + entryJson(e));
   } else if (kind_ == Kind::Short) {
-    write_(printf_("%12llu %12llu %5s %s %-10s %8s ", static_cast<unsigned long long>(e.UnCompressedSize),
-                   static_cast<unsigned long long>(e.CompressedSize),
-                   ratioText(e.CompressedSize, e.UnCompressedSize).c_str(), dateTimeText(e.Time).c_str(),
-                   attributeText(e.Attributes, e.HostOS).c_str(), platform::utf16ToUtf8(e.CRC32).c_str()) +
-           displayName(e) + "\n");
+    std::string line;
+    line.reserve(128);
+    appendNumber(line, e.UnCompressedSize, 12);
+    line += ' ';
+    appendNumber(line, e.CompressedSize, 12);
+    line += ' ';
+    appendRight(line, ratioText(e.CompressedSize, e.UnCompressedSize), 5);
+    line += ' ';
+    line += dateTimeText(e.Time);
+    line += ' ';
+    appendLeft(line, attributeText(e.Attributes, e.HostOS), 10);
+    line += ' ';
+    appendRight(line, platform::utf16ToUtf8(e.CRC32), 8);
+    line += ' ';
+    line += displayName(e);
+    line += '\n';
+    write_(line);
   } else if (kind_ == Kind::Technical) {
     write_(technicalBlock(e));
   }

@@ -53,7 +53,7 @@ Session::Session(Options options, Environment env)
 void Session::print(const std::string& text, bool flush) {
   progress_.clear();
   std::fwrite(text.data(), 1, text.size(), env_.out);
-  if (flush) std::fflush(env_.out);
+  if (flush && env_.outIsTerminal) std::fflush(env_.out);
 }
 
 void Session::status(const std::string& text) {

@@ -28,6 +28,7 @@ struct Environment {
   int inputFd = 0;               // answers: passwords, volumes, replace questions
   bool inputIsTerminal = false;  // inputFd is a terminal
   bool errorIsTerminal = false;  // standard error is a terminal: show progress
+  bool outIsTerminal = false;    // out is a terminal: show each result line at once
   std::string libraryName;       // empty: the component's default
 };
 
@@ -63,7 +64,9 @@ class Session {
 
   int fail(bool succeeded);
   // Writes to standard output; the listing leaves flushing to the buffer
-  // (a line per entry), the results of t and x show each line at once.
+  // (a line per entry), the results of t and x show each line at once on a
+  // terminal. Into a file or a pipe they go out in whole buffers: a write
+  // per line would cost as much as writing a small extracted file.
   void print(const std::string& text, bool flush = true);
   // Per-entry lines and the summary: standard output, or standard error
   // when standard output carries the entries' data (-O).

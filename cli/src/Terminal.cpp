@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 
 namespace cli {
@@ -120,6 +121,9 @@ std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prom
 }
 
 void writeError(const std::string& text) {
+  // Lines still held in standard output's buffer go first, so that both
+  // streams sent to one file (2>&1) keep the order they were written in.
+  std::fflush(stdout);
   const char* data = text.data();
   size_t left = text.size();
   while (left > 0) {

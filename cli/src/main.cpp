@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   cli::Environment env;
   env.inputIsTerminal = cli::isTerminal(STDIN_FILENO);
   env.errorIsTerminal = cli::isTerminal(STDERR_FILENO);
+  env.outIsTerminal = cli::isTerminal(STDOUT_FILENO);
   cli::Session session(*parsed.options, env);
   return session.run();
 }

@@ -1,7 +1,5 @@
 #include "platform/text.h"
 
-#include <type_traits>
-
 namespace platform {
 namespace {
 
@@ -35,67 +33,65 @@ char32_t decodeOne(std::string_view text, std::size_t& i) {
   return cp;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+// Writes cp as UTF-8 at o; returns the position after it.
+char* putUtf8(char* o, char32_t cp) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *o++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *o++ = static_cast<char>(0xC0 | (cp >> 6));
+    *o++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *o++ = static_cast<char>(0xE0 | (cp >> 12));
+    *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *o++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *o++ = static_cast<char>(0xF0 | (cp >> 18));
+    *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *o++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
-}
-
-// Length of the leading run of ASCII units, which convert one for one. Names
-// and texts are mostly ASCII, so both conversions copy that run in one step
-// and decode only from the first other unit on (a listing of a million
-// entries converts every name twice).
-template <typename Unit>
-std::size_t asciiPrefix(std::basic_string_view<Unit> text) {
-  std::size_t i = 0;
-  while (i < text.size() && static_cast<std::make_unsigned_t<Unit>>(text[i]) < 0x80) ++i;
-  return i;
-}
-
-template <typename To, typename From>
-std::basic_string<To> widenAscii(std::basic_string_view<From> text, std::size_t count) {
-  std::basic_string<To> out;
-  out.reserve(text.size());
-  out.resize(count);
-  for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<To>(text[i]);
-  return out;
+  return o;
 }
 
 }  // namespace
 
 std::u16string utf8ToUtf16(std::string_view text) {
-  std::size_t i = asciiPrefix(text);
-  std::u16string out = widenAscii<char16_t>(text, i);
+  // Never more code units than bytes (a four-byte sequence gives two, a
+  // malformed byte one), so the result is written in place and cut to size.
+  std::u16string out(text.size(), u'\0');
+  char16_t* o = out.data();
+  std::size_t i = 0;
   while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      *o++ = byte;
+      ++i;
+      continue;
+    }
     const char32_t cp = decodeOne(text, i);
     if (cp >= 0x10000) {
       const char32_t v = cp - 0x10000;
-      out += static_cast<char16_t>(0xD800 + (v >> 10));
-      out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+      *o++ = static_cast<char16_t>(0xD800 + (v >> 10));
+      *o++ = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
     } else {
-      out += static_cast<char16_t>(cp);
+      *o++ = static_cast<char16_t>(cp);
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {
-  const std::size_t ascii = asciiPrefix(text);
-  std::string out = widenAscii<char>(text, ascii);
-  for (std::size_t i = ascii; i < text.size(); ++i) {
+  // At most three bytes per code unit (a surrogate pair gives four for
+  // two), so the result is written in place and cut to size.
+  std::string out(text.size() * 3, '\0');
+  char* o = out.data();
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t u = text[i];
+    if (u < 0x80) {
+      *o++ = static_cast<char>(u);
+      continue;
+    }
     char32_t cp = u;
     if (u >= 0xD800 && u <= 0xDBFF) {
       if (i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -107,8 +103,9 @@ std::string utf16ToUtf8(std::u16string_view text) {
     } else if (u >= 0xDC00 && u <= 0xDFFF) {
       cp = kReplacement;
     }
-    appendUtf8(out, cp);
+    o = putUtf8(o, cp);
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 

@@ -235,6 +235,37 @@ TEST(Listing, NamesShowWhatTheEntryIsAndTotalsNeverWrap) {
       << text.substr(text.size() - 200);
 }
 
+// The short listing's line is put together by hand; it keeps the columns
+// of "%12llu %12llu %5s %s %-10s %8s NAME" with "%04d-%02d-%02d %02d:%02d:%02d".
+TEST(Listing, ShortLineKeepsItsColumns) {
+  const struct {
+    uint64_t unpacked, packed;
+    TDateTime time;
+    const char* want;
+  } cases[] = {
+      {1234, 617, {2024, 7, 4, 9, 5, 2},
+       "        1234          617   50% 2024-07-04 09:05:02 -rw-r--r--     ABCD f.txt\n"},
+      {0, 0, {0, 0, 0, 0, 0, 0}, "           0            0     - 0000-00-00 00:00:00 -rw-r--r--     ABCD f.txt\n"},
+      {UINT64_MAX, 1, {12345, 12, 31, 23, 59, 58},
+       "18446744073709551615            1    0% 12345-12-31 23:59:58 -rw-r--r--     ABCD f.txt\n"},
+  };
+  for (const auto& c : cases) {
+    TRARFileItem e;
+    e.FileNameW = u"f.txt";
+    e.UnCompressedSize = c.unpacked;
+    e.CompressedSize = c.packed;
+    e.Time = c.time;
+    e.Attributes = 0100644;
+    e.HostOS = u"Unix";
+    e.CRC32 = u"ABCD";
+    std::string text;
+    cli::ListingWriter writer(cli::ListingWriter::Kind::Short, false, "a.rar", [&](const std::string& t) { text += t; });
+    writer.entry(e);
+    EXPECT_NE(text.find(c.want), std::string::npos) << text;
+  }
+  EXPECT_EQ(cli::dateTimeText({-5, 1, 2, 3, 4, 5}), "-005-01-02 03:04:05") << "as %04d puts a sign";
+}
+
 TEST(Patterns, SelectByShellPatternsFoldersAndExcludes) {
   const struct {
     const char* pattern;

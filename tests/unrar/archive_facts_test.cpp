@@ -151,10 +151,20 @@ TEST(Comments, BothFamiliesReadAndCutToFit) {
     Archive small(testsupport::corpusFile(path), RAR_OM_LIST, nullptr, 4);
     EXPECT_EQ(small.cmtState, unsigned{ERAR_SMALL_BUF}) << path;
     EXPECT_EQ(std::string(small.commentBuffer()), text.substr(0, 3)) << path;
+
+    // No buffer: the comment is not decoded, but its presence is still told.
+    Archive unasked(testsupport::corpusFile(path), RAR_OM_LIST, nullptr, 0);
+    EXPECT_EQ(unasked.openResult, ERAR_SUCCESS) << path;
+    EXPECT_EQ(unasked.cmtState, unsigned{ERAR_SMALL_BUF}) << path;
+    EXPECT_EQ(unasked.cmtSize, 0u) << path;
+    EXPECT_TRUE(unasked.flags & RAR_ARC_COMMENT) << path;
   }
-  Archive none(testsupport::corpusFile("libarchive/test_read_format_rar5_stored.rar"), RAR_OM_LIST);
-  EXPECT_EQ(none.cmtState, 0u);
-  EXPECT_FALSE(none.flags & RAR_ARC_COMMENT);
+  for (const unsigned bufferSize : {65536u, 0u}) {
+    Archive none(testsupport::corpusFile("libarchive/test_read_format_rar5_stored.rar"), RAR_OM_LIST, nullptr,
+                 bufferSize);
+    EXPECT_EQ(none.cmtState, 0u);
+    EXPECT_FALSE(none.flags & RAR_ARC_COMMENT);
+  }
 }
 
 TEST(Comments, WrittenCommentComesBackExactly) {

@@ -1,10 +1,10 @@
 // Failures the system or the crypto library hardly ever gives, forced here:
-// this program defines fchmod, futimens, write and HMAC itself, so the
-// library's calls reach these versions, which fail on request and otherwise
-// pass the call on to the real one.
+// this program defines fchmod, futimens and write itself, so the library's
+// calls reach these versions, which fail on request and otherwise pass the
+// call on to the real one; the crypto library's functions are replaced in
+// the table the library loads them into.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include "api/write_pipeline.h"
 #include "archive_writer.h"
 #include "corpus.h"
+#include "crypt/crypto_library.h"
 #include "rar_session.h"
 
 namespace {
@@ -29,10 +30,18 @@ std::atomic<bool> g_writeOffCallerThread{false};
 std::thread::id g_callerThread;
 bool g_hmacFails = false;
 int g_hmacCalls = 0;
+decltype(&::HMAC) g_realHmac = nullptr;
 
 template <typename F>
 F realFunction(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+unsigned char* countingHmac(const EVP_MD* md, const void* key, int keyLen, const unsigned char* data, size_t n,
+                            unsigned char* out, unsigned int* outLen) {
+  ++g_hmacCalls;
+  if (g_hmacFails) return nullptr;
+  return g_realHmac(md, key, keyLen, data, n, out, outLen);
 }
 
 }  // namespace
@@ -66,15 +75,6 @@ extern "C" ssize_t write(int fd, const void* buf, size_t n) {
     }
   }
   return real(fd, buf, n);
-}
-
-extern "C" unsigned char* HMAC(const EVP_MD* md, const void* key, int keyLen, const unsigned char* data,
-                               size_t n, unsigned char* out, unsigned int* outLen) {
-  ++g_hmacCalls;
-  if (g_hmacFails) return nullptr;
-  static const auto real = realFunction<unsigned char* (*)(const EVP_MD*, const void*, int, const unsigned char*,
-                                                           size_t, unsigned char*, unsigned int*)>("HMAC");
-  return real(md, key, keyLen, data, n, out, outLen);
 }
 
 namespace unrartest {
@@ -121,6 +121,10 @@ TEST(ModeAndTimeFailures, OnlyAnIoErrorFailsTheEntry) {
 TEST(KeyedChecksums, CryptoLibraryFailureFailsTheEntry) {
   QUILLFEN_REQUIRE_CORPUS();
   const fs::path path = testsupport::corpusFile("libarchive/test_read_format_rar5_encrypted.rar");
+  unrar::CryptoLibrary* crypto = unrar::reloadCryptoLibraryForTesting(nullptr);
+  ASSERT_NE(crypto, nullptr);
+  g_realHmac = crypto->hmac;
+  crypto->hmac = countingHmac;
   for (bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "HMAC fails" : "HMAC works");
     CallbackLog log;
@@ -134,6 +138,53 @@ TEST(KeyedChecksums, CryptoLibraryFailureFailsTheEntry) {
     ASSERT_GT(g_hmacCalls, 0) << "b.txt's checksum is keyed";
     EXPECT_EQ(w.entries[1].processResult, fails ? ERAR_UNKNOWN : ERAR_SUCCESS);
   }
+  crypto->hmac = g_realHmac;
+}
+
+// The crypto library is loaded only when an encrypted entry needs it. When
+// it cannot be loaded, the plain entries of the same archive still read and
+// the encrypted ones fail as having no cipher; once it loads, they decrypt.
+TEST(CryptoLibraryLoading, MissingLibraryFailsOnlyEncryptedEntriesAndClearly) {
+  QUILLFEN_REQUIRE_CORPUS();
+  struct Case {
+    const char* archive;
+    const char* password;
+    bool encryptedHeaders;
+  };
+  const Case cases[] = {
+      {"libarchive/test_read_format_rar5_encrypted.rar", "password", false},
+      {"libarchive/test_read_format_rar4_encrypted.rar", "password", false},
+      {"libarchive/test_read_format_rar5_encrypted_filenames.rar", "password", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.archive);
+    const fs::path path = testsupport::corpusFile(c.archive);
+    for (const bool loads : {false, true}) {
+      SCOPED_TRACE(loads ? "library loads" : "library missing");
+      EXPECT_EQ(unrar::reloadCryptoLibraryForTesting(loads ? nullptr : "libquillfen-no-such-crypto.so.3") != nullptr,
+                loads);
+      CallbackLog log;
+      log.password = c.password;
+      log.laterPasswords = {"password2"};
+      Walk w = Archive(path, RAR_OM_EXTRACT, &log).walk(RAR_TEST);
+      if (c.encryptedHeaders) {
+        if (loads) {
+          EXPECT_EQ(w.endCode, ERAR_END_ARCHIVE);
+          EXPECT_FALSE(w.entries.empty());
+        } else {
+          EXPECT_EQ(w.openResult == ERAR_SUCCESS ? w.endCode : w.openResult, ERAR_UNKNOWN_FORMAT);
+          EXPECT_TRUE(w.entries.empty());
+        }
+        continue;
+      }
+      ASSERT_EQ(w.entries.size(), 4u);
+      for (const Entry& e : w.entries) {
+        const bool encrypted = e.flags & RAR_HDR_ENCRYPTED;
+        EXPECT_EQ(e.processResult, encrypted && !loads ? ERAR_UNKNOWN_FORMAT : ERAR_SUCCESS) << e.name;
+      }
+    }
+  }
+  unrar::reloadCryptoLibraryForTesting(nullptr);
 }
 
 // A full disk in the middle of a large entry: with the second thread the

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "archive_writer.h"
 #include "rar_session.h"
 
@@ -111,6 +114,93 @@ TEST_F(SafeExtraction, ChecksumFailureKeepsTheOldFileAndLeavesNoPart) {
   EXPECT_EQ(w.entries.at(1).processResult, ERAR_BAD_DATA);
   EXPECT_EQ(readFile(dest() / "keep.txt"), "original");
   EXPECT_EQ(listTree(dest()), std::vector<std::string>{"keep.txt"});
+}
+
+// Stopped part way, after its first block reached the disk: a new file is
+// removed whole, and a file that was there keeps its old content.
+TEST_F(SafeExtraction, StoppedEntryLeavesNoPartAndKeepsTheOldFile) {
+  {
+    ArchiveWriter w((root / "a.rar").string());
+    w.add({.name = "big.bin", .data = std::string(3 * 1024 * 1024, 'b')});
+    ASSERT_TRUE(w.finish());
+  }
+  for (const bool existed : {false, true}) {
+    SCOPED_TRACE(existed ? "replacing a file" : "new file");
+    fs::remove_all(dest());
+    fs::create_directories(dest());
+    if (existed) writeFile(dest() / "big.bin", "old");
+    CallbackLog log;
+    log.stopProcessingAfter = 1;
+    Walk w = Archive(root / "a.rar", RAR_OM_EXTRACT, &log).walk(RAR_EXTRACT, dest());
+    ASSERT_EQ(w.entries.size(), 1u);
+    EXPECT_EQ(w.entries[0].processResult, ERAR_UNKNOWN);
+    EXPECT_GE(log.processed, 1u) << "stopped after data was written, not before";
+    EXPECT_EQ(listTree(dest()), existed ? std::vector<std::string>{"big.bin"} : std::vector<std::string>{});
+    if (existed) {
+      EXPECT_EQ(readFile(dest() / "big.bin"), "old");
+    }
+  }
+}
+
+// The library keeps the folders it extracts into open from one entry to the
+// next. Whatever happens to such a folder between two entries, the later
+// entries go into that same folder (wherever it was moved) or where a fresh
+// walk from the destination puts them, and never through a link.
+TEST_F(SafeExtraction, FoldersKeptBetweenEntriesAreNeverReachedThroughALink) {
+  {
+    ArchiveWriter w((root / "a.rar").string());
+    w.add({.name = "sub/first.txt", .data = "1"});
+    w.add({.name = "sub/second.txt", .data = "2"});
+    w.add({.name = "sub/inner/third.txt", .data = "3"});
+    ASSERT_TRUE(w.finish());
+  }
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dest, const fs::path& victim)> between;
+    int laterResult;  // for second.txt and sub/inner/third.txt
+    std::vector<std::string> destAfter;
+  };
+  const std::vector<Case> cases = {
+      {"folder replaced by a link",
+       [](const fs::path& d, const fs::path& v) {
+         fs::remove_all(d / "sub");
+         fs::create_directory_symlink(v, d / "sub");
+       },
+       ERAR_ECREATE, {"sub"}},
+      {"folder moved aside and a link put in its place",
+       [](const fs::path& d, const fs::path& v) {
+         fs::rename(d / "sub", d / "moved");
+         fs::create_directory_symlink(v, d / "sub");
+       },
+       ERAR_SUCCESS, {"moved/first.txt", "moved/inner/third.txt", "moved/second.txt", "sub"}},
+      {"folder removed", [](const fs::path& d, const fs::path&) { fs::remove_all(d / "sub"); }, ERAR_SUCCESS,
+       {"sub/inner/third.txt", "sub/second.txt"}},
+      {"destination removed", [](const fs::path& d, const fs::path&) { fs::remove_all(d); }, ERAR_SUCCESS,
+       {"sub/inner/third.txt", "sub/second.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dest());
+    fs::remove_all(root / "victim");
+    fs::create_directories(dest());
+    fs::create_directories(root / "victim");
+    Archive a(root / "a.rar", RAR_OM_EXTRACT);
+    std::string destStr = dest().string();
+    RARHeaderDataEx hd{};
+    ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+    ASSERT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_SUCCESS);
+    c.between(dest(), root / "victim");
+    ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+    EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), c.laterResult);
+    ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+    EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), c.laterResult);
+    EXPECT_TRUE(fs::is_empty(root / "victim"));
+    std::vector<std::string> found;
+    for (const auto& item : fs::recursive_directory_iterator(dest()))
+      if (!item.is_directory() || item.is_symlink()) found.push_back(item.path().lexically_relative(dest()).string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, c.destAfter);
+  }
 }
 
 TEST_F(SafeExtraction, BlakeDigestIsVerified) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/write_pipeline.h"
+#include "extract/folder_cache.h"
 #include "reader/archive_reader.h"
 #include "unpack/decoder.h"
 #include "unrar.h"
@@ -56,6 +57,7 @@ class ArchiveHandle final : public ReaderEvents {
   std::vector<uint8_t> copyBuffer;  // reused for stored data
   uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
   bool useWorkerThread = workerThreadAllowed();  // false: everything runs on the caller's thread
+  FolderCache folders;  // destination folders kept open from one extracted entry to the next
 
  private:
   bool volumeMessage(std::string& name, int kind);

@@ -1,6 +1,5 @@
 #include "common/utf.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace unrar {
@@ -15,10 +14,11 @@ constexpr char16_t kCp1252High[32] = {
 }  // namespace
 
 // The converters replace every malformed sequence, so text survives a
-// round trip unchanged exactly when it was valid. Plain ASCII, which most
-// names are, is valid as it stands and skips the two conversions.
+// round trip unchanged exactly when it was valid.
 bool isValidUtf8(std::string_view text) {
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+  // Most names are plain ASCII, valid as they stand: no conversion needed.
+  bool ascii = true;
+  for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
   return ascii || utf16ToUtf8(utf8ToUtf16(text)) == text;
 }
 

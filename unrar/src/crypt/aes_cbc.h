@@ -10,6 +10,8 @@ typedef struct evp_cipher_ctx_st EVP_CIPHER_CTX;
 
 namespace unrar {
 
+struct CryptoLibrary;
+
 class AesCbcDecryptor {
  public:
   static constexpr size_t kBlock = 16;
@@ -20,13 +22,14 @@ class AesCbcDecryptor {
   AesCbcDecryptor& operator=(const AesCbcDecryptor&) = delete;
 
   // keyBytes: 16 (AES-128) or 32 (AES-256). False when the cipher cannot
-  // be set up.
+  // be set up (also when the crypto library cannot be loaded).
   bool start(const uint8_t* key, size_t keyBytes, const uint8_t* iv);
   // n must be a multiple of kBlock; false on failure (data then unchanged
   // or partly decrypted, and must not be used).
   bool decrypt(uint8_t* data, size_t n);
 
  private:
+  const CryptoLibrary* crypto_;  // null when the crypto library cannot be loaded
   EVP_CIPHER_CTX* ctx_;
   bool started_ = false;
 };

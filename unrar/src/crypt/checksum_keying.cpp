@@ -1,17 +1,16 @@
 #include "crypt/checksum_keying.h"
 
-#include <openssl/crypto.h>
-#include <openssl/hmac.h>
-#include <openssl/sha.h>
-
 #include <array>
+
+#include "crypt/crypto_library.h"
 
 namespace unrar {
 namespace {
 
 bool hmacSha256(const SecretArray<32>& key, const uint8_t* msg, size_t n, std::array<uint8_t, 32>& out) {
+  const CryptoLibrary* crypto = cryptoLibrary();
   unsigned len = 0;
-  return HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), msg, n, out.data(), &len) != nullptr &&
+  return crypto && crypto->hmac(crypto->sha256(), key.data(), static_cast<int>(key.size()), msg, n, out.data(), &len) != nullptr &&
          len == out.size();
 }
 
@@ -34,13 +33,13 @@ bool keyedBlake2(const SecretArray<32>& hashKey, const Blake2Digest& plain, Blak
 
 bool checkValueIntact(const uint8_t* stored, size_t size) {
   if (size != 12) return false;
+  const CryptoLibrary* crypto = cryptoLibrary();
   uint8_t digest[SHA256_DIGEST_LENGTH];
-  SHA256(stored, 8, digest);
-  return CRYPTO_memcmp(digest, stored + 8, 4) == 0;
+  return crypto && crypto->sha256OneShot(stored, 8, digest) != nullptr && sameBytes(digest, stored + 8, 4);
 }
 
 bool passwordMatches(const NewFamilyKeys& keys, const uint8_t* stored) {
-  return CRYPTO_memcmp(keys.check.data(), stored, keys.check.size()) == 0;
+  return sameBytes(keys.check.data(), stored, keys.check.size());
 }
 
 }  // namespace unrar

@@ -1,27 +1,28 @@
 #include "crypt/key_derivation.h"
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/utf.h"
+#include "crypt/crypto_library.h"
 #include "crypt/old_family_sha1.h"
 
 namespace unrar {
 namespace {
 
+// Callers check that the crypto library is loaded before any digest is made.
 struct MdCtxFree {
-  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+  void operator()(EVP_MD_CTX* c) const { cryptoLibrary()->mdCtxFree(c); }
 };
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 
-MdCtx newDigest(const EVP_MD* md) {
-  MdCtx ctx(EVP_MD_CTX_new());
-  if (ctx && EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) ctx.reset();
+MdCtx newContext(const CryptoLibrary& crypto) { return MdCtx(crypto.mdCtxNew()); }
+
+MdCtx newDigest(const CryptoLibrary& crypto, const EVP_MD* md) {
+  MdCtx ctx = newContext(crypto);
+  if (ctx && crypto.digestInit(ctx.get(), md, nullptr) != 1) ctx.reset();
   return ctx;
 }
 
@@ -34,32 +35,37 @@ constexpr uint32_t kOldFamilyIvStep = kOldFamilyRounds / 16;
 // of the many PBKDF2 rounds costs two state copies and two short hashes.
 class HmacSha256 {
  public:
+  explicit HmacSha256(const CryptoLibrary& crypto) : c_(crypto) {}
+
   bool init(const uint8_t* key, size_t n) {
     SecretArray<64> block;
-    if (n > block.size()) SHA256(key, n, block.data());
-    else std::copy(key, key + n, block.data());
+    if (n > block.size()) {
+      if (!c_.sha256OneShot(key, n, block.data())) return false;
+    } else {
+      std::copy(key, key + n, block.data());
+    }
     SecretArray<64> pad;
     for (size_t i = 0; i < pad.size(); ++i) pad.data()[i] = block.data()[i] ^ 0x36;
-    inner_ = newDigest(EVP_sha256());
-    if (!inner_ || EVP_DigestUpdate(inner_.get(), pad.data(), pad.size()) != 1) return false;
+    inner_ = newDigest(c_, c_.sha256());
+    if (!inner_ || c_.digestUpdate(inner_.get(), pad.data(), pad.size()) != 1) return false;
     for (size_t i = 0; i < pad.size(); ++i) pad.data()[i] = block.data()[i] ^ 0x5c;
-    outer_ = newDigest(EVP_sha256());
-    if (!outer_ || EVP_DigestUpdate(outer_.get(), pad.data(), pad.size()) != 1) return false;
-    work_.reset(EVP_MD_CTX_new());
+    outer_ = newDigest(c_, c_.sha256());
+    if (!outer_ || c_.digestUpdate(outer_.get(), pad.data(), pad.size()) != 1) return false;
+    work_ = newContext(c_);
     return work_ != nullptr;
   }
 
   bool mac(const uint8_t* msg, size_t n, uint8_t out[32]) {
     SecretArray<32> innerHash;
-    return EVP_MD_CTX_copy_ex(work_.get(), inner_.get()) == 1 &&
-           EVP_DigestUpdate(work_.get(), msg, n) == 1 &&
-           EVP_DigestFinal_ex(work_.get(), innerHash.data(), nullptr) == 1 &&
-           EVP_MD_CTX_copy_ex(work_.get(), outer_.get()) == 1 &&
-           EVP_DigestUpdate(work_.get(), innerHash.data(), innerHash.size()) == 1 &&
-           EVP_DigestFinal_ex(work_.get(), out, nullptr) == 1;
+    return c_.mdCtxCopy(work_.get(), inner_.get()) == 1 && c_.digestUpdate(work_.get(), msg, n) == 1 &&
+           c_.digestFinal(work_.get(), innerHash.data(), nullptr) == 1 &&
+           c_.mdCtxCopy(work_.get(), outer_.get()) == 1 &&
+           c_.digestUpdate(work_.get(), innerHash.data(), innerHash.size()) == 1 &&
+           c_.digestFinal(work_.get(), out, nullptr) == 1;
   }
 
  private:
+  const CryptoLibrary& c_;
   MdCtx inner_, outer_, work_;
 };
 
@@ -113,10 +119,15 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
     return true;
   }
 
+  const CryptoLibrary* crypto = cryptoLibrary();
+  if (!crypto) {
+    wipe(raw.data(), raw.size());
+    return false;
+  }
   const size_t roundSize = raw.size() + 3;
   std::vector<uint8_t> batch(roundSize * kOldFamilyBatch);
-  MdCtx sha = newDigest(EVP_sha1());
-  MdCtx snapshot(EVP_MD_CTX_new());
+  MdCtx sha = newDigest(*crypto, crypto->sha1());
+  MdCtx snapshot = newContext(*crypto);
   bool ok = sha && snapshot;
   SecretArray<20> digest;
   for (uint32_t round = 0; ok && round < kOldFamilyRounds;) {
@@ -131,15 +142,15 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
       *p++ = static_cast<uint8_t>(r >> 8);
       *p++ = static_cast<uint8_t>(r >> 16);
     }
-    ok = EVP_DigestUpdate(sha.get(), batch.data(), static_cast<size_t>(p - batch.data())) == 1;
+    ok = crypto->digestUpdate(sha.get(), batch.data(), static_cast<size_t>(p - batch.data())) == 1;
     if (ok && end - 1 == ivRound) {
-      ok = EVP_MD_CTX_copy_ex(snapshot.get(), sha.get()) == 1 &&
-           EVP_DigestFinal_ex(snapshot.get(), digest.data(), nullptr) == 1;
+      ok = crypto->mdCtxCopy(snapshot.get(), sha.get()) == 1 &&
+           crypto->digestFinal(snapshot.get(), digest.data(), nullptr) == 1;
       out.iv[ivRound / kOldFamilyIvStep] = digest.data()[19];
     }
     round = end;
   }
-  ok = ok && EVP_DigestFinal_ex(sha.get(), digest.data(), nullptr) == 1;
+  ok = ok && crypto->digestFinal(sha.get(), digest.data(), nullptr) == 1;
   if (ok) keyFromDigest(digest.data(), out);
   wipe(batch.data(), batch.size());
   wipe(raw.data(), raw.size());
@@ -149,7 +160,9 @@ bool deriveOldFamilyKey(std::string_view passwordUtf8, const uint8_t* salt, size
 Derivation deriveNewFamilyKeys(std::string_view passwordUtf8, const uint8_t* salt, unsigned log2Count,
                                NewFamilyKeys& out, const KeepGoing& keepGoing) {
   if (log2Count > kMaxKdfLog2Count) return Derivation::Failed;
-  HmacSha256 prf;
+  const CryptoLibrary* crypto = cryptoLibrary();
+  if (!crypto) return Derivation::Failed;
+  HmacSha256 prf(*crypto);
   if (!prf.init(reinterpret_cast<const uint8_t*>(passwordUtf8.data()), passwordUtf8.size()))
     return Derivation::Failed;
   // First block of PBKDF2: U1 = PRF(salt || 00 00 00 01), then

@@ -2,7 +2,7 @@
 // so no copy of a secret outlives the object that needed it.
 #pragma once
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 #include <array>
 #include <cstddef>
@@ -11,8 +11,17 @@
 
 namespace unrar {
 
+// explicit_bzero: a clearing the compiler may not drop as a dead store.
 inline void wipe(void* data, size_t n) {
-  if (n) OPENSSL_cleanse(data, n);
+  if (n) ::explicit_bzero(data, n);
+}
+
+// Compares in time that depends only on n, so a check value or digest
+// cannot be found byte by byte from how long a refusal takes.
+inline bool sameBytes(const uint8_t* a, const uint8_t* b, size_t n) {
+  uint8_t diff = 0;
+  for (size_t i = 0; i < n; ++i) diff = static_cast<uint8_t>(diff | (a[i] ^ b[i]));
+  return diff == 0;
 }
 inline void wipe(std::string& s) { wipe(s.data(), s.size()); }
 inline void wipe(std::u16string& s) { wipe(s.data(), s.size() * sizeof(char16_t)); }

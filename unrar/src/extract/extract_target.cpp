@@ -20,6 +20,8 @@ std::string temporaryName() {
   return ".qf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
+bool outOfDescriptors() { return errno == EMFILE || errno == ENFILE; }
+
 // Modification time, and access time where the header keeps one.
 int setTimes(int fd, const EntryHeader& e) {
   struct timespec times[2];
@@ -45,33 +47,74 @@ bool applyModeAndTime(int fd, mode_t mode, const EntryHeader& e) {
 }  // namespace
 
 int ExtractTarget::prepare(const std::string& storedName, const char* destPath, const char* destName) {
-  std::string root;
   if (destName && *destName) {
     const std::string name(destName);
     const size_t slash = name.rfind('/');
-    root = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    rootPath_ = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
     components_ = {name.substr(slash == std::string::npos ? 0 : slash + 1)};
     if (components_[0].empty() || components_[0] == "." || components_[0] == "..") return ERAR_ECREATE;
   } else {
-    root = destPath && *destPath ? destPath : ".";
+    rootPath_ = destPath && *destPath ? destPath : ".";
     components_ = cleanStoredPath(storedName);
     if (components_.empty()) return ERAR_ECREATE;
   }
-  if (const int rc = openDestinationRoot(root, root_)) return rc;
-  return openFolderBelow(root_.get(), components_, components_.size() - 1, true, parent_);
+  return openParent();
+}
+
+int ExtractTarget::openParent() {
+  int rc = folders_.root(rootPath_, root_);
+  if (rc == ERAR_SUCCESS) rc = folders_.folder(components_, components_.size() - 1, parent_);
+  if (rc == ERAR_SUCCESS || !outOfDescriptors()) return rc;
+  // The kept folders may be what holds the descriptors: let them go.
+  folders_.forget();
+  rc = folders_.root(rootPath_, root_);
+  if (rc == ERAR_SUCCESS) rc = folders_.folder(components_, components_.size() - 1, parent_);
+  return rc;
+}
+
+template <typename Attempt>
+int ExtractTarget::retryingStaleParent(Attempt&& attempt) {
+  const int fd = attempt();
+  if (fd >= 0 || (errno != ENOENT && !outOfDescriptors())) return fd;
+  // A kept folder (or the destination) was removed since it was opened, or
+  // the kept folders hold the last descriptors: forget every kept handle and
+  // reach the folder again from its path.
+  folders_.forget();
+  if (openParent() != ERAR_SUCCESS) return -1;
+  return attempt();
 }
 
 int ExtractTarget::createFolder(const EntryHeader& e) {
+  const size_t n = components_.size();
   UniqueFd folder;
-  if (const int rc = openFolderBelow(parent_.get(), {components_.back()}, 1, true, folder)) return rc;
+  int rc = openFolderBelow(parent_, components_, n - 1, n, true, folder);
+  if (rc != ERAR_SUCCESS && (errno == ENOENT || outOfDescriptors())) {
+    // The kept parent folder was removed meanwhile (or the kept folders hold
+    // the last descriptors): reach it again by path.
+    folders_.forget();
+    rc = openParent();
+    if (rc == ERAR_SUCCESS) rc = openFolderBelow(parent_, components_, n - 1, n, true, folder);
+  }
+  if (rc != ERAR_SUCCESS) return rc;
   return applyModeAndTime(folder.get(), folderModeFor(e), e) ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
 int ExtractTarget::beginFile() {
+  // Nothing under the final name: write it there directly.
+  const int direct = retryingStaleParent([&] {
+    return ::openat(parent_, components_.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0600);
+  });
+  if (direct >= 0) {
+    temp_.reset(direct);
+    createdInPlace_ = true;
+    return ERAR_SUCCESS;
+  }
+  if (errno != EEXIST) return ERAR_ECREATE;
+  // Something is there: write beside it and replace it only on success.
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName_ = temporaryName();
-    temp_.reset(::openat(parent_.get(), tempName_.c_str(),
-                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    temp_.reset(::openat(parent_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (temp_.valid()) return ERAR_SUCCESS;
     if (errno != EEXIST) break;
   }
@@ -102,11 +145,15 @@ int ExtractTarget::commitFile(const EntryHeader& e) {
     abandon();
     return ERAR_ECLOSE;
   }
+  if (createdInPlace_) {
+    createdInPlace_ = false;
+    return ERAR_SUCCESS;
+  }
   return moveIntoPlace();
 }
 
 int ExtractTarget::moveIntoPlace() {
-  if (::renameat(parent_.get(), tempName_.c_str(), parent_.get(), components_.back().c_str()) != 0) {
+  if (::renameat(parent_, tempName_.c_str(), parent_, components_.back().c_str()) != 0) {
     abandon();
     return ERAR_ECREATE;
   }
@@ -125,27 +172,32 @@ int ExtractTarget::placeMadeEntry(const std::function<int(const char*)>& make) {
 
 void ExtractTarget::abandon() {
   temp_.reset();
-  if (!tempName_.empty() && parent_.valid()) ::unlinkat(parent_.get(), tempName_.c_str(), 0);
+  if (parent_ >= 0) {
+    // The file made under the final name is ours (O_EXCL): remove it whole.
+    if (createdInPlace_) ::unlinkat(parent_, components_.back().c_str(), 0);
+    if (!tempName_.empty()) ::unlinkat(parent_, tempName_.c_str(), 0);
+  }
+  createdInPlace_ = false;
   tempName_.clear();
 }
 
 int ExtractTarget::createSymlink(const std::string& target) {
   const std::vector<std::string> linkDir(components_.begin(), components_.end() - 1);
   if (!linkTargetStaysInside(linkDir, target)) return ERAR_ECREATE;
-  return placeMadeEntry([&](const char* temp) { return ::symlinkat(target.c_str(), parent_.get(), temp); });
+  return placeMadeEntry([&](const char* temp) { return ::symlinkat(target.c_str(), parent_, temp); });
 }
 
 int ExtractTarget::linkToExtracted(const std::string& archiveTarget, bool copy, const EntryHeader& e) {
   const std::vector<std::string> target = cleanStoredPath(archiveTarget);
   if (target.empty()) return ERAR_ECREATE;
   UniqueFd targetDir;
-  if (const int rc = openFolderBelow(root_.get(), target, target.size() - 1, false, targetDir)) return rc;
+  if (const int rc = openFolderBelow(root_, target, 0, target.size() - 1, false, targetDir)) return rc;
   UniqueFd source(::openat(targetDir.get(), target.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   struct stat st {};
   if (!source.valid() || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ERAR_ECREATE;
   if (!copy)
     return placeMadeEntry(
-        [&](const char* temp) { return ::linkat(targetDir.get(), target.back().c_str(), parent_.get(), temp, 0); });
+        [&](const char* temp) { return ::linkat(targetDir.get(), target.back().c_str(), parent_, temp, 0); });
   if (const int rc = beginFile()) return rc;
   uint8_t buf[64 * 1024];
   for (;;) {

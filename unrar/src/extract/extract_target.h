@@ -1,7 +1,13 @@
-// The place one entry is extracted to, and the writing of it. Files are
-// written under a temporary name in their folder and moved into place only
-// by commitFile(), so a failed or stopped extraction leaves neither a
-// partial file nor a damaged copy of the file it would have replaced.
+// The place one entry is extracted to, and the writing of it. A file whose
+// name is free is created under that name at once (O_EXCL, so it is surely
+// ours) and removed again when the entry fails or is stopped. A file that
+// would replace an existing one is written under a temporary name in its
+// folder and moved into place only by commitFile(), so a failure never
+// damages the old file. Either way no partial file stays behind.
+//
+// Threads: write() touches only the open output file, so it may run on
+// another thread than the one that calls prepare(), beginFile(),
+// commitFile() and abandon() (never at the same time as those).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "extract/folder_cache.h"
 #include "extract/unique_fd.h"
 #include "format/entry.h"
 
@@ -16,7 +23,9 @@ namespace unrar {
 
 class ExtractTarget {
  public:
-  ExtractTarget() = default;
+  // Folders are opened through the archive handle's cache, which must
+  // outlive the target.
+  explicit ExtractTarget(FolderCache& folders) : folders_(folders) {}
   ~ExtractTarget() { abandon(); }
   ExtractTarget(const ExtractTarget&) = delete;
   ExtractTarget& operator=(const ExtractTarget&) = delete;
@@ -39,16 +48,26 @@ class ExtractTarget {
   int linkToExtracted(const std::string& archiveTarget, bool copy, const EntryHeader& e);
 
  private:
+  // Opens the entry's folder (parent_) through the cache.
+  int openParent();
+  // Runs `attempt` (an openat-like call below parent_); when the kept
+  // folder was removed meanwhile (ENOENT), walks again from the destination
+  // and tries once more.
+  template <typename Attempt>
+  int retryingStaleParent(Attempt&& attempt);
   // Renames the temporary entry to its final name (replacing what was there).
   int moveIntoPlace();
   // Makes an entry under a temporary name with `make`, then moves it into place.
   int placeMadeEntry(const std::function<int(const char*)>& make);
 
-  UniqueFd root_;
-  UniqueFd parent_;
+  FolderCache& folders_;
+  std::string rootPath_;                 // the destination folder as the caller gave it
+  int root_ = -1;                        // that folder, borrowed from folders_
+  int parent_ = -1;                      // the entry's folder, borrowed from folders_
   std::vector<std::string> components_;  // below root_; the last one is the entry itself
-  UniqueFd temp_;
-  std::string tempName_;
+  UniqueFd temp_;                        // the file being written
+  std::string tempName_;                 // its temporary name when it replaces a file; empty otherwise
+  bool createdInPlace_ = false;          // temp_ was created under the final name (nothing was there)
 };
 
 }  // namespace unrar

@@ -14,10 +14,11 @@ namespace unrar {
 // caller. It is trusted as given, links included.
 int openDestinationRoot(const std::string& root, UniqueFd& out);
 
-// Opens root/components[0]/.../components[count-1]; with create, missing
-// folders are made on the way. ERAR_SUCCESS, or ERAR_ECREATE when a
-// component is a link or not a folder or cannot be made.
-int openFolderBelow(int rootFd, const std::vector<std::string>& components, size_t count, bool create,
-                    UniqueFd& out);
+// Opens start/components[first]/.../components[count-1]; with create,
+// missing folders are made on the way. When first == count, out is a
+// duplicate of start. ERAR_SUCCESS, or ERAR_ECREATE when a component is a
+// link or not a folder or cannot be made.
+int openFolderBelow(int startFd, const std::vector<std::string>& components, size_t first, size_t count,
+                    bool create, UniqueFd& out);
 
 }  // namespace unrar

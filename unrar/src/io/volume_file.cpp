@@ -70,8 +70,8 @@ long long VolumeFile::readAt(uint64_t offset, void* buf, size_t n) {
   auto* out = static_cast<uint8_t*>(buf);
   if (n >= kWindowSize) return readDirect(offset, out, n);
   if (offset < windowStart_ || offset + n > windowStart_ + windowLen_) {
-    window_.resize(kWindowSize);
-    const long long got = readDirect(offset, window_.data(), kWindowSize);
+    if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(kWindowSize);
+    const long long got = readDirect(offset, window_.get(), kWindowSize);
     if (got < 0) {
       windowLen_ = 0;
       return -1;
@@ -81,7 +81,7 @@ long long VolumeFile::readAt(uint64_t offset, void* buf, size_t n) {
   }
   const uint64_t avail = windowStart_ + windowLen_ - offset;
   const size_t count = n < avail ? n : static_cast<size_t>(avail);
-  std::memcpy(out, window_.data() + (offset - windowStart_), count);
+  std::memcpy(out, window_.get() + (offset - windowStart_), count);
   return static_cast<long long>(count);
 }
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace unrar {
 
@@ -37,7 +37,9 @@ class VolumeFile {
   int fd_ = -1;
   std::string path_;
   uint64_t size_ = 0;
-  std::vector<uint8_t> window_;
+  // Allocated on the first small read and never zero-filled: only the
+  // windowLen_ bytes a read filled are ever looked at.
+  std::unique_ptr<uint8_t[]> window_;
   uint64_t windowStart_ = 0;
   size_t windowLen_ = 0;
 };

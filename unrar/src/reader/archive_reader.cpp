@@ -316,6 +316,7 @@ void ArchiveReader::readComment() {
       comment_.state = e.encrypted ? ERAR_UNKNOWN : ERAR_BAD_DATA;
       return;
     }
+    // Read now, while this volume is the open one.
     found.inlineData.resize(static_cast<size_t>(e.packSize));
     if (file_.readAt(foundData, found.inlineData.data(), found.inlineData.size()) !=
         static_cast<long long>(found.inlineData.size())) {
@@ -323,6 +324,18 @@ void ArchiveReader::readComment() {
       return;
     }
   }
+  commentFound_ = std::move(found);
+}
+
+const ArchiveComment& ArchiveReader::comment() {
+  if (commentFound_.kind != BlockKind::Other) decodeComment();
+  return comment_;
+}
+
+void ArchiveReader::decodeComment() {
+  Block found = std::move(commentFound_);
+  commentFound_ = Block{};
+  const EntryHeader& e = found.entry;
   std::string text;
   int rc = unpackComment(found.inlineData, e.method, e.unpVer, e.unpSize, text);
   if (rc == ERAR_SUCCESS) {

@@ -12,6 +12,7 @@
 #include "format/entry.h"
 #include "io/volume_file.h"
 #include "reader/reader_events.h"
+#include "unrar.h"
 
 namespace unrar {
 
@@ -28,7 +29,15 @@ class ArchiveReader {
   // Opens the first (or only) volume; ERAR_* code.
   int open(const std::string& path);
   const ArchiveFacts& facts() const { return facts_; }
-  const ArchiveComment& comment() const { return comment_; }
+  // The archive's comment, decoded on the first call: an archive opened
+  // without a comment buffer never pays for decoding it.
+  const ArchiveComment& comment();
+  // What comment() would report as its state, without decoding the text:
+  // ERAR_SMALL_BUF for a comment found and not decoded (there is text the
+  // caller gave no room for), else 0 (none) or the error met on the way.
+  unsigned commentStateUndecoded() const {
+    return commentFound_.kind != BlockKind::Other || comment_.state == 1 ? ERAR_SMALL_BUF : comment_.state;
+  }
   const std::string& volumeName() const { return file_.path(); }
   void setPassword(const std::string& password) {
     wipe(password_);
@@ -78,7 +87,10 @@ class ArchiveReader {
   int moveToNextVolume(bool mustExist);
   int openVolume(const std::string& path, bool first);
   int continueEntry();
+  // Finds the comment block after the main header and keeps its packed
+  // bytes; decodeComment() turns them into comment_ when it is asked for.
   void readComment();
+  void decodeComment();
 
   ReaderEvents& events_;
   VolumeFile file_;
@@ -92,6 +104,7 @@ class ArchiveReader {
   bool volEncrypted_ = false;       // headers after this point are encrypted
   CryptInfo volumeCrypt_;           // the current volume's encryption header
   Block mainComment_;               // old-style comment found inside the main header
+  Block commentFound_;              // the comment block with its packed bytes, until decoded
   uint64_t pos_ = 0;                // next header in the current volume
   bool sawEnd_ = false;             // the current volume's end block was read
   bool lastSplitAfter_ = false;     // the last file header continues in the next volume

@@ -1,0 +1,74 @@
+#include "extract/folder_cache.h"
+
+#include <algorithm>
+
+#include "extract/folder_walk.h"
+#include "unrar.h"
+
+namespace unrar {
+
+int FolderCache::root(const std::string& path, int& rootFd) {
+  if (!root_.valid() || path != rootPath_) {
+    forget();
+    if (const int rc = openDestinationRoot(path, root_)) return rc;
+    rootPath_ = path;
+  }
+  rootFd = root_.get();
+  return ERAR_SUCCESS;
+}
+
+FolderCache::Kept* FolderCache::find(const std::string& path) {
+  for (Kept& k : kept_)
+    if (k.path == path) return &k;
+  return nullptr;
+}
+
+int FolderCache::folder(const std::vector<std::string>& components, size_t count, int& folderFd) {
+  if (!root_.valid()) return ERAR_ECREATE;
+  count = std::min(count, components.size());
+  if (count == 0) {
+    folderFd = root_.get();
+    return ERAR_SUCCESS;
+  }
+  // Keys of every prefix: prefixes[k] names components[0..k].
+  std::vector<std::string> prefixes(count);
+  std::string path;
+  for (size_t i = 0; i < count; ++i) {
+    if (i) path += '/';
+    path += components[i];
+    prefixes[i] = path;
+  }
+  // Walk on from the deepest folder kept on the way, or from the root.
+  size_t have = 0;
+  int from = root_.get();
+  for (size_t k = count; k > 0; --k) {
+    if (Kept* kept = find(prefixes[k - 1])) {
+      kept->lastUse = ++clock_;
+      have = k;
+      from = kept->fd.get();
+      break;
+    }
+  }
+  if (have == count) {
+    folderFd = from;
+    return ERAR_SUCCESS;
+  }
+  UniqueFd opened;
+  if (const int rc = openFolderBelow(from, components, have, count, true, opened)) return rc;
+  if (kept_.size() >= kMaxKept) {
+    const auto oldest =
+        std::min_element(kept_.begin(), kept_.end(), [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
+    kept_.erase(oldest);
+  }
+  kept_.push_back({prefixes[count - 1], std::move(opened), ++clock_});
+  folderFd = kept_.back().fd.get();
+  return ERAR_SUCCESS;
+}
+
+void FolderCache::forget() {
+  kept_.clear();
+  root_.reset();
+  rootPath_.clear();
+}
+
+}  // namespace unrar
