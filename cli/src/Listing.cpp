@@ -179,7 +179,7 @@ std::string ratioText(uint64_t packed, uint64_t unpacked) {
 
 std::string displayName(const TRARFileItem& e) {
   std::string name = printable(platform::utf16ToUtf8(e.FileNameW));
-  if (e.Encrypted) name.insert(0, "*");
+  if (e.Encrypted) name.insert(name.begin(), '*');
   if (e.Directory && (name.empty() || name.back() != '/')) name += '/';
   if (!e.LinkTarget.empty()) name += " -> " + printable(platform::utf16ToUtf8(e.LinkTarget));
   return name;

@@ -317,7 +317,7 @@ TEST(EntryResults, ExitCodeSummaryAndJson) {
   cli::EntryResults many(true);
   many.add({"a", EntryResult::Ok, {}, 0});
   many.add({"k", EntryResult::Kept, "exists", 0});
-  for (int i = 0; i < 12; ++i) many.add({"f" + std::to_string(i), EntryResult::Failed, "bad \"data\"", 2});
+  for (int i = 0; i < 12; ++i) many.add({std::string("f").append(std::to_string(i)), EntryResult::Failed, "bad \"data\"", 2});
   EXPECT_EQ(many.summary(), "1 OK, 12 failed, 1 kept: f0, f1, f2, f3, f4, f5, f6, f7, f8, f9 and 2 more");
   const std::string doc = many.json("x.rar");
   EXPECT_NE(doc.find(R"({"name": "a", "result": "ok", "cause": null})"), std::string::npos) << doc;
