@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "unpack/rar3/ppmd_allocator.h"
+#include "unpack/rar3/ppmd_state_scan.h"
 #include "unpack/rar3/range_decoder.h"
 
 namespace unrar::rar3 {
@@ -103,7 +104,7 @@ class PpmdModel {
   void decodeBinSymbol();
   bool decodeSymbol2();
   void update1(uint32_t p);
-  void clearMask();
+  unsigned limitToFirstUnmasked(const uint8_t* states, unsigned wanted, PpmdUnmaskedScan& scan);
 
   PpmdAllocator alloc_;
   RangeDecoder coder_;
@@ -115,8 +116,10 @@ class PpmdModel {
   uint32_t minContext_ = 0, maxContext_ = 0, foundState_ = 0;
   unsigned numMasked_ = 0, initEsc_ = 0, maxOrder_ = 0, prevSuccess_ = 0, hiBitsFlag_ = 0;
   int orderFall_ = 0, runLength_ = 0, initRL_ = 0;
-  uint8_t escCount_ = 0;
-  uint8_t charMask_[256];
+  // Symbols excluded since the current escape chain began: an escape from a
+  // context rules out its symbols in every shorter context that follows. The
+  // chain's first escape empties it.
+  PpmdSymbolMask mask_;
   uint8_t ns2Index_[256];
   uint8_t ns2BsIndex_[256];
   uint8_t hb2Flag_[256];
