@@ -85,13 +85,23 @@ class PpmdModel {
   uint8_t& freq(uint32_t s) { return mem_[s + 1]; }
   uint32_t successor(uint32_t s) const { return get32(s + 2); }
   void setSuccessor(uint32_t s, uint32_t v) { set32(s + 2, v); }
-  void swapStates(uint32_t a, uint32_t b) {
-    uint8_t t[6];
-    std::memcpy(t, mem_ + a, 6);
-    std::memmove(mem_ + a, mem_ + b, 6);
-    std::memcpy(mem_ + b, t, 6);
+  // A whole state in two loads, so swaps and copies need no library call
+  // (a 6-byte memmove is not inlined).
+  struct StateBytes {
+    uint32_t head;  // symbol, frequency and the successor's low half
+    uint16_t tail;  // the successor's high half
+  };
+  StateBytes loadState(uint32_t s) const { return {get32(s), get16(s + 4)}; }
+  void storeState(uint32_t s, StateBytes v) {
+    set32(s, v.head);
+    set16(s + 4, v.tail);
   }
-  void copyState(uint32_t to, uint32_t from) { std::memmove(mem_ + to, mem_ + from, 6); }
+  void swapStates(uint32_t a, uint32_t b) {
+    const StateBytes x = loadState(a), y = loadState(b);
+    storeState(a, y);
+    storeState(b, x);
+  }
+  void copyState(uint32_t to, uint32_t from) { storeState(to, loadState(from)); }
 
   bool validContext(uint32_t c) const { return c > alloc_.text && c + 12 <= alloc_.heapEnd() + 12; }
 
