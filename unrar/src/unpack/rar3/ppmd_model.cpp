@@ -465,9 +465,11 @@ bool PpmdModel::decodeSymbol2() {
     unsigned low = 0, g = 0;
     while (low + scan.groupSum[g] <= count) low += scan.groupSum[g++];
     const uint8_t* s = first + g * PpmdUnmaskedScan::kGroup * kStateSize;
+    // Masked states add nothing, so the sum first passes the count at an
+    // unmasked one; no branch on the mask.
     for (;; s += kStateSize) {
-      if (mask_.has(s[0])) continue;
-      if ((low += s[1]) > count) break;
+      low += s[1] & (mask_.has(s[0]) ? 0u : 0xffu);
+      if (low > count) break;
     }
     const uint32_t p = uint32_t(s - mem_);
     highCount_ = low;

@@ -14,10 +14,12 @@ constexpr unsigned kStateSize = 6;
 void scanGroupPlain(const uint8_t* s, unsigned n, const PpmdSymbolMask& mask, unsigned& sum, unsigned& count) {
   sum = 0;
   count = 0;
+  // Without a branch per state: whether a symbol is masked is as good as
+  // random, and a mispredicted branch costs more than the masking.
   for (unsigned k = 0; k < n; ++k, s += kStateSize) {
-    if (mask.has(s[0])) continue;
-    sum += s[1];
-    ++count;
+    const unsigned unmasked = mask.has(s[0]) ? 0u : 1u;
+    sum += s[1] & (0u - unmasked);
+    count += unmasked;
   }
 }
 
@@ -54,9 +56,13 @@ __attribute__((target("ssse3"))) inline __m128i load16(const void* p) {
   return _mm_loadu_si128(static_cast<const __m128i*>(p));
 }
 
-// One group of eight; returns its unmasked sum and adds its unmasked count.
+// One group of eight, of which the first `skip` lanes are left out (they
+// belong to the group before); returns its unmasked sum and adds its
+// unmasked count.
 __attribute__((target("ssse3,popcnt"))) inline unsigned scanGroupSsse3(const uint8_t* states,
-                                                                       const PpmdSymbolMask& mask, unsigned& count) {
+                                                                       const PpmdSymbolMask& mask, unsigned& count,
+                                                                       unsigned skip = 0) {
+  alignas(16) static constexpr int8_t kLane[16] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0};
   const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(load16(states), load16(kPickA)),
                                               _mm_shuffle_epi8(load16(states + 16), load16(kPickB))),
                                  _mm_shuffle_epi8(load16(states + 32), load16(kPickC)));
@@ -65,15 +71,18 @@ __attribute__((target("ssse3,popcnt"))) inline unsigned scanGroupSsse3(const uin
   const __m128i maskByte = _mm_or_si128(_mm_andnot_si128(inHigh, _mm_shuffle_epi8(load16(mask.bits), byteIndex)),
                                         _mm_and_si128(inHigh, _mm_shuffle_epi8(load16(mask.bits + 16), byteIndex)));
   const __m128i bit = _mm_shuffle_epi8(load16(kBitOf), _mm_and_si128(v, _mm_set1_epi8(7)));
-  const __m128i masked = _mm_cmpeq_epi8(_mm_and_si128(maskByte, bit), bit);  // bytes 0..7 count
+  const __m128i skipped = _mm_cmpgt_epi8(_mm_set1_epi8(char(skip)), load16(kLane));
+  const __m128i masked = _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(maskByte, bit), bit), skipped);  // bytes 0..7 count
   const __m128i keep = _mm_andnot_si128(_mm_slli_si128(masked, 8), load16(kHighHalf));
   const __m128i sums = _mm_sad_epu8(_mm_and_si128(v, keep), _mm_setzero_si128());
   count += 8u - unsigned(__builtin_popcount(unsigned(_mm_movemask_epi8(masked)) & 0xffu));
   return unsigned(_mm_extract_epi16(sums, 4));
 }
 
-// The states left after whole steps: a group of eight, then one at a time.
-__attribute__((target("ssse3,popcnt"))) inline void scanRest(const uint8_t* states, unsigned n,
+// The states left after whole steps: a group of eight, then the last few.
+// When states came before them, the last few are read as the final eight
+// states with the earlier lanes left out, which stays inside the states.
+__attribute__((target("ssse3,popcnt"))) inline void scanRest(const uint8_t* states, unsigned n, bool after,
                                                              const PpmdSymbolMask& mask, unsigned g, unsigned& total,
                                                              unsigned& count, PpmdUnmaskedScan& out) {
   if (n >= 8) {
@@ -82,13 +91,19 @@ __attribute__((target("ssse3,popcnt"))) inline void scanRest(const uint8_t* stat
     total += sum;
     n -= 8;
     states += 8 * kStateSize;
+    after = true;
   }
   if (n != 0) {
-    unsigned sum, left;
-    scanGroupPlain(states, n, mask, sum, left);
+    unsigned sum;
+    if (after) {
+      sum = scanGroupSsse3(states - (8 - n) * kStateSize, mask, count, 8 - n);
+    } else {
+      unsigned left;
+      scanGroupPlain(states, n, mask, sum, left);
+      count += left;
+    }
     out.groupSum[g] = uint16_t(sum);
     total += sum;
-    count += left;
   }
   out.total = total;
   out.count = count;
@@ -96,13 +111,14 @@ __attribute__((target("ssse3,popcnt"))) inline void scanRest(const uint8_t* stat
 
 __attribute__((target("ssse3,popcnt"))) void scanSsse3(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask,
                                                        PpmdUnmaskedScan& out) {
+  const bool after = n >= 16;
   unsigned total = 0, count = 0, g = 0;
   for (; n >= 16; n -= 8, states += 8 * kStateSize, ++g) {
     const unsigned sum = scanGroupSsse3(states, mask, count);
     out.groupSum[g] = uint16_t(sum);
     total += sum;
   }
-  scanRest(states, n, mask, g, total, count, out);
+  scanRest(states, n, after, mask, g, total, count, out);
 }
 
 __attribute__((target("avx2"))) inline __m256i broadcast16(const void* p) {
@@ -120,6 +136,7 @@ __attribute__((target("avx2,popcnt"))) void scanAvx2(const uint8_t* states, unsi
   const __m256i pickA = broadcast16(kPickA), pickB = broadcast16(kPickB), pickC = broadcast16(kPickC);
   const __m256i bitOf = broadcast16(kBitOf), highHalf = broadcast16(kHighHalf);
   const __m256i maskLo = broadcast16(mask.bits), maskHi = broadcast16(mask.bits + 16);
+  const bool after = n >= 16;
   unsigned total = 0, count = 0, g = 0;
   for (; n >= 16; n -= 16, states += 16 * kStateSize, g += 2) {
     const __m256i v = _mm256_or_si256(
@@ -139,7 +156,7 @@ __attribute__((target("avx2,popcnt"))) void scanAvx2(const uint8_t* states, unsi
     total += low + high;
     count += 16u - unsigned(__builtin_popcount(unsigned(_mm256_movemask_epi8(masked)) & 0x00ff00ffu));
   }
-  scanRest(states, n, mask, g, total, count, out);
+  scanRest(states, n, after, mask, g, total, count, out);
 }
 
 using ScanFn = void (*)(const uint8_t*, unsigned, const PpmdSymbolMask&, PpmdUnmaskedScan&);
