@@ -468,7 +468,7 @@ bool PpmdModel::decodeSymbol2() {
     // Masked states add nothing, so the sum first passes the count at an
     // unmasked one; no branch on the mask.
     for (;; s += kStateSize) {
-      low += s[1] & (mask_.has(s[0]) ? 0u : 0xffu);
+      low += s[1] & ((mask_.bit(s[0]) ^ 1u) * 0xffu);
       if (low > count) break;
     }
     const uint32_t p = uint32_t(s - mem_);

@@ -17,7 +17,7 @@ void scanGroupPlain(const uint8_t* s, unsigned n, const PpmdSymbolMask& mask, un
   // Without a branch per state: whether a symbol is masked is as good as
   // random, and a mispredicted branch costs more than the masking.
   for (unsigned k = 0; k < n; ++k, s += kStateSize) {
-    const unsigned unmasked = mask.has(s[0]) ? 0u : 1u;
+    const unsigned unmasked = mask.bit(s[0]) ^ 1u;
     sum += s[1] & (0u - unmasked);
     count += unmasked;
   }

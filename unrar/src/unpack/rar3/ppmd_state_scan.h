@@ -17,7 +17,9 @@ struct PpmdSymbolMask {
     for (uint8_t& b : bits) b = 0;
   }
   void add(uint8_t symbol) { bits[symbol >> 3] = uint8_t(bits[symbol >> 3] | (1u << (symbol & 7))); }
-  bool has(uint8_t symbol) const { return ((bits[symbol >> 3] >> (symbol & 7)) & 1u) != 0; }
+  bool has(uint8_t symbol) const { return bit(symbol) != 0; }
+  // 1 when the symbol is excluded, else 0: for sums that must not branch on it.
+  unsigned bit(uint8_t symbol) const { return (bits[symbol >> 3] >> (symbol & 7)) & 1u; }
 };
 
 struct PpmdUnmaskedScan {
