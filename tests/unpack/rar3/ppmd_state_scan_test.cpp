@@ -1,6 +1,7 @@
-// The escape pass over a context's states against a direct count, on every
-// length from one state to a full context (the eight-state groups and the
-// tail) and on masks from empty to full.
+// The escape pass over a context's states against a direct count, in each
+// form the processor can run, on every length from one state to a full
+// context (the eight-state groups and the tail) and on masks from empty to
+// full.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +11,7 @@
 
 namespace {
 
+using unrar::rar3::PpmdScanKernel;
 using unrar::rar3::PpmdSymbolMask;
 using unrar::rar3::PpmdUnmaskedScan;
 
@@ -26,9 +28,6 @@ TEST(PpmdStateScan, MatchesADirectCountForEveryLengthAndMask) {
       for (unsigned s = 0; s < 256; ++s)
         if (rng() % 100 < maskedPercent) mask.add(uint8_t(s));
 
-      PpmdUnmaskedScan scan;
-      unrar::rar3::scanUnmaskedStates(states.data(), n, mask, scan);
-
       unsigned total = 0, count = 0;
       std::vector<unsigned> groups((n + 7) / 8, 0);
       for (unsigned k = 0; k < n; ++k) {
@@ -37,9 +36,15 @@ TEST(PpmdStateScan, MatchesADirectCountForEveryLengthAndMask) {
         groups[k / 8] += states[k * 6 + 1];
         ++count;
       }
-      ASSERT_EQ(scan.total, total) << n << " states, " << maskedPercent << "% masked";
-      ASSERT_EQ(scan.count, count) << n << " states, " << maskedPercent << "% masked";
-      for (unsigned g = 0; g < groups.size(); ++g) ASSERT_EQ(scan.groupSum[g], groups[g]) << "group " << g << " of " << n;
+      for (auto kernel : {PpmdScanKernel::Plain, PpmdScanKernel::Ssse3, PpmdScanKernel::Avx2}) {
+        PpmdUnmaskedScan scan;
+        if (!unrar::rar3::scanUnmaskedStatesWith(kernel, states.data(), n, mask, scan)) continue;
+        const auto where = ::testing::Message() << "form " << int(kernel) << ", " << n << " states, "
+                                                << maskedPercent << "% masked";
+        ASSERT_EQ(scan.total, total) << where;
+        ASSERT_EQ(scan.count, count) << where;
+        for (unsigned g = 0; g < groups.size(); ++g) ASSERT_EQ(scan.groupSum[g], groups[g]) << where << ", group " << g;
+      }
     }
   }
 }

@@ -180,4 +180,24 @@ void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask&
 #endif
 }
 
+bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, const PpmdSymbolMask& mask,
+                            PpmdUnmaskedScan& out) {
+  switch (kernel) {
+    case PpmdScanKernel::Plain: scanPlain(states, n, mask, out); return true;
+#if defined(__x86_64__)
+    case PpmdScanKernel::Ssse3:
+      __builtin_cpu_init();
+      if (!__builtin_cpu_supports("ssse3") || !__builtin_cpu_supports("popcnt")) return false;
+      scanSsse3(states, n, mask, out);
+      return true;
+    case PpmdScanKernel::Avx2:
+      __builtin_cpu_init();
+      if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("popcnt")) return false;
+      scanAvx2(states, n, mask, out);
+      return true;
+#endif
+    default: return false;
+  }
+}
+
 }  // namespace unrar::rar3

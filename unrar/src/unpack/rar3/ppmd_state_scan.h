@@ -29,6 +29,15 @@ struct PpmdUnmaskedScan {
   uint16_t groupSum[256 / kGroup];       // unmasked frequencies per group of kGroup states
 };
 
+// The forms of the pass: the fastest the processor has is used; tests run
+// each one it can.
+enum class PpmdScanKernel { Plain, Ssse3, Avx2 };
+
+// As scanUnmaskedStates with the given form; false when the processor (or
+// the build) lacks it.
+bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, const PpmdSymbolMask& mask,
+                            PpmdUnmaskedScan& out);
+
 // Scans `n` (1..256) states of 6 bytes (symbol, frequency, successor) at
 // `states`. Reads nothing past the last state.
 void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, PpmdUnmaskedScan& out);
