@@ -129,24 +129,6 @@ uint32_t PpmdAllocator::allocUnitsRare(unsigned index) {
   return p;
 }
 
-uint32_t PpmdAllocator::allocUnits(uint32_t units) {
-  unsigned index = units2Index_[units - 1];
-  if (freeList_[index] != 0) return removeNode(index);
-  uint32_t p = loUnit_;
-  uint32_t bytes = kUnitSize * index2Units_[index];
-  if (hiUnit_ - loUnit_ >= bytes) {
-    loUnit_ += bytes;
-    return p;
-  }
-  return allocUnitsRare(index);
-}
-
-uint32_t PpmdAllocator::allocContext() {
-  if (hiUnit_ != loUnit_) return hiUnit_ -= kUnitSize;
-  if (freeList_[0] != 0) return removeNode(0);
-  return allocUnitsRare(0);
-}
-
 uint32_t PpmdAllocator::expandUnits(uint32_t old, uint32_t oldUnits) {
   unsigned i0 = units2Index_[oldUnits - 1];
   unsigned i1 = units2Index_[oldUnits];

@@ -27,8 +27,24 @@ class PpmdAllocator {
   void stop();
   void init();  // empties the memory for a model restart
 
-  uint32_t allocContext();
-  uint32_t allocUnits(uint32_t units);
+  // Both are inline: the model asks for a unit or a context on most symbols,
+  // and the fast path is a few instructions.
+  uint32_t allocContext() {
+    if (hiUnit_ != loUnit_) return hiUnit_ -= kUnitSize;
+    if (freeList_[0] != 0) return removeNode(0);
+    return allocUnitsRare(0);
+  }
+  uint32_t allocUnits(uint32_t units) {
+    const unsigned index = units2Index_[units - 1];
+    if (freeList_[index] != 0) return removeNode(index);
+    const uint32_t p = loUnit_;
+    const uint32_t bytes = kUnitSize * index2Units_[index];
+    if (hiUnit_ - loUnit_ >= bytes) {
+      loUnit_ += bytes;
+      return p;
+    }
+    return allocUnitsRare(index);
+  }
   uint32_t expandUnits(uint32_t old, uint32_t oldUnits);
   uint32_t shrinkUnits(uint32_t old, uint32_t oldUnits, uint32_t newUnits);
   void freeUnits(uint32_t p, uint32_t units) { insertNode(p, units2Index_[units - 1]); }

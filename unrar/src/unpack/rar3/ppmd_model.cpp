@@ -49,17 +49,10 @@ PpmdModel::InitResult PpmdModel::initBlock(BitReader& in, int& escape, uint32_t 
   return minContext_ != 0 && !in.overrun() ? InitResult::Ok : InitResult::BadData;
 }
 
-// Symbols already excluded in this escape chain are marked with escCount_;
-// starting a new count unmarks them all at once.
-void PpmdModel::clearMask() {
-  escCount_ = 1;
-  std::memset(charMask_, 0, sizeof(charMask_));
-}
-
 // Empties the memory and starts again from the order-0 context holding all
 // 256 symbols once (also what happens when the memory runs out).
 void PpmdModel::restartModel() {
-  std::memset(charMask_, 0, sizeof(charMask_));
+  mask_.clear();
   alloc_.init();
   initRL_ = -int(maxOrder_ < 12 ? maxOrder_ : 12) - 1;
   minContext_ = maxContext_ = alloc_.allocContext();
@@ -84,7 +77,6 @@ void PpmdModel::restartModel() {
 }
 
 void PpmdModel::startModel(unsigned maxOrder) {
-  escCount_ = 1;
   maxOrder_ = maxOrder;
   restartModel();
   ns2BsIndex_[0] = 2 * 0;
@@ -350,7 +342,6 @@ void PpmdModel::updateModel() {
     return;
   }
   restartModel();
-  escCount_ = 0;
 }
 
 void PpmdModel::update1(uint32_t p) {
@@ -391,13 +382,14 @@ bool PpmdModel::decodeSymbol1() {
     if (--i == 0) {
       hiBitsFlag_ = hb2Flag_[sym(foundState_)];
       lowCount_ = hiCnt;
-      charMask_[sym(p)] = escCount_;
+      mask_.clear();
+      mask_.add(sym(p));
       numMasked_ = numStats(mc);
       i = numMasked_ - 1;
       foundState_ = 0;
       do {
         p -= kStateSize;
-        charMask_[sym(p)] = escCount_;
+        mask_.add(sym(p));
       } while (--i);
       highCount_ = scale_;
       return true;
@@ -430,7 +422,8 @@ void PpmdModel::decodeBinSymbol() {
     highCount_ = kBinScale;
     initEsc_ = kExpEscape[bs >> 10];
     numMasked_ = 1;
-    charMask_[sym(rs)] = escCount_;
+    mask_.clear();
+    mask_.add(sym(rs));
     prevSuccess_ = 0;
     foundState_ = 0;
   }
@@ -456,51 +449,65 @@ bool PpmdModel::decodeSymbol2() {
     see = &dummySee2_;
     scale_ = 1;
   }
-  // Gather the first `i` unmasked states (a well-formed model has exactly
-  // that many). A branch per state beats a branchless gather here: most
-  // states of a context are usually unmasked, so the branch predicts well.
-  const uint8_t* candidates[256];
-  unsigned n = 0;
-  unsigned hiCnt = 0;
-  {
-    const uint8_t* const mask = charMask_;
-    const uint8_t esc = escCount_;
-    const uint8_t* s = mem_ + stats(mc);
-    const uint8_t* const end = s + ns * kStateSize;
-    for (; s < end; s += kStateSize) {
-      if (mask[s[0]] == esc) continue;
-      candidates[n] = s;
-      hiCnt += s[1];
-      if (++n == i) break;
-    }
-  }
-  if (n < i) return false;
+  // Sum the unmasked states (a well-formed model has exactly `i` of them),
+  // eight at a time, keeping each group's sum so the decoded one is found
+  // again without a second full pass.
+  const uint8_t* const first = mem_ + stats(mc);
+  PpmdUnmaskedScan scan;
+  scanUnmaskedStates(first, ns, mask_, scan);
+  if (scan.count < i) return false;
+  const unsigned limit = scan.count == i ? ns : limitToFirstUnmasked(first, i, scan);
+  const unsigned hiCnt = scan.total;
   scale_ += hiCnt;
   const uint32_t count = coder_.currentCount(scale_);
   if (count >= scale_) return false;
   if (count < hiCnt) {
-    unsigned k = 0;
-    hiCnt = 0;
-    while ((hiCnt += candidates[k][1]) <= count) ++k;
-    const uint32_t p = uint32_t(candidates[k] - mem_);
-    highCount_ = hiCnt;
-    lowCount_ = hiCnt - freq(p);
+    unsigned low = 0, g = 0;
+    while (low + scan.groupSum[g] <= count) low += scan.groupSum[g++];
+    const uint8_t* s = first + g * PpmdUnmaskedScan::kGroup * kStateSize;
+    // Masked states add nothing, so the sum first passes the count at an
+    // unmasked one; no branch on the mask.
+    for (;; s += kStateSize) {
+      low += s[1] & ((mask_.bit(s[0]) ^ 1u) * 0xffu);
+      if (low > count) break;
+    }
+    const uint32_t p = uint32_t(s - mem_);
+    highCount_ = low;
+    lowCount_ = low - freq(p);
     see->update();
     foundState_ = p;
     freq(p) = uint8_t(freq(p) + 4);
     setSummFreq(mc, summFreq(mc) + 4);
     if (freq(p) > kMaxFreq) rescale();
-    ++escCount_;
     runLength_ = initRL_;
   } else {
     lowCount_ = hiCnt;
     highCount_ = scale_;
-    const uint8_t esc = escCount_;
-    for (unsigned k = 0; k < n; ++k) charMask_[candidates[k][0]] = esc;
+    // Every state up to the limit is now excluded (the masked ones already were).
+    for (unsigned k = 0; k < limit; ++k) mask_.add(first[k * kStateSize]);
     see->summ = uint16_t(see->summ + scale_);
     numMasked_ = ns;
   }
   return true;
+}
+
+// Only an inconsistent model holds more unmasked states than the escape
+// leaves: then the first `wanted` of them take part, as a compressor with the
+// same model would count them. Redoes the group sums over those and returns
+// how many states they span.
+unsigned PpmdModel::limitToFirstUnmasked(const uint8_t* states, unsigned wanted, PpmdUnmaskedScan& scan) {
+  scan.total = 0;
+  scan.count = wanted;
+  unsigned k = 0;
+  for (unsigned seen = 0; seen < wanted; ++k) {
+    if (k % PpmdUnmaskedScan::kGroup == 0) scan.groupSum[k / PpmdUnmaskedScan::kGroup] = 0;
+    const uint8_t* s = states + k * kStateSize;
+    if (mask_.has(s[0])) continue;
+    scan.groupSum[k / PpmdUnmaskedScan::kGroup] = uint16_t(scan.groupSum[k / PpmdUnmaskedScan::kGroup] + s[1]);
+    scan.total += s[1];
+    ++seen;
+  }
+  return k;
 }
 
 int PpmdModel::decodeChar() {
@@ -530,7 +537,6 @@ int PpmdModel::decodeChar() {
     minContext_ = maxContext_ = successor(foundState_);
   } else {
     updateModel();
-    if (escCount_ == 0) clearMask();
   }
   coder_.normalize();
   if (coder_.broken()) return -1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "unpack/rar3/ppmd_allocator.h"
+#include "unpack/rar3/ppmd_state_scan.h"
 #include "unpack/rar3/range_decoder.h"
 
 namespace unrar::rar3 {
@@ -84,13 +85,23 @@ class PpmdModel {
   uint8_t& freq(uint32_t s) { return mem_[s + 1]; }
   uint32_t successor(uint32_t s) const { return get32(s + 2); }
   void setSuccessor(uint32_t s, uint32_t v) { set32(s + 2, v); }
-  void swapStates(uint32_t a, uint32_t b) {
-    uint8_t t[6];
-    std::memcpy(t, mem_ + a, 6);
-    std::memmove(mem_ + a, mem_ + b, 6);
-    std::memcpy(mem_ + b, t, 6);
+  // A whole state in two loads, so swaps and copies need no library call
+  // (a 6-byte memmove is not inlined).
+  struct StateBytes {
+    uint32_t head;  // symbol, frequency and the successor's low half
+    uint16_t tail;  // the successor's high half
+  };
+  StateBytes loadState(uint32_t s) const { return {get32(s), get16(s + 4)}; }
+  void storeState(uint32_t s, StateBytes v) {
+    set32(s, v.head);
+    set16(s + 4, v.tail);
   }
-  void copyState(uint32_t to, uint32_t from) { std::memmove(mem_ + to, mem_ + from, 6); }
+  void swapStates(uint32_t a, uint32_t b) {
+    const StateBytes x = loadState(a), y = loadState(b);
+    storeState(a, y);
+    storeState(b, x);
+  }
+  void copyState(uint32_t to, uint32_t from) { storeState(to, loadState(from)); }
 
   bool validContext(uint32_t c) const { return c > alloc_.text && c + 12 <= alloc_.heapEnd() + 12; }
 
@@ -103,7 +114,7 @@ class PpmdModel {
   void decodeBinSymbol();
   bool decodeSymbol2();
   void update1(uint32_t p);
-  void clearMask();
+  unsigned limitToFirstUnmasked(const uint8_t* states, unsigned wanted, PpmdUnmaskedScan& scan);
 
   PpmdAllocator alloc_;
   RangeDecoder coder_;
@@ -115,8 +126,10 @@ class PpmdModel {
   uint32_t minContext_ = 0, maxContext_ = 0, foundState_ = 0;
   unsigned numMasked_ = 0, initEsc_ = 0, maxOrder_ = 0, prevSuccess_ = 0, hiBitsFlag_ = 0;
   int orderFall_ = 0, runLength_ = 0, initRL_ = 0;
-  uint8_t escCount_ = 0;
-  uint8_t charMask_[256];
+  // Symbols excluded since the current escape chain began: an escape from a
+  // context rules out its symbols in every shorter context that follows. The
+  // chain's first escape empties it.
+  PpmdSymbolMask mask_;
   uint8_t ns2Index_[256];
   uint8_t ns2BsIndex_[256];
   uint8_t hb2Flag_[256];

@@ -1,0 +1,45 @@
+// The pass over a context's states that a PPMd escape needs: which states
+// are still candidates (their symbol not excluded by the contexts escaped
+// from), and the sum of their frequencies, group by group so the decoded
+// count can be found again without a second full pass.
+#pragma once
+
+#include <cstdint>
+
+namespace unrar::rar3 {
+
+// Symbols excluded in the current escape chain, one bit per symbol
+// (bit s & 7 of byte s >> 3).
+struct PpmdSymbolMask {
+  alignas(16) uint8_t bits[32];
+
+  void clear() {
+    for (uint8_t& b : bits) b = 0;
+  }
+  void add(uint8_t symbol) { bits[symbol >> 3] = uint8_t(bits[symbol >> 3] | (1u << (symbol & 7))); }
+  bool has(uint8_t symbol) const { return bit(symbol) != 0; }
+  // 1 when the symbol is excluded, else 0: for sums that must not branch on it.
+  unsigned bit(uint8_t symbol) const { return (bits[symbol >> 3] >> (symbol & 7)) & 1u; }
+};
+
+struct PpmdUnmaskedScan {
+  static constexpr unsigned kGroup = 8;  // states per group
+  unsigned total = 0;                    // frequencies of all unmasked states
+  unsigned count = 0;                    // number of unmasked states
+  uint16_t groupSum[256 / kGroup];       // unmasked frequencies per group of kGroup states
+};
+
+// The forms of the pass: the fastest the processor has is used; tests run
+// each one it can.
+enum class PpmdScanKernel { Plain, Ssse3, Avx2 };
+
+// As scanUnmaskedStates with the given form; false when the processor (or
+// the build) lacks it.
+bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, const PpmdSymbolMask& mask,
+                            PpmdUnmaskedScan& out);
+
+// Scans `n` (1..256) states of 6 bytes (symbol, frequency, successor) at
+// `states`. Reads nothing past the last state.
+void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, PpmdUnmaskedScan& out);
+
+}  // namespace unrar::rar3
