@@ -17,7 +17,7 @@ int FolderCache::root(const std::string& path, int& rootFd) {
   return ERAR_SUCCESS;
 }
 
-FolderCache::Kept* FolderCache::find(const std::string& path) {
+FolderCache::Kept* FolderCache::find(std::string_view path) {
   for (Kept& k : kept_)
     if (k.path == path) return &k;
   return nullptr;
@@ -30,24 +30,25 @@ int FolderCache::folder(const std::vector<std::string>& components, size_t count
     folderFd = root_.get();
     return ERAR_SUCCESS;
   }
-  // Keys of every prefix: prefixes[k] names components[0..k].
-  std::vector<std::string> prefixes(count);
+  // The key of the folder itself; the keys of the folders on the way are
+  // its prefixes up to a '/' (no component holds one).
   std::string path;
   for (size_t i = 0; i < count; ++i) {
     if (i) path += '/';
     path += components[i];
-    prefixes[i] = path;
   }
   // Walk on from the deepest folder kept on the way, or from the root.
   size_t have = 0;
   int from = root_.get();
+  size_t keyLength = path.size();
   for (size_t k = count; k > 0; --k) {
-    if (Kept* kept = find(prefixes[k - 1])) {
+    if (Kept* kept = find(std::string_view(path).substr(0, keyLength))) {
       kept->lastUse = ++clock_;
       have = k;
       from = kept->fd.get();
       break;
     }
+    if (k > 1) keyLength = path.rfind('/', keyLength - 1);
   }
   if (have == count) {
     folderFd = from;
@@ -60,7 +61,7 @@ int FolderCache::folder(const std::vector<std::string>& components, size_t count
         std::min_element(kept_.begin(), kept_.end(), [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
     kept_.erase(oldest);
   }
-  kept_.push_back({prefixes[count - 1], std::move(opened), ++clock_});
+  kept_.push_back({std::move(path), std::move(opened), ++clock_});
   folderFd = kept_.back().fd.get();
   return ERAR_SUCCESS;
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "extract/unique_fd.h"
@@ -46,7 +47,7 @@ class FolderCache {
     uint64_t lastUse;   // for evicting the least recently used when full
   };
 
-  Kept* find(const std::string& path);
+  Kept* find(std::string_view path);
 
   std::string rootPath_;    // the caller's destination as given, to notice a change
   UniqueFd root_;           // that destination, open
