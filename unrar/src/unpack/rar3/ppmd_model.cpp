@@ -510,7 +510,7 @@ unsigned PpmdModel::limitToFirstUnmasked(const uint8_t* states, unsigned wanted,
   return k;
 }
 
-int PpmdModel::decodeChar() {
+inline int PpmdModel::decodeNext() {
   if (!validContext(minContext_)) return -1;
   if (numStats(minContext_) != 1) {
     const uint32_t st = stats(minContext_);
@@ -541,6 +541,28 @@ int PpmdModel::decodeChar() {
   coder_.normalize();
   if (coder_.broken()) return -1;
   return symbol;
+}
+
+int PpmdModel::decodeChar() { return decodeNext(); }
+
+PpmdModel::RunEnd PpmdModel::decodeRun(uint8_t* win, size_t mask, uint64_t& pos, uint64_t stop, int escape,
+                                       const BitReader& in) {
+  uint64_t at = pos;
+  RunEnd end = RunEnd::Limit;
+  do {
+    const int c = decodeNext();
+    if (c < 0) {
+      end = RunEnd::BadData;
+      break;
+    }
+    if (c == escape) {
+      end = RunEnd::Escape;
+      break;
+    }
+    win[at++ & mask] = uint8_t(c);
+  } while (at < stop && !in.overrun() && !in.sourceFailed());
+  pos = at;
+  return end;
 }
 
 }  // namespace unrar::rar3

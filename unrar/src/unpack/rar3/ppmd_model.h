@@ -28,6 +28,16 @@ class PpmdModel {
   // Next decoded byte, or -1 when the data is malformed.
   int decodeChar();
 
+  // Why decodeRun() stopped.
+  enum class RunEnd { Limit, Escape, BadData };
+  // Decodes bytes straight into a window ring (`win` with index mask `mask`)
+  // from `pos` on, one call for many bytes instead of one per byte. Stops
+  // before `stop` is passed (after at least one byte), at the byte `escape`
+  // (decoded but not stored) or as soon as the input has run past its data
+  // or failed, which the caller then reports. `pos` is left after the last
+  // stored byte.
+  RunEnd decodeRun(uint8_t* win, size_t mask, uint64_t& pos, uint64_t stop, int escape, const BitReader& in);
+
   // Forgets the model (a non-solid entry must set up a fresh one). The
   // memory stays allocated for the next block that asks for the same size.
   void reset() { minContext_ = 0; }
@@ -114,6 +124,8 @@ class PpmdModel {
   void decodeBinSymbol();
   bool decodeSymbol2();
   void update1(uint32_t p);
+  // decodeChar(), inlined into the run loop.
+  [[gnu::always_inline]] inline int decodeNext();
   unsigned limitToFirstUnmasked(const uint8_t* states, unsigned wanted, PpmdUnmaskedScan& scan);
 
   PpmdAllocator alloc_;

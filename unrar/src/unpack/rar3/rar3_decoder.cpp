@@ -310,12 +310,19 @@ Rar3Decoder::Step Rar3Decoder::readLzRun() {
 }
 
 Rar3Decoder::Step Rar3Decoder::readPpmSymbol() {
-  const int ch = ppm_.decodeChar();
-  if (ch < 0) return Step::BadData;
-  if (ch != ppmEscape_) {
-    window_.put(uint8_t(ch));
-    return Step::Continue;
-  }
+  // Plain bytes go straight into the window, many per call, up to the
+  // entry's end or the next write-out (as readLzRun stops), the escape byte,
+  // or input read past the data, which the caller's loop then reports.
+  LzWindow& ring = window_.ring();
+  uint64_t pos = ring.pos();
+  const uint64_t entryEnd = window_.entryStart() + limit_;
+  const uint64_t flushPos = std::max(window_.written() + kFlushAt, pos + 1);
+  const uint64_t stopAt = limit_ > entryEnd ? flushPos : std::min(entryEnd, flushPos);
+  const PpmdModel::RunEnd end = ppm_.decodeRun(ring.data(), ring.mask(), pos, stopAt, ppmEscape_, in_);
+  ring.setPos(pos);
+  if (end == PpmdModel::RunEnd::BadData) return Step::BadData;
+  if (end == PpmdModel::RunEnd::Limit) return Step::Continue;
+  const int ch = ppmEscape_;
   const int code = ppm_.decodeChar();
   switch (code) {
     case -1:
