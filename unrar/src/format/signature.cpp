@@ -30,29 +30,29 @@ std::optional<SignatureHit> findSignature(VolumeFile& file) {
   // the mark.
   if (headGot >= 4 && std::memcmp(head, kRar14Mark, 4) == 0) return SignatureHit{Family::Rar14, 0, 0};
 
-  // Otherwise scan past an executable or other prefix. The buffer is left
-  // uninitialised: only the bytes read are looked at.
-  constexpr size_t kChunk = 1024 * 1024;
+  // Otherwise scan past an executable or other prefix, in blocks just short
+  // of the file's read-ahead: the first block is already there from the look
+  // above, each later one costs one read, and the block that holds the
+  // signature usually holds the headers after it too. Neighbouring blocks
+  // share the few bytes a signature cut at a block end needs.
+  constexpr size_t kBlock = VolumeFile::kReadAhead - 1;
   constexpr size_t kOverlap = 7;
-  const std::unique_ptr<uint8_t[]> buf(new uint8_t[kChunk + kOverlap]);
-  uint64_t base = 0;
-  size_t carried = 0;
-  while (base < kMaxPrefixScan) {
-    const long long got = file.readAt(base + carried, buf.get() + carried, kChunk);
+  const std::unique_ptr<uint8_t[]> buf(new uint8_t[kBlock]);  // only the bytes read are looked at
+  for (uint64_t base = 0; base < kMaxPrefixScan;) {
+    const long long got = file.readAt(base, buf.get(), kBlock);
     if (got < 0) return std::nullopt;
-    const size_t have = carried + static_cast<size_t>(got);
-    for (size_t i = 0; i + 7 <= have; ++i) {
-      const uint8_t* p = static_cast<const uint8_t*>(std::memchr(buf.get() + i, 0x52, have - i));
-      if (!p) break;
-      i = static_cast<size_t>(p - buf.get());
-      if (auto hit = matchAt(p, have - i, base + i)) {
-        // A signature cut at the chunk end is re-read whole in the next chunk.
-        if (have - i >= 8 || got == 0 || static_cast<size_t>(got) < kChunk) return hit;
-      }
+    const size_t have = static_cast<size_t>(got);
+    const bool last = have < kBlock || base + have >= file.size();
+    // One pass for the signature's stem; the bytes after it tell the family.
+    for (size_t i = 0; i + 7 <= have;) {
+      const void* found = memmem(buf.get() + i, have - i, kStem, sizeof kStem);
+      if (!found) break;
+      i = static_cast<size_t>(static_cast<const uint8_t*>(found) - buf.get());
+      if (base + i >= kMaxPrefixScan) return std::nullopt;
+      if (auto hit = matchAt(buf.get() + i, have - i, base + i)) return hit;
+      ++i;
     }
-    if (static_cast<size_t>(got) < kChunk) return std::nullopt;
-    carried = kOverlap;
-    std::memmove(buf.get(), buf.get() + have - kOverlap, kOverlap);
+    if (last) return std::nullopt;
     base += have - kOverlap;
   }
   return std::nullopt;

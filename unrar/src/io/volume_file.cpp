@@ -8,9 +8,6 @@
 #include <cstring>
 
 namespace unrar {
-namespace {
-constexpr size_t kWindowSize = 64 * 1024;
-}
 
 VolumeFile::~VolumeFile() { close(); }
 
@@ -68,10 +65,10 @@ long long VolumeFile::readDirect(uint64_t offset, uint8_t* buf, size_t n) {
 long long VolumeFile::readAt(uint64_t offset, void* buf, size_t n) {
   if (fd_ < 0) return -1;
   auto* out = static_cast<uint8_t*>(buf);
-  if (n >= kWindowSize) return readDirect(offset, out, n);
+  if (n >= kReadAhead) return readDirect(offset, out, n);
   if (offset < windowStart_ || offset + n > windowStart_ + windowLen_) {
-    if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(kWindowSize);
-    const long long got = readDirect(offset, window_.get(), kWindowSize);
+    if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(kReadAhead);
+    const long long got = readDirect(offset, window_.get(), kReadAhead);
     if (got < 0) {
       windowLen_ = 0;
       return -1;

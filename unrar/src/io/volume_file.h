@@ -27,6 +27,10 @@ class VolumeFile {
   const std::string& path() const { return path_; }
   uint64_t size() const { return size_; }
 
+  // Reads shorter than this are served from the read-ahead window, which a
+  // miss refills with this many bytes from the read's offset.
+  static constexpr size_t kReadAhead = 64 * 1024;
+
   // Reads up to n bytes at offset; returns the count (short at the end of
   // the file), or -1 on a read error.
   long long readAt(uint64_t offset, void* buf, size_t n);
