@@ -38,29 +38,19 @@ void PpmdAllocator::init() {
   uint32_t size1 = size_ - size2;
   unitsStart = loUnit_ = kHeapStart + size1;
   hiUnit_ = loUnit_ + size2;
-
-  unsigned i = 0, k = 1;
-  for (; i < 4; ++i, k += 1) index2Units_[i] = uint8_t(k);
-  for (++k; i < 8; ++i, k += 2) index2Units_[i] = uint8_t(k);
-  for (++k; i < 12; ++i, k += 3) index2Units_[i] = uint8_t(k);
-  for (++k; i < kIndexCount; ++i, k += 4) index2Units_[i] = uint8_t(k);
   glueCount_ = 0;
-  for (k = 0, i = 0; k < 128; ++k) {
-    i += (index2Units_[i] < k + 1);
-    units2Index_[k] = uint8_t(i);
-  }
 }
 
 void PpmdAllocator::splitBlock(uint32_t p, unsigned oldIndex, unsigned newIndex) {
-  uint32_t diff = index2Units_[oldIndex] - index2Units_[newIndex];
-  p += kUnitSize * index2Units_[newIndex];
-  unsigned i = units2Index_[diff - 1];
-  if (index2Units_[i] != diff) {
+  uint32_t diff = kPpmdSizes.index2Units[oldIndex] - kPpmdSizes.index2Units[newIndex];
+  p += kUnitSize * kPpmdSizes.index2Units[newIndex];
+  unsigned i = kPpmdSizes.units2Index[diff - 1];
+  if (kPpmdSizes.index2Units[i] != diff) {
     insertNode(p, --i);
-    p += kUnitSize * index2Units_[i];
-    diff -= index2Units_[i];
+    p += kUnitSize * kPpmdSizes.index2Units[i];
+    diff -= kPpmdSizes.index2Units[i];
   }
-  insertNode(p, units2Index_[diff - 1]);
+  insertNode(p, kPpmdSizes.units2Index[diff - 1]);
 }
 
 void PpmdAllocator::glueFreeBlocks() {
@@ -78,7 +68,7 @@ void PpmdAllocator::glueFreeBlocks() {
       setU32(next + kPrev, p);
       setU32(head + kNext, p);
       setU16(p + kStamp, kFreeStamp);
-      setU16(p + kUnits, index2Units_[i]);
+      setU16(p + kUnits, kPpmdSizes.index2Units[i]);
     }
   }
   for (uint32_t p = u32(head + kNext); p != head; p = u32(p + kNext)) {
@@ -97,9 +87,9 @@ void PpmdAllocator::glueFreeBlocks() {
     setU32(next + kPrev, prev);
     uint32_t sz = u16(p + kUnits);
     for (; sz > 128; sz -= 128, p += 128 * kUnitSize) insertNode(p, kIndexCount - 1);
-    unsigned i = units2Index_[sz - 1];
-    if (index2Units_[i] != sz) {
-      uint32_t k = sz - index2Units_[--i];
+    unsigned i = kPpmdSizes.units2Index[sz - 1];
+    if (kPpmdSizes.index2Units[i] != sz) {
+      uint32_t k = sz - kPpmdSizes.index2Units[--i];
       insertNode(p + (sz - k) * kUnitSize, k - 1);
     }
     insertNode(p, i);
@@ -116,7 +106,7 @@ uint32_t PpmdAllocator::allocUnitsRare(unsigned index) {
   do {
     if (++i == kIndexCount) {
       --glueCount_;
-      uint32_t bytes = kUnitSize * index2Units_[index];
+      uint32_t bytes = kUnitSize * kPpmdSizes.index2Units[index];
       if (unitsStart > text && unitsStart - text > bytes) {
         unitsStart -= bytes;
         return unitsStart;
@@ -130,8 +120,8 @@ uint32_t PpmdAllocator::allocUnitsRare(unsigned index) {
 }
 
 uint32_t PpmdAllocator::expandUnits(uint32_t old, uint32_t oldUnits) {
-  unsigned i0 = units2Index_[oldUnits - 1];
-  unsigned i1 = units2Index_[oldUnits];
+  unsigned i0 = kPpmdSizes.units2Index[oldUnits - 1];
+  unsigned i1 = kPpmdSizes.units2Index[oldUnits];
   if (i0 == i1) return old;
   uint32_t p = allocUnits(oldUnits + 1);
   if (p != 0) {
@@ -142,8 +132,8 @@ uint32_t PpmdAllocator::expandUnits(uint32_t old, uint32_t oldUnits) {
 }
 
 uint32_t PpmdAllocator::shrinkUnits(uint32_t old, uint32_t oldUnits, uint32_t newUnits) {
-  unsigned i0 = units2Index_[oldUnits - 1];
-  unsigned i1 = units2Index_[newUnits - 1];
+  unsigned i0 = kPpmdSizes.units2Index[oldUnits - 1];
+  unsigned i1 = kPpmdSizes.units2Index[newUnits - 1];
   if (i0 == i1) return old;
   if (freeList_[i1] != 0) {
     uint32_t p = removeNode(i1);

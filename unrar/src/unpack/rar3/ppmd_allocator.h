@@ -15,6 +15,28 @@
 
 namespace unrar::rar3 {
 
+// Block sizes in units by size index (1-4, 6-12 by two, 15-24 by three, then
+// by four up to 128), and the smallest index that holds a given number of
+// units (entry n - 1 for n units). Fixed, so worked out at compile time.
+struct PpmdSizeTables {
+  uint8_t index2Units[38];
+  uint8_t units2Index[128];
+};
+constexpr PpmdSizeTables makePpmdSizeTables() {
+  PpmdSizeTables t{};
+  unsigned i = 0, k = 1;
+  for (; i < 4; ++i, k += 1) t.index2Units[i] = uint8_t(k);
+  for (++k; i < 8; ++i, k += 2) t.index2Units[i] = uint8_t(k);
+  for (++k; i < 12; ++i, k += 3) t.index2Units[i] = uint8_t(k);
+  for (++k; i < 38; ++i, k += 4) t.index2Units[i] = uint8_t(k);
+  for (k = 0, i = 0; k < 128; ++k) {
+    i += (t.index2Units[i] < k + 1);
+    t.units2Index[k] = uint8_t(i);
+  }
+  return t;
+}
+inline constexpr PpmdSizeTables kPpmdSizes = makePpmdSizeTables();
+
 class PpmdAllocator {
  public:
   static constexpr uint32_t kUnitSize = 12;
@@ -35,10 +57,10 @@ class PpmdAllocator {
     return allocUnitsRare(0);
   }
   uint32_t allocUnits(uint32_t units) {
-    const unsigned index = units2Index_[units - 1];
+    const unsigned index = kPpmdSizes.units2Index[units - 1];
     if (freeList_[index] != 0) return removeNode(index);
     const uint32_t p = loUnit_;
-    const uint32_t bytes = kUnitSize * index2Units_[index];
+    const uint32_t bytes = kUnitSize * kPpmdSizes.index2Units[index];
     if (hiUnit_ - loUnit_ >= bytes) {
       loUnit_ += bytes;
       return p;
@@ -47,7 +69,7 @@ class PpmdAllocator {
   }
   uint32_t expandUnits(uint32_t old, uint32_t oldUnits);
   uint32_t shrinkUnits(uint32_t old, uint32_t oldUnits, uint32_t newUnits);
-  void freeUnits(uint32_t p, uint32_t units) { insertNode(p, units2Index_[units - 1]); }
+  void freeUnits(uint32_t p, uint32_t units) { insertNode(p, kPpmdSizes.units2Index[units - 1]); }
 
   uint8_t* base() { return heap_.get(); }
   uint32_t text = 0;        // the text area grows upwards from kHeapStart
@@ -78,8 +100,6 @@ class PpmdAllocator {
   uint32_t loUnit_ = 0, hiUnit_ = 0;
   unsigned glueCount_ = 0;
   uint32_t freeList_[kIndexCount] = {};
-  uint8_t index2Units_[kIndexCount] = {};
-  uint8_t units2Index_[128] = {};
 };
 
 }  // namespace unrar::rar3

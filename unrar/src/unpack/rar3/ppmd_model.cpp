@@ -23,6 +23,32 @@ constexpr InitialBinSumm makeInitialBinSumm() {
   return t;
 }
 constexpr InitialBinSumm kInitialBinSumm = makeInitialBinSumm();
+
+// Fixed lookups by number of symbols or symbol value, built at compile time
+// rather than at every model start:
+struct ContextTables {
+  uint8_t ns2Index[256];    // SEE row by number of unmasked symbols less one
+  uint8_t ns2BsIndex[256];  // binary-context column part by suffix size less one
+  uint8_t hb2Flag[256];     // 0x08 for symbols from 0x40 up
+};
+constexpr ContextTables makeContextTables() {
+  ContextTables t{};
+  for (unsigned i = 0; i < 256; ++i) {
+    t.ns2BsIndex[i] = uint8_t(i == 0 ? 0 : i == 1 ? 2 : i < 11 ? 4 : 6);
+    t.hb2Flag[i] = uint8_t(i < 0x40 ? 0 : 0x08);
+  }
+  unsigned i = 0;
+  for (; i < 3; ++i) t.ns2Index[i] = uint8_t(i);
+  for (unsigned m = i, k = 1, step = 1; i < 256; ++i) {
+    t.ns2Index[i] = uint8_t(m);
+    if (--k == 0) {
+      k = ++step;
+      ++m;
+    }
+  }
+  return t;
+}
+constexpr ContextTables kTables = makeContextTables();
 }  // namespace
 
 PpmdModel::InitResult PpmdModel::initBlock(BitReader& in, int& escape, uint32_t maxMemoryMB) {
@@ -79,21 +105,6 @@ void PpmdModel::restartModel() {
 void PpmdModel::startModel(unsigned maxOrder) {
   maxOrder_ = maxOrder;
   restartModel();
-  ns2BsIndex_[0] = 2 * 0;
-  ns2BsIndex_[1] = 2 * 1;
-  std::memset(ns2BsIndex_ + 2, 2 * 2, 9);
-  std::memset(ns2BsIndex_ + 11, 2 * 3, 256 - 11);
-  unsigned i = 0;
-  for (; i < 3; ++i) ns2Index_[i] = uint8_t(i);
-  for (unsigned m = i, k = 1, step = 1; i < 256; ++i) {
-    ns2Index_[i] = uint8_t(m);
-    if (--k == 0) {
-      k = ++step;
-      ++m;
-    }
-  }
-  std::memset(hb2Flag_, 0, 0x40);
-  std::memset(hb2Flag_ + 0x40, 0x08, 0x100 - 0x40);
   dummySee2_ = See2{0, uint8_t(kPeriodBits), 0};
 }
 
@@ -380,7 +391,7 @@ bool PpmdModel::decodeSymbol1() {
   unsigned i = numStats(mc) - 1;
   while ((hiCnt += freq(p += kStateSize)) <= count) {
     if (--i == 0) {
-      hiBitsFlag_ = hb2Flag_[sym(foundState_)];
+      hiBitsFlag_ = kTables.hb2Flag[sym(foundState_)];
       lowCount_ = hiCnt;
       mask_.clear();
       mask_.add(sym(p));
@@ -404,10 +415,10 @@ bool PpmdModel::decodeSymbol1() {
 // A context with a single symbol: one adaptive binary decision.
 void PpmdModel::decodeBinSymbol() {
   const uint32_t rs = oneState(minContext_);
-  hiBitsFlag_ = hb2Flag_[sym(foundState_)];
+  hiBitsFlag_ = kTables.hb2Flag[sym(foundState_)];
   const unsigned f = freq(rs) != 0 ? freq(rs) : 1;
-  uint16_t& bs = binSumm_[f - 1][prevSuccess_ + ns2BsIndex_[numStats(suffix(minContext_)) - 1] + hiBitsFlag_ +
-                                 2 * hb2Flag_[sym(rs)] + ((runLength_ >> 26) & 0x20)];
+  uint16_t& bs = binSumm_[f - 1][prevSuccess_ + kTables.ns2BsIndex[numStats(suffix(minContext_)) - 1] + hiBitsFlag_ +
+                                 2 * kTables.hb2Flag[sym(rs)] + ((runLength_ >> 26) & 0x20)];
   if (coder_.currentShiftCount(kTotBits) < bs) {
     foundState_ = rs;
     freq(rs) = uint8_t(freq(rs) + (freq(rs) < 128));
@@ -442,7 +453,7 @@ bool PpmdModel::decodeSymbol2() {
   See2* see;
   if (ns != 256) {
     const unsigned diff = i;
-    see = &see2_[ns2Index_[diff - 1]][(int(diff) < int(numStats(suffix(mc))) - int(ns)) +
+    see = &see2_[kTables.ns2Index[diff - 1]][(int(diff) < int(numStats(suffix(mc))) - int(ns)) +
                                       2 * (summFreq(mc) < 11 * ns) + 4 * (numMasked_ > diff) + hiBitsFlag_];
     scale_ = see->mean();
   } else {

@@ -142,9 +142,6 @@ class PpmdModel {
   // context rules out its symbols in every shorter context that follows. The
   // chain's first escape empties it.
   PpmdSymbolMask mask_;
-  uint8_t ns2Index_[256];
-  uint8_t ns2BsIndex_[256];
-  uint8_t hb2Flag_[256];
   uint16_t binSumm_[128][64];
   // Sub-range of the symbol just decoded, handed to the range decoder.
   uint32_t lowCount_ = 0, highCount_ = 0, scale_ = 0;
