@@ -24,6 +24,21 @@ constexpr InitialBinSumm makeInitialBinSumm() {
 }
 constexpr InitialBinSumm kInitialBinSumm = makeInitialBinSumm();
 
+// The order-0 context's states at a restart: every symbol once, in order,
+// with no successor.
+struct InitialRoot {
+  uint8_t bytes[256 * kStateSize];
+};
+constexpr InitialRoot makeInitialRoot() {
+  InitialRoot t{};
+  for (unsigned i = 0; i < 256; ++i) {
+    t.bytes[i * kStateSize] = uint8_t(i);
+    t.bytes[i * kStateSize + 1] = 1;
+  }
+  return t;
+}
+constexpr InitialRoot kInitialRoot = makeInitialRoot();
+
 // Fixed lookups by number of symbols or symbol value, built at compile time
 // rather than at every model start:
 struct ContextTables {
@@ -90,17 +105,20 @@ void PpmdModel::restartModel() {
   setStats(minContext_, foundState_);
   runLength_ = initRL_;
   prevSuccess_ = 0;
-  for (unsigned i = 0; i < 256; ++i) {
-    uint32_t s = foundState_ + i * kStateSize;
-    sym(s) = uint8_t(i);
-    freq(s) = 1;
-    setSuccessor(s, 0);
-  }
+  std::memcpy(m(foundState_), kInitialRoot.bytes, sizeof kInitialRoot.bytes);
   static_assert(sizeof(binSumm_) == sizeof(kInitialBinSumm.v) && kBinScale == 1u << 14);
   std::memcpy(binSumm_, kInitialBinSumm.v, sizeof(binSumm_));
-  for (unsigned i = 0; i < 25; ++i)
-    for (unsigned k = 0; k < 16; ++k) see2_[i][k].init(5 * i + 10);
+  static_assert(sizeof(see2_) == sizeof(kInitialSee2.v));
+  std::memcpy(see2_, kInitialSee2.v, sizeof(see2_));
 }
+
+constexpr PpmdModel::See2Table PpmdModel::makeInitialSee2() {
+  See2Table t{};
+  for (unsigned i = 0; i < 25; ++i)
+    for (unsigned k = 0; k < 16; ++k) t.v[i][k].init(5 * i + 10);
+  return t;
+}
+constinit const PpmdModel::See2Table PpmdModel::kInitialSee2 = makeInitialSee2();
 
 void PpmdModel::startModel(unsigned maxOrder) {
   maxOrder_ = maxOrder;

@@ -47,7 +47,7 @@ class PpmdModel {
     uint16_t summ;
     uint8_t shift;
     uint8_t count;
-    void init(unsigned value) {
+    constexpr void init(unsigned value) {
       shift = kPeriodBits - 4;
       summ = uint16_t(value << shift);
       count = 4;
@@ -64,6 +64,13 @@ class PpmdModel {
       }
     }
   };
+
+  // The secondary statistics at a restart, worked out at compile time.
+  struct See2Table {
+    See2 v[25][16];
+  };
+  static constexpr See2Table makeInitialSee2();
+  static const See2Table kInitialSee2;
 
   static constexpr unsigned kMaxOrder = 64;
   static constexpr unsigned kPeriodBits = 7;
