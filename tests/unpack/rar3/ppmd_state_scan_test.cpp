@@ -1,7 +1,7 @@
 // The escape pass over a context's states against a direct count, in each
 // form the processor can run, on every length from one state to a full
 // context (the eight-state groups and the tail) and on masks from empty to
-// full.
+// full; and the group skip of a symbol search against a walk state by state.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -44,6 +44,34 @@ TEST(PpmdStateScan, MatchesADirectCountForEveryLengthAndMask) {
         ASSERT_EQ(scan.total, total) << where;
         ASSERT_EQ(scan.count, count) << where;
         for (unsigned g = 0; g < groups.size(); ++g) ASSERT_EQ(scan.groupSum[g], groups[g]) << where << ", group " << g;
+      }
+    }
+  }
+}
+
+TEST(PpmdStateScan, SkipPassesExactlyTheWholeGroupsAWalkWouldPass) {
+  std::mt19937 rng(7);
+  for (unsigned n = 1; n <= 256; ++n) {
+    std::vector<uint8_t> states(n * 6);
+    for (auto& b : states) b = uint8_t(rng());
+    unsigned all = 0;
+    for (unsigned k = 0; k < n; ++k) all += states[k * 6 + 1];
+    // Counts before the first state, inside, at group edges and past the end.
+    for (unsigned count : {0u, unsigned(rng() % (all + 1)), all / 2, all, all + 5, 1000000u}) {
+      const auto start = unsigned(rng() % 300);
+      // The walk: whole groups of eight, never the last state.
+      unsigned wantSum = start, wantPassed = 0;
+      for (unsigned g = 0; wantPassed + 8 < n; wantPassed += 8) {
+        g = 0;
+        for (unsigned k = 0; k < 8; ++k) g += states[(wantPassed + k) * 6 + 1];
+        if (wantSum + g > count) break;
+        wantSum += g;
+      }
+      for (auto kernel : {PpmdScanKernel::Plain, PpmdScanKernel::Ssse3}) {
+        unsigned sum = start, passed = 0;
+        if (!unrar::rar3::skipStatesAtOrBelowWith(kernel, states.data(), n, count, sum, passed)) continue;
+        ASSERT_EQ(passed, wantPassed) << "form " << int(kernel) << ", " << n << " states, count " << count;
+        ASSERT_EQ(sum, wantSum) << "form " << int(kernel) << ", " << n << " states, count " << count;
       }
     }
   }

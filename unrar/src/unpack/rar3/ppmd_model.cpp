@@ -4,6 +4,8 @@ namespace unrar::rar3 {
 
 namespace {
 constexpr uint32_t kStateSize = 6;
+// States after the first from which a symbol search passes whole groups.
+constexpr unsigned kSkipFrom = 16;
 constexpr uint8_t kExpEscape[16] = {25, 14, 9, 7, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 2};
 constexpr uint16_t kInitBinEsc[8] = {0x3CDD, 0x1F3F, 0x59BF, 0x48F3, 0x64A1, 0x5ABC, 0x6632, 0x6051};
 
@@ -407,6 +409,14 @@ bool PpmdModel::decodeSymbol1() {
   if (foundState_ == 0) return false;
   prevSuccess_ = 0;
   unsigned i = numStats(mc) - 1;
+  // In a long context (the order-0 one above all) whole groups of states
+  // below the count are passed at once; at least one state is left to test.
+  // Only over states that lie inside the heap, as a sound model's do.
+  if (i >= kSkipFrom && p + (i + 1) * kStateSize <= alloc_.heapEnd()) {
+    const unsigned passed = skipStatesAtOrBelow(m(p + kStateSize), i, count, hiCnt);
+    p += passed * kStateSize;
+    i -= passed;
+  }
   while ((hiCnt += freq(p += kStateSize)) <= count) {
     if (--i == 0) {
       hiBitsFlag_ = kTables.hb2Flag[sym(foundState_)];

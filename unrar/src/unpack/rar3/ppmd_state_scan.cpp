@@ -37,6 +37,17 @@ void scanPlain(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, Pp
   }
 }
 
+unsigned skipPlain(const uint8_t* states, unsigned n, unsigned count, unsigned& sum) {
+  unsigned passed = 0;
+  for (; passed + 8 < n; passed += 8) {
+    unsigned group = 0;
+    for (unsigned k = 0; k < 8; ++k) group += states[(passed + k) * kStateSize + 1];
+    if (sum + group > count) break;
+    sum += group;
+  }
+  return passed;
+}
+
 #if defined(__x86_64__)
 // Eight states (48 bytes) per step: shuffles pull their symbols into bytes
 // 0..7 and their frequencies into bytes 8..15 of one 128-bit lane; two table
@@ -159,6 +170,32 @@ __attribute__((target("avx2,popcnt"))) void scanAvx2(const uint8_t* states, unsi
   scanRest(states, n, after, mask, g, total, count, out);
 }
 
+// The frequencies of eight states summed: the same gathering shuffles as the
+// escape pass, no exclusions.
+__attribute__((target("ssse3"))) unsigned skipSsse3(const uint8_t* states, unsigned n, unsigned count,
+                                                    unsigned& sum) {
+  const __m128i pickA = load16(kPickA), pickB = load16(kPickB), pickC = load16(kPickC);
+  const __m128i highHalf = load16(kHighHalf);
+  unsigned passed = 0;
+  for (; passed + 8 < n; passed += 8) {
+    const uint8_t* s = states + passed * kStateSize;
+    const __m128i v = _mm_or_si128(
+        _mm_or_si128(_mm_shuffle_epi8(load16(s), pickA), _mm_shuffle_epi8(load16(s + 16), pickB)),
+        _mm_shuffle_epi8(load16(s + 32), pickC));
+    const unsigned group = unsigned(_mm_extract_epi16(_mm_sad_epu8(_mm_and_si128(v, highHalf), _mm_setzero_si128()), 4));
+    if (sum + group > count) break;
+    sum += group;
+  }
+  return passed;
+}
+
+using SkipFn = unsigned (*)(const uint8_t*, unsigned, unsigned, unsigned&);
+
+SkipFn chooseSkip() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3") ? skipSsse3 : skipPlain;
+}
+
 using ScanFn = void (*)(const uint8_t*, unsigned, const PpmdSymbolMask&, PpmdUnmaskedScan&);
 
 ScanFn chooseScan() {
@@ -194,6 +231,31 @@ bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsign
       __builtin_cpu_init();
       if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("popcnt")) return false;
       scanAvx2(states, n, mask, out);
+      return true;
+#endif
+    default: return false;
+  }
+}
+
+unsigned skipStatesAtOrBelow(const uint8_t* states, unsigned n, unsigned count, unsigned& sum) {
+#if defined(__x86_64__)
+  static const SkipFn skip = chooseSkip();
+  return skip(states, n, count, sum);
+#else
+  return skipPlain(states, n, count, sum);
+#endif
+}
+
+bool skipStatesAtOrBelowWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, unsigned count, unsigned& sum,
+                             unsigned& passed) {
+  switch (kernel) {
+    case PpmdScanKernel::Plain: passed = skipPlain(states, n, count, sum); return true;
+#if defined(__x86_64__)
+    case PpmdScanKernel::Ssse3:
+    case PpmdScanKernel::Avx2:
+      __builtin_cpu_init();
+      if (!__builtin_cpu_supports("ssse3")) return false;
+      passed = skipSsse3(states, n, count, sum);
       return true;
 #endif
     default: return false;

@@ -42,4 +42,17 @@ bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsign
 // `states`. Reads nothing past the last state.
 void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, PpmdUnmaskedScan& out);
 
+// The pass a symbol search in a context without exclusions needs: of `n`
+// (1..256) states, how many leading whole groups of eight a running sum of
+// their frequencies, starting at `sum`, can take in while staying at or below
+// `count`; at least one state is always left. Adds the frequencies passed to
+// `sum` and returns the number of states passed (a multiple of eight). Reads
+// nothing past the last state.
+unsigned skipStatesAtOrBelow(const uint8_t* states, unsigned n, unsigned count, unsigned& sum);
+
+// As skipStatesAtOrBelow with the given form (Avx2 runs the SSSE3 one); false
+// when the processor (or the build) lacks it.
+bool skipStatesAtOrBelowWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, unsigned count, unsigned& sum,
+                             unsigned& passed);
+
 }  // namespace unrar::rar3
