@@ -413,7 +413,7 @@ bool PpmdModel::decodeSymbol1() {
   // below the count are passed at once; at least one state is left to test.
   // Only over states that lie inside the heap, as a sound model's do.
   if (i >= kSkipFrom && p + (i + 1) * kStateSize <= alloc_.heapEnd()) {
-    const unsigned passed = skipStatesAtOrBelow(m(p + kStateSize), i, count, hiCnt);
+    const unsigned passed = skipStates_(m(p + kStateSize), i, count, hiCnt);
     p += passed * kStateSize;
     i -= passed;
   }
@@ -493,7 +493,7 @@ bool PpmdModel::decodeSymbol2() {
   // again without a second full pass.
   const uint8_t* const first = mem_ + stats(mc);
   PpmdUnmaskedScan scan;
-  scanUnmaskedStates(first, ns, mask_, scan);
+  scanStates_(first, ns, mask_, scan);
   if (scan.count < i) return false;
   const unsigned limit = scan.count == i ? ns : limitToFirstUnmasked(first, i, scan);
   const unsigned hiCnt = scan.total;

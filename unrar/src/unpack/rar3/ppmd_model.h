@@ -135,6 +135,10 @@ class PpmdModel {
   [[gnu::always_inline]] inline int decodeNext();
   unsigned limitToFirstUnmasked(const uint8_t* states, unsigned wanted, PpmdUnmaskedScan& scan);
 
+  // The processor's fastest forms of the passes over a context's states,
+  // chosen once per model.
+  const PpmdScanFn scanStates_ = bestUnmaskedScan();
+  const PpmdSkipFn skipStates_ = bestStateSkip();
   PpmdAllocator alloc_;
   RangeDecoder coder_;
   uint8_t* mem_ = nullptr;

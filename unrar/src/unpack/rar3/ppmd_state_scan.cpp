@@ -189,16 +189,12 @@ __attribute__((target("ssse3"))) unsigned skipSsse3(const uint8_t* states, unsig
   return passed;
 }
 
-using SkipFn = unsigned (*)(const uint8_t*, unsigned, unsigned, unsigned&);
-
-SkipFn chooseSkip() {
+PpmdSkipFn chooseSkip() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("ssse3") ? skipSsse3 : skipPlain;
 }
 
-using ScanFn = void (*)(const uint8_t*, unsigned, const PpmdSymbolMask&, PpmdUnmaskedScan&);
-
-ScanFn chooseScan() {
+PpmdScanFn chooseScan() {
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return scanAvx2;
   if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt")) return scanSsse3;
@@ -208,12 +204,11 @@ ScanFn chooseScan() {
 
 }  // namespace
 
-void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, PpmdUnmaskedScan& out) {
+PpmdScanFn bestUnmaskedScan() {
 #if defined(__x86_64__)
-  static const ScanFn scan = chooseScan();
-  scan(states, n, mask, out);
+  return chooseScan();
 #else
-  scanPlain(states, n, mask, out);
+  return scanPlain;
 #endif
 }
 
@@ -237,12 +232,11 @@ bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsign
   }
 }
 
-unsigned skipStatesAtOrBelow(const uint8_t* states, unsigned n, unsigned count, unsigned& sum) {
+PpmdSkipFn bestStateSkip() {
 #if defined(__x86_64__)
-  static const SkipFn skip = chooseSkip();
-  return skip(states, n, count, sum);
+  return chooseSkip();
 #else
-  return skipPlain(states, n, count, sum);
+  return skipPlain;
 #endif
 }
 

@@ -33,14 +33,17 @@ struct PpmdUnmaskedScan {
 // each one it can.
 enum class PpmdScanKernel { Plain, Ssse3, Avx2 };
 
-// As scanUnmaskedStates with the given form; false when the processor (or
+// As the pass bestUnmaskedScan() gives, in the given form; false when the processor (or
 // the build) lacks it.
 bool scanUnmaskedStatesWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, const PpmdSymbolMask& mask,
                             PpmdUnmaskedScan& out);
 
 // Scans `n` (1..256) states of 6 bytes (symbol, frequency, successor) at
 // `states`. Reads nothing past the last state.
-void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, PpmdUnmaskedScan& out);
+using PpmdScanFn = void (*)(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, PpmdUnmaskedScan& out);
+// The fastest form the processor has. Callers keep it, so a call pays no
+// dispatch.
+PpmdScanFn bestUnmaskedScan();
 
 // The pass a symbol search in a context without exclusions needs: of `n`
 // (1..256) states, how many leading whole groups of eight a running sum of
@@ -48,9 +51,11 @@ void scanUnmaskedStates(const uint8_t* states, unsigned n, const PpmdSymbolMask&
 // `count`; at least one state is always left. Adds the frequencies passed to
 // `sum` and returns the number of states passed (a multiple of eight). Reads
 // nothing past the last state.
-unsigned skipStatesAtOrBelow(const uint8_t* states, unsigned n, unsigned count, unsigned& sum);
+using PpmdSkipFn = unsigned (*)(const uint8_t* states, unsigned n, unsigned count, unsigned& sum);
+// The fastest form the processor has, to be kept as bestUnmaskedScan's.
+PpmdSkipFn bestStateSkip();
 
-// As skipStatesAtOrBelow with the given form (Avx2 runs the SSSE3 one); false
+// As the skip bestStateSkip() gives, in the given form (Avx2 runs the SSSE3 one); false
 // when the processor (or the build) lacks it.
 bool skipStatesAtOrBelowWith(PpmdScanKernel kernel, const uint8_t* states, unsigned n, unsigned count, unsigned& sum,
                              unsigned& passed);
