@@ -7,10 +7,15 @@
 // a format join as soon as its decoder exists. After the runs a table gives
 // MB/s of output for both and their ratio. QUILLFEN_BENCH_SETS (a regular
 // expression over the manifest paths) limits the sets, e.g. "rar5|Rar5".
+// QUILLFEN_BENCH_ROUNDS runs all of them that many times, one round after
+// another, and the table gives medians: of each reader's MB/s, and of the
+// ratios within each round, where both readers ran close together in time
+// (a shared machine's load changes between rounds, not between neighbours).
 #include <archive.h>
 #include <archive_entry.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -96,19 +101,26 @@ void benchReader(benchmark::State& state, Run run) {
   state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-// Keeps the console output and remembers each run's throughput.
+// Keeps the console output and remembers each run's throughput, round by
+// round.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
       auto it = r.counters.find("bytes_per_second");
-      if (it != r.counters.end()) mbps[r.benchmark_name()] = it->second.value / 1e6;
+      if (it != r.counters.end()) mbps[r.benchmark_name()].push_back(it->second.value / 1e6);
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> mbps;
+  std::map<std::string, std::vector<double>> mbps;
 };
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 }  // namespace
 
@@ -145,20 +157,30 @@ int main(int argc, char** argv) {
     else
       std::fprintf(stderr, "libarchive cannot read %s: ours only\n", row.path.c_str());
   }
+  const char* roundsText = std::getenv("QUILLFEN_BENCH_ROUNDS");
+  const int rounds = std::clamp(roundsText ? std::atoi(roundsText) : 1, 1, 100);
   TableReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (int r = 0; r < rounds; ++r) benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
+  if (rounds > 1) std::printf("\n%d rounds: medians of MB/s and of each round's ratio\n", rounds);
   std::printf("\n%-64s %10s %12s %7s\n", "archive set", "ours MB/s", "libarchive", "ratio");
   for (const auto& set : sets) {
     auto ours = reporter.mbps.find("ours/" + set);
     auto peer = reporter.mbps.find("libarchive/" + set);
     if (ours == reporter.mbps.end()) continue;
-    if (peer == reporter.mbps.end() || peer->second <= 0)
-      std::printf("%-64s %10.1f %12s %7s\n", set.c_str(), ours->second, "-", "-");
+    if (peer == reporter.mbps.end() || peer->second.size() != ours->second.size()) {
+      std::printf("%-64s %10.2f %12s %7s\n", set.c_str(), median(ours->second), "-", "-");
+      continue;
+    }
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours->second.size(); ++i)
+      if (peer->second[i] > 0) ratios.push_back(ours->second[i] / peer->second[i]);
+    if (ratios.empty())
+      std::printf("%-64s %10.2f %12s %7s\n", set.c_str(), median(ours->second), "-", "-");
     else
-      std::printf("%-64s %10.1f %12.1f %7.2f\n", set.c_str(), ours->second, peer->second,
-                  ours->second / peer->second);
+      std::printf("%-64s %10.2f %12.2f %7.2f\n", set.c_str(), median(ours->second), median(peer->second),
+                  median(ratios));
   }
   return 0;
 }
