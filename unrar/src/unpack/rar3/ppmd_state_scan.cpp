@@ -142,30 +142,45 @@ __attribute__((target("avx2"))) inline __m256i lanes(const uint8_t* p) {
 }
 
 // Sixteen states per step: states 0..7 in the low lane, 8..15 in the high one.
+// The total and the count stay in vector registers until the end; a mask byte
+// comes from whichever 16-byte half of the mask holds it, the other lookup
+// giving zero (a shuffle index with its top bit set reads as zero).
 __attribute__((target("avx2,popcnt"))) void scanAvx2(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask,
                                                      PpmdUnmaskedScan& out) {
   const __m256i pickA = broadcast16(kPickA), pickB = broadcast16(kPickB), pickC = broadcast16(kPickC);
   const __m256i bitOf = broadcast16(kBitOf), highHalf = broadcast16(kHighHalf);
   const __m256i maskLo = broadcast16(mask.bits), maskHi = broadcast16(mask.bits + 16);
   const bool after = n >= 16;
-  unsigned total = 0, count = 0, g = 0;
+  unsigned g = 0;
+  __m256i sums = _mm256_setzero_si256();
+  __m256i maskedLanes = _mm256_setzero_si256();  // per byte: masked states seen (bytes 0..7 of each lane)
   for (; n >= 16; n -= 16, states += 16 * kStateSize, g += 2) {
     const __m256i v = _mm256_or_si256(
         _mm256_or_si256(_mm256_shuffle_epi8(lanes(states), pickA), _mm256_shuffle_epi8(lanes(states + 16), pickB)),
         _mm256_shuffle_epi8(lanes(states + 32), pickC));
     const __m256i byteIndex = _mm256_and_si256(_mm256_srli_epi16(v, 3), _mm256_set1_epi8(0x1f));
-    const __m256i inHigh = _mm256_cmpgt_epi8(byteIndex, _mm256_set1_epi8(15));
-    const __m256i maskByte = _mm256_or_si256(_mm256_andnot_si256(inHigh, _mm256_shuffle_epi8(maskLo, byteIndex)),
-                                             _mm256_and_si256(inHigh, _mm256_shuffle_epi8(maskHi, byteIndex)));
+    // 0..15 become 0x70..0x7f (kept), 16..31 become 0x80..0x8f (zero); and
+    // 16..31 become 0..15 while 0..15 turn negative (zero).
+    const __m256i maskByte =
+        _mm256_or_si256(_mm256_shuffle_epi8(maskLo, _mm256_adds_epu8(byteIndex, _mm256_set1_epi8(0x70))),
+                        _mm256_shuffle_epi8(maskHi, _mm256_sub_epi8(byteIndex, _mm256_set1_epi8(16))));
     const __m256i bit = _mm256_shuffle_epi8(bitOf, _mm256_and_si256(v, _mm256_set1_epi8(7)));
     const __m256i masked = _mm256_cmpeq_epi8(_mm256_and_si256(maskByte, bit), bit);
     const __m256i keep = _mm256_andnot_si256(_mm256_slli_si256(masked, 8), highHalf);
-    const __m256i sums = _mm256_sad_epu8(_mm256_and_si256(v, keep), _mm256_setzero_si256());
-    const unsigned low = unsigned(_mm256_extract_epi16(sums, 4)), high = unsigned(_mm256_extract_epi16(sums, 12));
-    out.groupSum[g] = uint16_t(low);
-    out.groupSum[g + 1] = uint16_t(high);
-    total += low + high;
-    count += 16u - unsigned(__builtin_popcount(unsigned(_mm256_movemask_epi8(masked)) & 0x00ff00ffu));
+    const __m256i groupSums = _mm256_sad_epu8(_mm256_and_si256(v, keep), _mm256_setzero_si256());
+    out.groupSum[g] = uint16_t(_mm256_extract_epi16(groupSums, 4));
+    out.groupSum[g + 1] = uint16_t(_mm256_extract_epi16(groupSums, 12));
+    sums = _mm256_add_epi64(sums, groupSums);
+    maskedLanes = _mm256_sub_epi8(maskedLanes, masked);  // a masked byte is -1
+  }
+  unsigned total = 0, count = 0;
+  if (g != 0) {
+    // At most 16 steps: a byte counter stays below 256.
+    const __m256i maskedSums =
+        _mm256_sad_epu8(_mm256_andnot_si256(highHalf, maskedLanes), _mm256_setzero_si256());
+    const unsigned maskedStates = unsigned(_mm256_extract_epi64(maskedSums, 0) + _mm256_extract_epi64(maskedSums, 2));
+    total = unsigned(_mm256_extract_epi64(sums, 1) + _mm256_extract_epi64(sums, 3));
+    count = 8 * g - maskedStates;
   }
   scanRest(states, n, after, mask, g, total, count, out);
 }
