@@ -43,7 +43,7 @@ TEST(PpmdStateScan, MatchesADirectCountForEveryLengthAndMask) {
                                                 << maskedPercent << "% masked";
         ASSERT_EQ(scan.total, total) << where;
         ASSERT_EQ(scan.count, count) << where;
-        for (unsigned g = 0; g < groups.size(); ++g) ASSERT_EQ(scan.groupSum[g], groups[g]) << where << ", group " << g;
+        for (unsigned g = 0; g < groups.size(); ++g) ASSERT_EQ(scan.group(g), groups[g]) << where << ", group " << g;
       }
     }
   }

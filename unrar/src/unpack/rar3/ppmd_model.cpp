@@ -502,7 +502,7 @@ bool PpmdModel::decodeSymbol2() {
   if (count >= scale_) return false;
   if (count < hiCnt) {
     unsigned low = 0, g = 0;
-    while (low + scan.groupSum[g] <= count) low += scan.groupSum[g++];
+    while (low + scan.group(g) <= count) low += scan.group(g++);
     const uint8_t* s = first + g * PpmdUnmaskedScan::kGroup * kStateSize;
     // Masked states add nothing, so the sum first passes the count at an
     // unmasked one; no branch on the mask.
@@ -539,10 +539,11 @@ unsigned PpmdModel::limitToFirstUnmasked(const uint8_t* states, unsigned wanted,
   scan.count = wanted;
   unsigned k = 0;
   for (unsigned seen = 0; seen < wanted; ++k) {
-    if (k % PpmdUnmaskedScan::kGroup == 0) scan.groupSum[k / PpmdUnmaskedScan::kGroup] = 0;
+    const unsigned g = k / PpmdUnmaskedScan::kGroup;
+    if (k % PpmdUnmaskedScan::kGroup == 0) scan.setGroup(g, 0);
     const uint8_t* s = states + k * kStateSize;
     if (mask_.has(s[0])) continue;
-    scan.groupSum[k / PpmdUnmaskedScan::kGroup] = uint16_t(scan.groupSum[k / PpmdUnmaskedScan::kGroup] + s[1]);
+    scan.setGroup(g, scan.group(g) + s[1]);
     scan.total += s[1];
     ++seen;
   }

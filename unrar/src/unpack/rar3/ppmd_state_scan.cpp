@@ -29,7 +29,7 @@ void scanPlain(const uint8_t* states, unsigned n, const PpmdSymbolMask& mask, Pp
     const unsigned m = n < PpmdUnmaskedScan::kGroup ? n : PpmdUnmaskedScan::kGroup;
     unsigned sum, count;
     scanGroupPlain(states, m, mask, sum, count);
-    out.groupSum[g] = uint16_t(sum);
+    out.setGroup(g, sum);
     out.total += sum;
     out.count += count;
     states += m * kStateSize;
@@ -98,7 +98,7 @@ __attribute__((target("ssse3,popcnt"))) inline void scanRest(const uint8_t* stat
                                                              unsigned& count, PpmdUnmaskedScan& out) {
   if (n >= 8) {
     const unsigned sum = scanGroupSsse3(states, mask, count);
-    out.groupSum[g++] = uint16_t(sum);
+    out.setGroup(g++, sum);
     total += sum;
     n -= 8;
     states += 8 * kStateSize;
@@ -113,7 +113,7 @@ __attribute__((target("ssse3,popcnt"))) inline void scanRest(const uint8_t* stat
       scanGroupPlain(states, n, mask, sum, left);
       count += left;
     }
-    out.groupSum[g] = uint16_t(sum);
+    out.setGroup(g, sum);
     total += sum;
   }
   out.total = total;
@@ -126,7 +126,7 @@ __attribute__((target("ssse3,popcnt"))) void scanSsse3(const uint8_t* states, un
   unsigned total = 0, count = 0, g = 0;
   for (; n >= 16; n -= 8, states += 8 * kStateSize, ++g) {
     const unsigned sum = scanGroupSsse3(states, mask, count);
-    out.groupSum[g] = uint16_t(sum);
+    out.setGroup(g, sum);
     total += sum;
   }
   scanRest(states, n, after, mask, g, total, count, out);
@@ -168,8 +168,7 @@ __attribute__((target("avx2,popcnt"))) void scanAvx2(const uint8_t* states, unsi
     const __m256i masked = _mm256_cmpeq_epi8(_mm256_and_si256(maskByte, bit), bit);
     const __m256i keep = _mm256_andnot_si256(_mm256_slli_si256(masked, 8), highHalf);
     const __m256i groupSums = _mm256_sad_epu8(_mm256_and_si256(v, keep), _mm256_setzero_si256());
-    out.groupSum[g] = uint16_t(_mm256_extract_epi16(groupSums, 4));
-    out.groupSum[g + 1] = uint16_t(_mm256_extract_epi16(groupSums, 12));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.groupSlots + 2 * g), groupSums);  // groups g and g + 1
     sums = _mm256_add_epi64(sums, groupSums);
     maskedLanes = _mm256_sub_epi8(maskedLanes, masked);  // a masked byte is -1
   }

@@ -26,7 +26,12 @@ struct PpmdUnmaskedScan {
   static constexpr unsigned kGroup = 8;  // states per group
   unsigned total = 0;                    // frequencies of all unmasked states
   unsigned count = 0;                    // number of unmasked states
-  uint16_t groupSum[256 / kGroup];       // unmasked frequencies per group of kGroup states
+  // Unmasked frequencies per group of kGroup states, group g's in slot
+  // 2g + 1: the layout in which a vector sum of absolute differences leaves
+  // the sums of neighbouring groups, so the vector pass stores it as it is.
+  uint64_t groupSlots[2 * (256 / kGroup)];
+  unsigned group(unsigned g) const { return unsigned(groupSlots[2 * g + 1]); }
+  void setGroup(unsigned g, unsigned sum) { groupSlots[2 * g + 1] = sum; }
 };
 
 // The forms of the pass: the fastest the processor has is used; tests run
