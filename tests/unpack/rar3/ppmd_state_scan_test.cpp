@@ -1,7 +1,8 @@
 // The escape pass over a context's states against a direct count, in each
 // form the processor can run, on every length from one state to a full
 // context (the eight-state groups and the tail) and on masks from empty to
-// full; and the group skip of a symbol search against a walk state by state.
+// full; the group skip of a symbol search against a walk state by state; and
+// the search for a symbol's state.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -73,6 +74,24 @@ TEST(PpmdStateScan, SkipPassesExactlyTheWholeGroupsAWalkWouldPass) {
         ASSERT_EQ(passed, wantPassed) << "form " << int(kernel) << ", " << n << " states, count " << count;
         ASSERT_EQ(sum, wantSum) << "form " << int(kernel) << ", " << n << " states, count " << count;
       }
+    }
+  }
+}
+
+// The first state holding a symbol, wherever it stands in or after the
+// groups of eight, with copies of it later, with its value in the other bytes
+// of the states (frequencies, successors), and absent.
+TEST(PpmdStateScan, FindReturnsTheFirstStateWithTheSymbol) {
+  std::mt19937 rng(3);
+  for (unsigned n = 1; n <= 40; ++n) {
+    for (unsigned at = 0; at <= n; ++at) {  // at == n: absent
+      std::vector<uint8_t> states(n * 6, 0x41);  // other bytes equal to the symbol
+      for (unsigned k = 0; k < n; ++k) states[k * 6] = uint8_t(rng() % 0x40);
+      if (at < n) {
+        states[at * 6] = 0x41;
+        if (at + 3 < n) states[(at + 3) * 6] = 0x41;
+      }
+      ASSERT_EQ(unrar::rar3::findPpmdState(states.data(), n, 0x41), at) << n << " states, symbol at " << at;
     }
   }
 }

@@ -273,11 +273,12 @@ void PpmdModel::updateModel() {
       if (numStats(pc) != 1) {
         p = stats(pc);
         if (sym(p) != fsSym) {
-          const uint32_t end = p + numStats(pc) * kStateSize;
-          do {
-            p += kStateSize;
-          } while (p < end && sym(p) != fsSym);
-          if (p >= end) {
+          // The suffix context is often long (the order-0 one): a search in
+          // steps of eight states.
+          const unsigned ns = numStats(pc);
+          const unsigned k = findPpmdState(m(p), ns, fsSym);
+          p += k * kStateSize;
+          if (k == ns) {
             restart = true;
           } else if (freq(p) >= freq(p - kStateSize)) {
             swapStates(p, p - kStateSize);

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace unrar::rar3 {
 
 // Symbols excluded in the current escape chain, one bit per symbol
@@ -21,6 +25,30 @@ struct PpmdSymbolMask {
   // 1 when the symbol is excluded, else 0: for sums that must not branch on it.
   unsigned bit(uint8_t symbol) const { return (bits[symbol >> 3] >> (symbol & 7)) & 1u; }
 };
+
+// Index of the first of `n` states of 6 bytes at `states` whose symbol is
+// `symbol`, or n. Eight states (48 bytes) at a time: every byte is compared
+// and only the symbols' places kept, so a long search costs a few steps
+// instead of a branch per state. Reads nothing past the last state.
+inline unsigned findPpmdState(const uint8_t* states, unsigned n, uint8_t symbol) {
+  unsigned k = 0;
+#if defined(__SSE2__)
+  constexpr uint64_t kSymbolPlaces = 0x041041041041ull;  // bits 0, 6, ... 42
+  const __m128i want = _mm_set1_epi8(static_cast<char>(symbol));
+  for (; k + 8 <= n; k += 8) {
+    const uint8_t* s = states + k * 6;
+    const auto hits = [&](int at) {
+      return uint64_t(unsigned(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at)), want))));
+    };
+    const uint64_t found = (hits(0) | hits(16) << 16 | hits(32) << 32) & kSymbolPlaces;
+    if (found != 0) return k + unsigned(__builtin_ctzll(found)) / 6;
+  }
+#endif
+  for (; k < n; ++k)
+    if (states[k * 6] == symbol) return k;
+  return n;
+}
 
 struct PpmdUnmaskedScan {
   static constexpr unsigned kGroup = 8;  // states per group
