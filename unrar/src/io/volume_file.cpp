@@ -66,20 +66,29 @@ long long VolumeFile::readAt(uint64_t offset, void* buf, size_t n) {
   if (fd_ < 0) return -1;
   auto* out = static_cast<uint8_t*>(buf);
   if (n >= kReadAhead) return readDirect(offset, out, n);
+  size_t count = 0;
+  const uint8_t* held = view(offset, n, count);
+  if (!held) return -1;
+  std::memcpy(out, held, count);
+  return static_cast<long long>(count);
+}
+
+const uint8_t* VolumeFile::view(uint64_t offset, size_t n, size_t& got) {
+  got = 0;
+  if (fd_ < 0 || n > kReadAhead) return nullptr;
   if (offset < windowStart_ || offset + n > windowStart_ + windowLen_) {
     if (!window_) window_ = std::make_unique_for_overwrite<uint8_t[]>(kReadAhead);
-    const long long got = readDirect(offset, window_.get(), kReadAhead);
-    if (got < 0) {
+    const long long read = readDirect(offset, window_.get(), kReadAhead);
+    if (read < 0) {
       windowLen_ = 0;
-      return -1;
+      return nullptr;
     }
     windowStart_ = offset;
-    windowLen_ = static_cast<size_t>(got);
+    windowLen_ = static_cast<size_t>(read);
   }
   const uint64_t avail = windowStart_ + windowLen_ - offset;
-  const size_t count = n < avail ? n : static_cast<size_t>(avail);
-  std::memcpy(out, window_.get() + (offset - windowStart_), count);
-  return static_cast<long long>(count);
+  got = n < avail ? n : static_cast<size_t>(avail);
+  return window_.get() + (offset - windowStart_);
 }
 
 }  // namespace unrar

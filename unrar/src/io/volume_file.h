@@ -35,6 +35,12 @@ class VolumeFile {
   // the file), or -1 on a read error.
   long long readAt(uint64_t offset, void* buf, size_t n);
 
+  // The n bytes at offset (n <= kReadAhead) where the read-ahead window holds
+  // them, without a copy; the window is refilled from offset when it lacks
+  // any of them. `got` tells how many there are (fewer at the end of the
+  // file). The pointer is valid until the next read; nullptr on a read error.
+  const uint8_t* view(uint64_t offset, size_t n, size_t& got);
+
  private:
   long long readDirect(uint64_t offset, uint8_t* buf, size_t n);
 
