@@ -105,4 +105,18 @@ WritePipeline* ArchiveHandle::writePipeline() {
   return pipeline_.get();
 }
 
+bool ArchiveHandle::lookaheadAllowed() const {
+  const unsigned flags = reader.facts().flags;
+  return useWorkerThread && mode == RAR_OM_EXTRACT && !(flags & (RAR_ARC_SOLID | RAR_ARC_ENCHEADERS));
+}
+
+LookaheadWorker* ArchiveHandle::lookahead() {
+  if (!lookaheadAllowed()) return nullptr;
+  if (!lookaheadTried_) {
+    lookaheadTried_ = true;
+    lookahead_ = LookaheadWorker::start();
+  }
+  return lookahead_.get();
+}
+
 }  // namespace unrar
