@@ -75,6 +75,11 @@ bool sameData(const EntryHeader& a, const EntryHeader& b) {
 
 }  // namespace
 
+LookaheadCounts& lookaheadCounts() {
+  static LookaheadCounts counts;
+  return counts;
+}
+
 std::unique_ptr<LookaheadWorker> LookaheadWorker::start() {
   std::unique_ptr<LookaheadWorker> w(new (std::nothrow) LookaheadWorker);
   if (!w) return nullptr;
@@ -158,6 +163,7 @@ bool LookaheadWorker::post(AheadJob job) {
     job_ = std::move(job);
     stage_ = Stage::Posted;
   }
+  lookaheadCounts().posted.fetch_add(1, std::memory_order_relaxed);
   wake_.notify_one();
   return true;
 }
@@ -186,6 +192,7 @@ std::unique_ptr<DecodedEntry> LookaheadWorker::claim(const std::string& volume, 
   done_.wait(lock, [this] { return stage_ == Stage::Idle || stage_ == Stage::Ready; });
   if (stage_ != Stage::Ready) return nullptr;
   stage_ = Stage::Idle;
+  lookaheadCounts().replayed.fetch_add(1, std::memory_order_relaxed);
   return std::move(result_);
 }
 

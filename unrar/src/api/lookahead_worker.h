@@ -49,6 +49,14 @@ struct DecodedEntry {
   std::vector<size_t> blocks;
 };
 
+// Counts over the process's life, for tests and benchmarks that check the
+// second thread did the work they meant it to.
+struct LookaheadCounts {
+  std::atomic<uint64_t> posted{0};    // jobs handed to a worker
+  std::atomic<uint64_t> replayed{0};  // results given to the caller
+};
+LookaheadCounts& lookaheadCounts();
+
 class LookaheadWorker {
  public:
   // Null when no thread can be had.
