@@ -34,7 +34,9 @@ class EntryLookahead : public ::testing::TestWithParam<bool> {
   }
   fs::path write(const std::string& name, int damaged) {
     const fs::path path = dir_ / name;
-    writeFile(path, repeatedEntries(source_, kBraidEntry, kCopies, damaged));
+    const std::string bytes = repeatedEntries(source_, kBraidEntry, kCopies, damaged);
+    EXPECT_FALSE(bytes.empty()) << "the corpus archive is not as expected";
+    writeFile(path, bytes);
     return path;
   }
   fs::path freshDest() {

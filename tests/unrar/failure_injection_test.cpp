@@ -245,7 +245,9 @@ TEST(OutputWriteFailures, EntryDecodedAheadFailsAloneWithTheWriteError) {
   ScratchDir dir;
   // Three copies of one 4 MB compressed entry: the second is decoded ahead.
   const fs::path path = dir / "copies.rar";
-  writeFile(path, repeatedEntries(readFile(testsupport::corpusFile("sharpcompress/Rar.issue1050.rar")), 14, 3));
+  const std::string copies = repeatedEntries(readFile(testsupport::corpusFile("sharpcompress/Rar.issue1050.rar")), 14, 3);
+  ASSERT_FALSE(copies.empty()) << "the corpus archive is not as expected";
+  writeFile(path, copies);
   for (bool threaded : {false, true}) {
     SCOPED_TRACE(threaded ? "two threads" : "one thread");
     const fs::path dest = dir / "out";

@@ -1,11 +1,10 @@
 // Archives of the newer family taken apart into their blocks and put back
-// together: tests use it to make non-solid sets of several compressed
-// entries (one entry of a corpus archive repeated under other names) and to
-// damage one entry's data checksum, which the archive writer, storing data
-// only, cannot give.
+// together: tests and benchmarks use it to make non-solid sets of several
+// compressed entries (one entry of a corpus archive repeated under other
+// names) and to damage one entry's data checksum, which the archive writer,
+// storing data only, cannot give. Every function answers an empty result
+// when the source is not what it expects.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -55,15 +54,13 @@ inline Rar5Header readRar5Header(const std::string& s, size_t start) {
   return h;
 }
 
+// No blocks when one is damaged.
 inline Rar5Blocks splitRar5(const std::string& bytes) {
   Rar5Blocks out;
   out.signature = bytes.substr(0, 8);
   for (size_t at = 8; at < bytes.size();) {
     const Rar5Header h = readRar5Header(bytes, at);
-    if (!h.valid) {
-      ADD_FAILURE() << "damaged block at " << at;
-      break;
-    }
+    if (!h.valid) return {};
     const size_t end = h.headerEnd + static_cast<size_t>(h.dataSize);
     out.blocks.push_back(bytes.substr(at, end - at));
     at = end;
@@ -79,7 +76,8 @@ inline std::string joinRar5(const Rar5Blocks& b) {
 
 // A copy of a file block whose name ends in `last` instead, and, with
 // damageCrc, whose data CRC-32 no longer holds; the header's own CRC-32 is
-// redone, so only the data check can fail.
+// redone, so only the data check can fail. Empty when the block has no
+// data CRC to damage.
 inline std::string alteredFileBlock(std::string block, char last, bool damageCrc) {
   const Rar5Header h = readRar5Header(block, 0);
   size_t at = h.fields;
@@ -92,7 +90,7 @@ inline std::string alteredFileBlock(std::string block, char last, bool damageCrc
     if (damageCrc) block[at] = static_cast<char>(block[at] ^ 0x5a);
     at += 4;
   } else if (damageCrc) {
-    ADD_FAILURE() << "the block holds no data CRC";
+    return {};
   }
   readVint(block, at, v);  // compression information
   readVint(block, at, v);  // host system
@@ -104,7 +102,7 @@ inline std::string alteredFileBlock(std::string block, char last, bool damageCrc
   return block;
 }
 
-// An archive of `copies` entries, each a copy of the source's file block
+// An archive of `copies` (at most 10) entries, each a copy of the source's file block
 // `fileIndex` (0-based among file blocks) named with a last character '0',
 // '1'..., and the data CRC of entry `damaged` (if any) broken.
 inline std::string repeatedEntries(const std::string& source, size_t fileIndex, int copies, int damaged = -1) {
@@ -123,8 +121,11 @@ inline std::string repeatedEntries(const std::string& source, size_t fileIndex, 
       out.blocks.push_back(block);  // main header and what precedes the entries
     }
   }
-  EXPECT_FALSE(file.empty()) << "no file block " << fileIndex;
-  for (int i = 0; i < copies; ++i) out.blocks.push_back(alteredFileBlock(file, static_cast<char>('0' + i), i == damaged));
+  if (file.empty() || end.empty()) return {};
+  for (int i = 0; i < copies; ++i) {
+    out.blocks.push_back(alteredFileBlock(file, static_cast<char>('0' + i), i == damaged));
+    if (out.blocks.back().empty()) return {};
+  }
   out.blocks.push_back(end);
   return joinRar5(out);
 }
