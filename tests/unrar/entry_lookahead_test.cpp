@@ -27,11 +27,15 @@ class EntryLookahead : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     QUILLFEN_REQUIRE_CORPUS();
+    // The caller always waits for the second thread here, so the entries
+    // meant to come from it do on a busy machine too.
+    unrar::setAlwaysAwaitAhead(true);
     source_ = readFile(testsupport::corpusFile("sharpcompress/Rar.issue1050.rar"));
     whole_ = write("whole.rar", -1);
     reference_ = run(whole_, false, RAR_TEST, {});
     ASSERT_EQ(reference_.results, std::vector<int>(kCopies, ERAR_SUCCESS));
   }
+  void TearDown() override { unrar::setAlwaysAwaitAhead(false); }
   fs::path write(const std::string& name, int damaged) {
     const fs::path path = dir_ / name;
     const std::string bytes = repeatedEntries(source_, kBraidEntry, kCopies, damaged);
@@ -138,23 +142,29 @@ INSTANTIATE_TEST_SUITE_P(Threading, EntryLookahead, ::testing::Values(false, tru
 
 // Every set of the corpus, damaged ones included, tested with and without
 // the second thread: the caller must see the same results and the same
-// bytes in the same blocks.
+// bytes in the same blocks. Run as it comes (the caller decodes an entry
+// itself when the second thread is slow to start on it) and always waiting
+// for the second thread.
 TEST(EntryLookaheadCorpus, EverySetTestsAlikeOnOneOrTwoThreads) {
   QUILLFEN_REQUIRE_CORPUS();
   const uint64_t replaysBefore = replays();
-  for (const auto& row : testsupport::readManifests(testsupport::corpusDir())) {
-    if (row.has("byte-split")) continue;  // read joined elsewhere; one file here
-    SCOPED_TRACE(row.path);
-    const fs::path path = testsupport::corpusFile(row.path);
-    const Outcome one = run(path, false, RAR_TEST, {});
-    const Outcome two = run(path, true, RAR_TEST, {});
-    EXPECT_EQ(two.openResult, one.openResult);
-    EXPECT_EQ(two.names, one.names);
-    EXPECT_EQ(two.results, one.results);
-    EXPECT_EQ(two.blocks, one.blocks);
-    EXPECT_EQ(two.reportedCrc, one.reportedCrc);
-    EXPECT_FALSE(two.offThread);
+  for (const bool await : {false, true}) {
+    unrar::setAlwaysAwaitAhead(await);
+    for (const auto& row : testsupport::readManifests(testsupport::corpusDir())) {
+      if (row.has("byte-split")) continue;  // read joined elsewhere; one file here
+      SCOPED_TRACE(row.path + (await ? ", awaiting" : ""));
+      const fs::path path = testsupport::corpusFile(row.path);
+      const Outcome one = run(path, false, RAR_TEST, {});
+      const Outcome two = run(path, true, RAR_TEST, {});
+      EXPECT_EQ(two.openResult, one.openResult);
+      EXPECT_EQ(two.names, one.names);
+      EXPECT_EQ(two.results, one.results);
+      EXPECT_EQ(two.blocks, one.blocks);
+      EXPECT_EQ(two.reportedCrc, one.reportedCrc);
+      EXPECT_FALSE(two.offThread);
+    }
   }
+  unrar::setAlwaysAwaitAhead(false);
   EXPECT_GT(replays(), replaysBefore) << "some entries of the corpus were decoded ahead";
 }
 

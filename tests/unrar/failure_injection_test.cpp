@@ -257,6 +257,7 @@ TEST(OutputWriteFailures, EntryDecodedAheadFailsAloneWithTheWriteError) {
     unrar::setWorkerThreadAllowed(threaded);
     Archive a(path, RAR_OM_EXTRACT);
     unrar::setWorkerThreadAllowed(true);
+    unrar::setAlwaysAwaitAhead(true);  // entry 1 comes from the second thread however busy the machine
     RARHeaderDataEx hd{};
     ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
     ASSERT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_SUCCESS);
@@ -269,6 +270,7 @@ TEST(OutputWriteFailures, EntryDecodedAheadFailsAloneWithTheWriteError) {
     EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_EWRITE);
     EXPECT_EQ(errno, ENOSPC);
     g_writeArmed = false;
+    unrar::setAlwaysAwaitAhead(false);
     EXPECT_EQ(unrar::lookaheadCounts().replayed.load() - replaysBefore, threaded ? 1u : 0u);
     const Walk rest = a.walk(RAR_EXTRACT, dest);
     ASSERT_EQ(rest.entries.size(), 1u);

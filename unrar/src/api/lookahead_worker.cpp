@@ -11,20 +11,25 @@
 namespace unrar {
 namespace {
 
-// An entry's packed bytes, read from a volume file at a known place.
+// An entry's packed bytes, read from a volume file at a known place. Counts
+// what it has given, so the caller can judge how far the worker is; gives
+// nothing more once the job is no longer wanted, so the decoder stops soon.
 class VolumeRangeSource : public ByteSource {
  public:
-  VolumeRangeSource(VolumeFile& file, uint64_t start, uint64_t size) : file_(file), pos_(start), left_(size) {}
+  VolumeRangeSource(VolumeFile& file, uint64_t start, uint64_t size, const std::atomic<bool>& cancel,
+                    std::atomic<uint64_t>& consumed)
+      : file_(file), pos_(start), left_(size), cancel_(cancel), consumed_(consumed) {}
   size_t read(uint8_t* buf, size_t n) override {
     const size_t want = static_cast<size_t>(std::min<uint64_t>(n, left_));
     if (want == 0) return 0;
-    const long long got = file_.readAt(pos_, buf, want);
+    const long long got = cancel_.load(std::memory_order_relaxed) ? -1 : file_.readAt(pos_, buf, want);
     if (got <= 0) {
       failed_ = true;
       return 0;
     }
     pos_ += static_cast<uint64_t>(got);
     left_ -= static_cast<uint64_t>(got);
+    consumed_.fetch_add(static_cast<uint64_t>(got), std::memory_order_relaxed);
     return static_cast<size_t>(got);
   }
   bool failed() const override { return failed_; }
@@ -34,6 +39,8 @@ class VolumeRangeSource : public ByteSource {
   uint64_t pos_;
   uint64_t left_;
   bool failed_ = false;
+  const std::atomic<bool>& cancel_;
+  std::atomic<uint64_t>& consumed_;
 };
 
 // Collects the decoder's output in the result's buffer, hashing it on the
@@ -80,6 +87,12 @@ LookaheadCounts& lookaheadCounts() {
   return counts;
 }
 
+namespace {
+std::atomic<bool> g_alwaysAwait{false};
+}  // namespace
+
+void setAlwaysAwaitAhead(bool always) { g_alwaysAwait.store(always, std::memory_order_relaxed); }
+
 std::unique_ptr<LookaheadWorker> LookaheadWorker::start() {
   std::unique_ptr<LookaheadWorker> w(new (std::nothrow) LookaheadWorker);
   if (!w) return nullptr;
@@ -107,6 +120,7 @@ void LookaheadWorker::run() {
     wake_.wait(lock, [this] { return stage_ == Stage::Posted || stopping_; });
     if (stopping_) return;
     stage_ = Stage::Decoding;
+    consumed_.store(0, std::memory_order_relaxed);
     const AheadJob job = job_;
     lock.unlock();
     std::unique_ptr<DecodedEntry> result;
@@ -144,7 +158,7 @@ std::unique_ptr<DecodedEntry> LookaheadWorker::decode(const AheadJob& job) {
   out->bytes.reset(new (std::nothrow) uint8_t[e.unpSize]);
   if (!out->bytes) return nullptr;
   DataHasher hasher(e.hasBlake2, e.hasChecksum14);
-  VolumeRangeSource src(file_, job.dataStart, e.packSize);
+  VolumeRangeSource src(file_, job.dataStart, e.packSize, cancel_, consumed_);
   MemorySink sink(*out, hasher, cancel_);
   if (decoder->decode(src, sink, decodeParamsFor(e, job.memoryLimit)) != DecodeResult::Ok) return nullptr;
   if (sink.filled() != e.unpSize || checkDigest(e, hasher, nullptr) != ERAR_SUCCESS) return nullptr;
@@ -187,8 +201,16 @@ std::unique_ptr<DecodedEntry> LookaheadWorker::claim(const std::string& volume, 
     }
     return nullptr;
   }
-  // The worker started on this entry before the caller reached it: waiting
-  // for it is no slower than decoding it again here.
+  // A worker that has not started, or has read less than half the entry's
+  // packed data, did not get a core of its own (the machine is busy):
+  // decoding the entry here is faster than waiting for it. Otherwise the
+  // rest of its work is the shorter way.
+  const bool barelyBegun = stage_ == Stage::Posted || (stage_ == Stage::Decoding &&
+                                                       consumed_.load(std::memory_order_relaxed) < job_.header.packSize / 2);
+  if (barelyBegun && !g_alwaysAwait.load(std::memory_order_relaxed)) {
+    cancel_.store(true, std::memory_order_relaxed);
+    return nullptr;
+  }
   done_.wait(lock, [this] { return stage_ == Stage::Idle || stage_ == Stage::Ready; });
   if (stage_ != Stage::Ready) return nullptr;
   stage_ = Stage::Idle;

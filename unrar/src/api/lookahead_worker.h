@@ -57,6 +57,11 @@ struct LookaheadCounts {
 };
 LookaheadCounts& lookaheadCounts();
 
+// Tests that must see an entry come from the second thread, whatever the
+// load of the machine, make the caller always wait for a job on the entry
+// it reaches (see LookaheadWorker::claim). Off by default.
+void setAlwaysAwaitAhead(bool always);
+
 class LookaheadWorker {
  public:
   // Null when no thread can be had.
@@ -70,9 +75,10 @@ class LookaheadWorker {
   // Hands a job over; false when busy.
   bool post(AheadJob job);
   // The result for the entry at dataStart of volume whose header the caller
-  // just read: waits while the worker is still on that very entry. Null when
-  // there is none (not taken, failed, or made from a header that differs).
-  // Work for this entry or any before it is dropped either way.
+  // just read: waits while the worker is well into that very entry. Null
+  // when there is none (not taken, barely begun, failed, or made from a
+  // header that differs). Work for this entry or any before it is dropped
+  // either way.
   std::unique_ptr<DecodedEntry> claim(const std::string& volume, uint64_t dataStart, const EntryHeader& e);
   // The caller passed over the entry at dataStart without decoding it: work
   // for it or any entry before it is dropped (a job in flight is stopped).
@@ -104,6 +110,9 @@ class LookaheadWorker {
   // The job in flight is no longer wanted: its sink refuses the next block,
   // so the decoder returns at once. Read by the worker without the lock.
   std::atomic<bool> cancel_{false};
+  // Packed bytes of the job in flight read so far, so the caller can tell a
+  // worker nearly done from one that has hardly begun.
+  std::atomic<uint64_t> consumed_{0};
 
   // The worker's own, touched only by its thread.
   VolumeFile file_;  // its own descriptor, so the caller's reads never wait on it
