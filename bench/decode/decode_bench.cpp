@@ -105,7 +105,8 @@ class TableReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
       auto it = r.counters.find("bytes_per_second");
-      if (it != r.counters.end()) mbps[r.benchmark_name()] = it->second.value / 1e6;
+      // Keyed by the registered name, without the "/real_time" suffix.
+      if (it != r.counters.end()) mbps[r.run_name.function_name] = it->second.value / 1e6;
     }
     ConsoleReporter::ReportRuns(runs);
   }
