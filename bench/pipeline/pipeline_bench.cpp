@@ -80,8 +80,8 @@ std::string makeCopies(const std::string& archive, int copies, size_t entry, con
   std::fclose(in);
   const std::string set = unrartest::repeatedEntries(bytes, entry, copies);
   if (set.empty()) return {};
-  const std::string path =
-      dest + "-" + fs::path(archive).stem().string() + "-" + std::to_string(copies) + "x" + std::to_string(entry) + ".rar";
+  const std::string path = dest + "-" + fs::path(archive).stem().string() + "-" + std::to_string(copies) + "x" +
+                           std::to_string(entry) + ".rar";
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return {};
   const bool ok = std::fwrite(set.data(), 1, set.size(), out) == set.size();
@@ -105,11 +105,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--copies") && i + 1 < argc) {
-      const std::string spec = argv[++i];
+      const std::string spec = argv[++i];  // N:K
+      const size_t colon = spec.find(':');
       copies = std::clamp(std::atoi(spec.c_str()), 1, 10);
-      copiedEntry = spec.find(':') == std::string::npos ? 0 : std::strtoul(spec.c_str() + spec.find(':') + 1, nullptr, 10);
-    }
-    else if (!std::strcmp(argv[i], "--test")) extract = false;
+      copiedEntry = colon == std::string::npos ? 0 : std::strtoul(spec.c_str() + colon + 1, nullptr, 10);
+    } else if (!std::strcmp(argv[i], "--test")) extract = false;
     else if (!std::strcmp(argv[i], "--dest") && i + 1 < argc) dest = argv[++i];
     else archives.emplace_back(argv[i]);
   }
@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
     for (std::string& archive : archives) {
       const std::string set = makeCopies(archive, copies, copiedEntry, dest);
       if (set.empty()) {
-        std::fprintf(stderr, "%s: no file entry %zu of the newer format family to copy\n", archive.c_str(), copiedEntry);
+        std::fprintf(stderr, "%s: no file entry %zu of the newer format family to copy\n", archive.c_str(),
+                     copiedEntry);
         return 1;
       }
       madeSets.push_back(archive = set);

@@ -205,8 +205,8 @@ std::unique_ptr<DecodedEntry> LookaheadWorker::claim(const std::string& volume, 
   // packed data, did not get a core of its own (the machine is busy):
   // decoding the entry here is faster than waiting for it. Otherwise the
   // rest of its work is the shorter way.
-  const bool barelyBegun = stage_ == Stage::Posted || (stage_ == Stage::Decoding &&
-                                                       consumed_.load(std::memory_order_relaxed) < job_.header.packSize / 2);
+  const uint64_t read = consumed_.load(std::memory_order_relaxed);
+  const bool barelyBegun = stage_ == Stage::Posted || (stage_ == Stage::Decoding && read < job_.header.packSize / 2);
   if (barelyBegun && !g_alwaysAwait.load(std::memory_order_relaxed)) {
     cancel_.store(true, std::memory_order_relaxed);
     return nullptr;
