@@ -137,6 +137,36 @@ TEST_P(EntryLookahead, SkippingAnEntryDecodedAheadThenTestingTheNext) {
   }
 }
 
+// The second decoder's window counts against the caller's memory limit:
+// when the two windows (about 4 MB each here) do not fit in it together,
+// nothing is decoded ahead, and every entry still tests with the one window.
+TEST_F(EntryLookahead, SecondWindowCountsAgainstTheMemoryLimit) {
+  const struct {
+    unsigned limitMiB;
+    bool ahead;
+  } cases[] = {{6, false}, {9, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("limit " + std::to_string(c.limitMiB) + " MiB");
+    RAROpenArchiveDataEx d{};
+    std::string name = whole_.string();
+    d.ArcName = name.data();
+    d.OpenMode = RAR_OM_EXTRACT;
+    d.MaxMemoryMiB = c.limitMiB;
+    RARHANDLE h = RAROpenArchiveEx(&d);
+    ASSERT_NE(h, nullptr);
+    const uint64_t postsBefore = posts();
+    RARHeaderDataEx hd{};
+    int tested = 0;
+    while (RARReadHeaderEx(h, &hd) == ERAR_SUCCESS) {
+      EXPECT_EQ(RARProcessFile(h, RAR_TEST, nullptr, nullptr), ERAR_SUCCESS) << tested;
+      ++tested;
+    }
+    RARCloseArchive(h);
+    EXPECT_EQ(tested, kCopies);
+    EXPECT_EQ(posts() > postsBefore, c.ahead);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Threading, EntryLookahead, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "TwoThreads" : "OneThread"; });
 
