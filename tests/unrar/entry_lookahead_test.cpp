@@ -126,7 +126,7 @@ TEST_P(EntryLookahead, SkippingAnEntryDecodedAheadThenTestingTheNext) {
   for (int op : {RAR_TEST, RAR_EXTRACT}) {
     SCOPED_TRACE(op == RAR_TEST ? "test" : "extract");
     const fs::path dest = op == RAR_EXTRACT ? freshDest() : fs::path{};
-    const Outcome o = run(whole_, threaded(), op, dest, -1, 0, 1);
+    const Outcome o = run(whole_, threaded(), op, dest, -1, -1, 1);
     EXPECT_EQ(o.results, reference_.results);
     EXPECT_EQ(o.reported[1], 0u) << "a skipped entry reports nothing";
     for (size_t i : {0, 2, 3, 4}) {
@@ -135,6 +135,20 @@ TEST_P(EntryLookahead, SkippingAnEntryDecodedAheadThenTestingTheNext) {
     }
     if (op == RAR_EXTRACT) expectFiles(dest, o, 1);
   }
+}
+
+// A caller waiting for an entry the second thread is still decoding hears
+// from the library as while decoding, and can stop there: the entry fails
+// as stopped, leaves no file, and the run goes on.
+TEST_F(EntryLookahead, StopWhileWaitingForTheSecondThread) {
+  unrar::setAheadStartDelay(std::chrono::milliseconds(300));  // the wait outlasts a few polls
+  const fs::path dest = freshDest();
+  const Outcome o = run(whole_, true, RAR_EXTRACT, dest, 1, 0);
+  unrar::setAheadStartDelay(std::chrono::milliseconds(0));
+  EXPECT_EQ(o.results, (std::vector<int>{ERAR_SUCCESS, ERAR_UNKNOWN, ERAR_SUCCESS, ERAR_SUCCESS, ERAR_SUCCESS}));
+  EXPECT_TRUE(o.blocks[1].empty()) << "stopped before any data";
+  EXPECT_FALSE(o.offThread);
+  expectFiles(dest, o, 1);
 }
 
 // The second decoder's window counts against the caller's memory limit:

@@ -21,8 +21,9 @@ struct Observed {
   std::thread::id caller = std::this_thread::get_id();
   bool offThread = false;   // a callback arrived on another thread
   uint64_t processed = 0;   // bytes reported so far
-  int calls = 0;            // progress calls in the current entry
-  int stopAtCall = -1;      // 1-based call to answer -1; -1: never
+  int calls = 0;            // progress calls with data in the current entry
+  int stopAtCall = -1;      // 1-based call with data to answer -1; 0: the first empty
+                            // report; -1: never
   uint32_t crc = 0;         // of the bytes reported in the current entry
   std::vector<size_t> blocks;  // sizes reported in the current entry
 };
@@ -32,6 +33,9 @@ inline int observingCallback(unsigned msg, intptr_t user, intptr_t p1, intptr_t 
   if (std::this_thread::get_id() != o->caller) o->offThread = true;
   if (msg != UCM_PROCESSDATA) return -1;
   const auto n = static_cast<size_t>(p2);
+  // An empty report carries no data: the library only asks whether to go on
+  // while it works (or waits) without output, as often as time dictates.
+  if (n == 0) return o->stopAtCall == 0 ? -1 : 0;
   o->processed += n;
   o->crc = unrar::crc32Update(o->crc, reinterpret_cast<const uint8_t*>(p1), n);
   o->blocks.push_back(n);
@@ -53,7 +57,7 @@ struct Outcome {
 // that entry (0-based entry, 1-based call); `skipEntry`: pass over that
 // entry instead.
 inline Outcome run(const fs::path& archive, bool threaded, int op, const fs::path& dest, int stopInEntry = -1,
-                   int stopAtCall = 0, int skipEntry = -1) {
+                   int stopAtCall = -1, int skipEntry = -1) {
   unrar::setWorkerThreadAllowed(threaded);
   Observed seen;
   RAROpenArchiveDataEx d{};

@@ -47,7 +47,7 @@ bool ArchiveHandle::askPassword(std::string& answer) {
 }
 
 ArchiveHandle::ArchiveHandle(unsigned openMode) : mode(openMode) {
-  reader.keyCache().setKeepGoing([this] { return keepDeriving(); });
+  reader.keyCache().setKeepGoing([this] { return pollCaller(); });
 }
 
 ArchiveHandle::~ArchiveHandle() { wipe(password); }
@@ -82,11 +82,11 @@ bool ArchiveHandle::reportProgress(const uint8_t* data, size_t n) {
   return true;
 }
 
-bool ArchiveHandle::keepDeriving() {
+bool ArchiveHandle::pollCaller() {
   static const uint8_t kNothing = 0;
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastDerivationPoll_ < kDerivationPoll) return true;
-  lastDerivationPoll_ = now;
+  if (now - lastPoll_ < kPollInterval) return true;
+  lastPoll_ = now;
   return reportProgress(&kNothing, 0);
 }
 

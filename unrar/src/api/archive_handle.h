@@ -34,11 +34,13 @@ class ArchiveHandle final : public ReaderEvents {
   bool askPassword(std::string& answer) override;
   // Reports unpacked bytes; false when the caller asks to stop.
   bool reportProgress(const uint8_t* data, size_t n);
-  // Asked between slices of a key derivation, which may take seconds: sends
-  // an empty progress report at most every kDerivationPoll, so a caller can
-  // stop it (answering -1) and a window stays responsive. False to stop.
-  bool keepDeriving();
-  static constexpr std::chrono::milliseconds kDerivationPoll{50};
+  // Asked during work that gives no output and may take seconds (between
+  // slices of a key derivation; while waiting for an entry the second thread
+  // is decoding): sends an empty progress report at most every kPollInterval,
+  // so a caller can stop it (answering -1) and a window stays responsive.
+  // False to stop.
+  bool pollCaller();
+  static constexpr std::chrono::milliseconds kPollInterval{50};
   // The decoder for an algorithm version, kept for the archive's life so
   // solid entries continue from the previous one; null when none exists.
   Decoder* decoderFor(unsigned unpackVersion);
@@ -78,7 +80,7 @@ class ArchiveHandle final : public ReaderEvents {
 
  private:
   bool volumeMessage(std::string& name, int kind);
-  std::chrono::steady_clock::time_point lastDerivationPoll_{};  // paces keepDeriving()
+  std::chrono::steady_clock::time_point lastPoll_{};  // paces pollCaller()
   std::map<unsigned, std::unique_ptr<Decoder>> decoders_;
   bool pipelineTried_ = false;  // start() is tried once: a failure is not retried per entry
   // The threads last: joined first on destruction, while nothing they may

@@ -98,7 +98,11 @@ int replay(ArchiveHandle& h, const DecodedEntry& done, EntrySink& sink) {
 int unpackOrReplay(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
   if (!h.lookaheadAllowed()) return unpackEntry(h, e, sink);
   if (LookaheadWorker* worker = h.startedLookahead()) {
-    if (auto done = worker->claim(h.reader.volumeName(), h.reader.entryDataStart(), e)) {
+    bool stopped = false;
+    auto done = worker->claim(h.reader.volumeName(), h.reader.entryDataStart(), e, [&h] { return h.pollCaller(); },
+                              stopped);
+    if (stopped) return ERAR_UNKNOWN;  // as when stopped from a progress report while decoding
+    if (done) {
       planAhead(h, e, false);
       return replay(h, *done, sink);
     }

@@ -1,6 +1,7 @@
 #include "api/lookahead_worker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -89,9 +90,16 @@ LookaheadCounts& lookaheadCounts() {
 
 namespace {
 std::atomic<bool> g_alwaysAwait{false};
+std::atomic<int64_t> g_startDelayMs{0};
+// How often a caller waiting for the worker is asked whether to go on.
+constexpr std::chrono::milliseconds kWaitPoll{20};
 }  // namespace
 
 void setAlwaysAwaitAhead(bool always) { g_alwaysAwait.store(always, std::memory_order_relaxed); }
+
+void setAheadStartDelay(std::chrono::milliseconds delay) {
+  g_startDelayMs.store(delay.count(), std::memory_order_relaxed);
+}
 
 std::unique_ptr<LookaheadWorker> LookaheadWorker::start() {
   std::unique_ptr<LookaheadWorker> w(new (std::nothrow) LookaheadWorker);
@@ -123,6 +131,8 @@ void LookaheadWorker::run() {
     consumed_.store(0, std::memory_order_relaxed);
     const AheadJob job = job_;
     lock.unlock();
+    if (const int64_t delay = g_startDelayMs.load(std::memory_order_relaxed); delay > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     std::unique_ptr<DecodedEntry> result;
     try {
       result = decode(job);
@@ -186,19 +196,24 @@ bool LookaheadWorker::reached(const std::string& volume, uint64_t dataStart) con
   return job_.volume != volume || job_.dataStart <= dataStart;
 }
 
+void LookaheadWorker::dropWork() {
+  if (stage_ == Stage::Ready) {
+    result_.reset();
+    stage_ = Stage::Idle;
+  } else if (stage_ != Stage::Idle) {
+    cancel_.store(true, std::memory_order_relaxed);
+  }
+}
+
 std::unique_ptr<DecodedEntry> LookaheadWorker::claim(const std::string& volume, uint64_t dataStart,
-                                                     const EntryHeader& e) {
+                                                     const EntryHeader& e, const std::function<bool()>& keepWaiting,
+                                                     bool& stopped) {
+  stopped = false;
   std::unique_lock lock(mutex_);
   if (stage_ == Stage::Idle || !reached(volume, dataStart)) return nullptr;
   const bool thisEntry = job_.volume == volume && job_.dataStart == dataStart && sameData(job_.header, e);
   if (!thisEntry) {
-    // A result or job the caller has passed: of no use any more.
-    if (stage_ == Stage::Ready) {
-      result_.reset();
-      stage_ = Stage::Idle;
-    } else {
-      cancel_.store(true, std::memory_order_relaxed);
-    }
+    dropWork();  // a result or job the caller has passed: of no use any more
     return nullptr;
   }
   // A worker that has not started, or has read less than half the entry's
@@ -208,10 +223,21 @@ std::unique_ptr<DecodedEntry> LookaheadWorker::claim(const std::string& volume, 
   const uint64_t read = consumed_.load(std::memory_order_relaxed);
   const bool barelyBegun = stage_ == Stage::Posted || (stage_ == Stage::Decoding && read < job_.header.packSize / 2);
   if (barelyBegun && !g_alwaysAwait.load(std::memory_order_relaxed)) {
-    cancel_.store(true, std::memory_order_relaxed);
+    dropWork();
     return nullptr;
   }
-  done_.wait(lock, [this] { return stage_ == Stage::Idle || stage_ == Stage::Ready; });
+  const auto settled = [this] { return stage_ == Stage::Idle || stage_ == Stage::Ready; };
+  while (!done_.wait_for(lock, kWaitPoll, settled)) {
+    // The caller hears from the library while it waits, as while decoding.
+    lock.unlock();
+    const bool keepGoing = keepWaiting();
+    lock.lock();
+    if (!keepGoing) {
+      stopped = true;
+      dropWork();
+      return nullptr;
+    }
+  }
   if (stage_ != Stage::Ready) return nullptr;
   stage_ = Stage::Idle;
   lookaheadCounts().replayed.fetch_add(1, std::memory_order_relaxed);
@@ -220,13 +246,7 @@ std::unique_ptr<DecodedEntry> LookaheadWorker::claim(const std::string& volume, 
 
 void LookaheadWorker::pass(const std::string& volume, uint64_t dataStart) {
   std::lock_guard lock(mutex_);
-  if (stage_ == Stage::Idle || !reached(volume, dataStart)) return;
-  if (stage_ == Stage::Ready) {
-    result_.reset();
-    stage_ = Stage::Idle;
-  } else {
-    cancel_.store(true, std::memory_order_relaxed);
-  }
+  if (reached(volume, dataStart)) dropWork();
 }
 
 }  // namespace unrar

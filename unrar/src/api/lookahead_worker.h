@@ -16,9 +16,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -61,6 +63,9 @@ LookaheadCounts& lookaheadCounts();
 // load of the machine, make the caller always wait for a job on the entry
 // it reaches (see LookaheadWorker::claim). Off by default.
 void setAlwaysAwaitAhead(bool always);
+// Tests that must see the caller wait make the worker pause this long
+// before each job. Zero by default.
+void setAheadStartDelay(std::chrono::milliseconds delay);
 
 class LookaheadWorker {
  public:
@@ -75,11 +80,13 @@ class LookaheadWorker {
   // Hands a job over; false when busy.
   bool post(AheadJob job);
   // The result for the entry at dataStart of volume whose header the caller
-  // just read: waits while the worker is well into that very entry. Null
-  // when there is none (not taken, barely begun, failed, or made from a
-  // header that differs). Work for this entry or any before it is dropped
-  // either way.
-  std::unique_ptr<DecodedEntry> claim(const std::string& volume, uint64_t dataStart, const EntryHeader& e);
+  // just read: waits while the worker is well into that very entry, asking
+  // keepWaiting now and then (false: the caller stops the entry; stopped is
+  // then set). Null when there is none (not taken, barely begun, failed,
+  // made from a header that differs, or stopped). Work for this entry or any
+  // before it is dropped either way.
+  std::unique_ptr<DecodedEntry> claim(const std::string& volume, uint64_t dataStart, const EntryHeader& e,
+                                      const std::function<bool()>& keepWaiting, bool& stopped);
   // The caller passed over the entry at dataStart without decoding it: work
   // for it or any entry before it is dropped (a job in flight is stopped).
   void pass(const std::string& volume, uint64_t dataStart);
@@ -87,6 +94,8 @@ class LookaheadWorker {
  private:
   LookaheadWorker() = default;
   void run();
+  // Drops the result, or stops the job in flight (lock held).
+  void dropWork();
   // Decodes and checks the job's entry; null on any failure or when stopped.
   std::unique_ptr<DecodedEntry> decode(const AheadJob& job);
   // Whether the current job's entry lies at or before dataStart of volume,
