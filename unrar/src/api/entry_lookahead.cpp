@@ -8,8 +8,9 @@ namespace unrar {
 namespace {
 
 // Entries producing less than this are decoded on the caller's thread even
-// when the second one is free: handing them over costs about as much as
-// decoding them (see bench/pipeline).
+// when the second one is free. Measured with pipeline_bench --copies on ten
+// equal entries: 3 KB each ran 1.6x slower on two threads, 8 KB each 1.3x
+// faster on an idle machine but slower on a busy one; twice that is safe.
 constexpr uint64_t kMinAhead = 16 * 1024;
 // Most unpacked bytes held in memory for an entry decoded ahead.
 constexpr uint64_t kMaxAhead = uint64_t{64} << 20;
