@@ -1,6 +1,8 @@
 // Decode throughput per corpus archive set: our library (testing every entry,
 // which decodes it and checks its checksum) against libarchive (reading every
 // entry's data, which it checks too), in one process on the same files.
+// Throughput is over wall time: our library may use a second thread, whose
+// work the calling thread's CPU time would leave out.
 //
 // The sets come from the corpus manifest: every valid, unencrypted set with
 // compressed entries that our library reads completely takes part, so sets of
@@ -109,7 +111,8 @@ class TableReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
       auto it = r.counters.find("bytes_per_second");
-      if (it != r.counters.end()) mbps[r.benchmark_name()].push_back(it->second.value / 1e6);
+      // Keyed by the registered name, without the "/real_time" suffix.
+      if (it != r.counters.end()) mbps[r.run_name.function_name].push_back(it->second.value / 1e6);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -149,11 +152,13 @@ int main(int argc, char** argv) {
     const std::string first = files.front();
     benchmark::RegisterBenchmark(("ours/" + row.path).c_str(), benchReader<std::function<int64_t()>>,
                                  [first] { return runOurs(first); })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     if (runLibarchive(files) >= 0)
       benchmark::RegisterBenchmark(("libarchive/" + row.path).c_str(), benchReader<std::function<int64_t()>>,
                                    [files] { return runLibarchive(files); })
-          ->Unit(benchmark::kMillisecond);
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
     else
       std::fprintf(stderr, "libarchive cannot read %s: ours only\n", row.path.c_str());
   }

@@ -1,7 +1,11 @@
 // Testing or extracting whole archives with the second thread and without
 // it, in one process, the two modes interleaved round after round.
 //
-//   pipeline_bench [--rounds N] [--test] [--dest FOLDER] ARCHIVE...
+//   pipeline_bench [--rounds N] [--test] [--dest FOLDER] [--copies N:K] ARCHIVE...
+//
+// With --copies, each archive (of the newer format family) stands for a
+// non-solid set made of N copies of its K-th file entry (0-based), so
+// independent entries of one size and kind are decoded one after another.
 //
 // For each archive and mode it prints the median wall time, the CPU time of
 // the calling thread and of the whole process, and the ratio of the modes.
@@ -22,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "api/lookahead_worker.h"
 #include "api/write_pipeline.h"
+#include "rar5_blocks.h"
 #include "unrar.h"
 
 namespace {
@@ -64,6 +70,24 @@ bool runOnce(const std::string& archive, bool extract, const std::string& dest, 
   return rc == ERAR_END_ARCHIVE;
 }
 
+// The set of copies, written beside the destination; empty on failure.
+std::string makeCopies(const std::string& archive, int copies, size_t entry, const std::string& dest) {
+  std::FILE* in = std::fopen(archive.c_str(), "rb");
+  if (!in) return {};
+  std::string bytes;
+  char buf[65536];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) bytes.append(buf, n);
+  std::fclose(in);
+  const std::string set = unrartest::repeatedEntries(bytes, entry, copies);
+  if (set.empty()) return {};
+  const std::string path = dest + "-" + fs::path(archive).stem().string() + "-" + std::to_string(copies) + "x" +
+                           std::to_string(entry) + ".rar";
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return {};
+  const bool ok = std::fwrite(set.data(), 1, set.size(), out) == set.size();
+  return std::fclose(out) == 0 && ok ? path : std::string{};
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -76,22 +100,42 @@ int main(int argc, char** argv) {
   bool extract = true;
   std::string dest = (fs::temp_directory_path() / "quillfen-pipeline-bench").string();
   std::vector<std::string> archives;
+  int copies = 0;
+  size_t copiedEntry = 0;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-    else if (!std::strcmp(argv[i], "--test")) extract = false;
+    else if (!std::strcmp(argv[i], "--copies") && i + 1 < argc) {
+      const std::string spec = argv[++i];  // N:K
+      const size_t colon = spec.find(':');
+      copies = std::clamp(std::atoi(spec.c_str()), 1, 10);
+      copiedEntry = colon == std::string::npos ? 0 : std::strtoul(spec.c_str() + colon + 1, nullptr, 10);
+    } else if (!std::strcmp(argv[i], "--test")) extract = false;
     else if (!std::strcmp(argv[i], "--dest") && i + 1 < argc) dest = argv[++i];
     else archives.emplace_back(argv[i]);
   }
   if (archives.empty()) {
-    std::fprintf(stderr, "usage: %s [--rounds N] [--test] [--dest FOLDER] ARCHIVE...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--rounds N] [--test] [--dest FOLDER] [--copies N:K] ARCHIVE...\n", argv[0]);
     return 64;
+  }
+  std::vector<std::string> madeSets;
+  if (copies > 0) {
+    for (std::string& archive : archives) {
+      const std::string set = makeCopies(archive, copies, copiedEntry, dest);
+      if (set.empty()) {
+        std::fprintf(stderr, "%s: no file entry %zu of the newer format family to copy\n", archive.c_str(),
+                     copiedEntry);
+        return 1;
+      }
+      madeSets.push_back(archive = set);
+    }
   }
   std::printf("%s, %d rounds, medians; critical = max(caller CPU, rest of the process CPU)\n",
               extract ? "extract" : "test", rounds);
-  std::printf("%-32s %-8s %9s %9s %9s %9s %9s %9s\n", "archive", "threads", "wall", "caller", "process", "critical",
-              "wall 2/1", "cpu 2/1");
+  std::printf("%-32s %-8s %9s %9s %9s %9s %9s %9s %9s\n", "archive", "threads", "wall", "caller", "process", "critical",
+              "wall 2/1", "cpu 2/1", "ahead/run");
   for (const std::string& archive : archives) {
     std::vector<double> wall[2], caller[2], process[2], critical[2];
+    const uint64_t replayedBefore = unrar::lookaheadCounts().replayed.load();
     for (int r = 0; r < rounds; ++r) {
       for (int mode = 0; mode < 2; ++mode) {
         std::error_code ec;
@@ -116,9 +160,11 @@ int main(int argc, char** argv) {
       std::printf("%-32s %-8d %8.4fs %8.4fs %8.4fs %8.4fs", label.substr(0, 32).c_str(), mode + 1,
                   median(wall[mode]), median(caller[mode]), median(process[mode]), median(critical[mode]));
       if (mode == 1)
-        std::printf(" %9.3f %9.3f", median(wall[1]) / median(wall[0]), median(critical[1]) / median(process[0]));
+        std::printf(" %9.3f %9.3f %9.1f", median(wall[1]) / median(wall[0]), median(critical[1]) / median(process[0]),
+                    static_cast<double>(unrar::lookaheadCounts().replayed.load() - replayedBefore) / rounds);
       std::printf("\n");
     }
   }
+  for (const std::string& set : madeSets) std::remove(set.c_str());
   return 0;
 }

@@ -11,10 +11,12 @@
 #include <cerrno>
 #include <thread>
 
+#include "api/lookahead_worker.h"
 #include "api/write_pipeline.h"
 #include "archive_writer.h"
 #include "corpus.h"
 #include "crypt/crypto_library.h"
+#include "rar5_blocks.h"
 #include "rar_session.h"
 
 namespace {
@@ -232,6 +234,49 @@ TEST(OutputWriteFailures, EntryFailsAloneWithOrWithoutTheSecondThread) {
       EXPECT_EQ(listTree(dest), (std::vector<std::string>{"f1.bin", "f2.bin"}));
       EXPECT_TRUE(readFile(dest / "f2.bin") == data[2]);
     }
+  }
+}
+
+// A full disk while an entry decoded ahead on the second thread is written
+// out on the caller's: that entry fails with the write's cause, its partial
+// file goes, and the entries after it are written whole.
+TEST(OutputWriteFailures, EntryDecodedAheadFailsAloneWithTheWriteError) {
+  QUILLFEN_REQUIRE_CORPUS();
+  ScratchDir dir;
+  // Three copies of one 4 MB compressed entry: the second is decoded ahead.
+  const fs::path path = dir / "copies.rar";
+  const std::string copies = repeatedEntries(readFile(testsupport::corpusFile("sharpcompress/Rar.issue1050.rar")), 14, 3);
+  ASSERT_FALSE(copies.empty()) << "the corpus archive is not as expected";
+  writeFile(path, copies);
+  for (bool threaded : {false, true}) {
+    SCOPED_TRACE(threaded ? "two threads" : "one thread");
+    const fs::path dest = dir / "out";
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    std::string destStr = dest.string();
+    unrar::setWorkerThreadAllowed(threaded);
+    Archive a(path, RAR_OM_EXTRACT);
+    unrar::setWorkerThreadAllowed(true);
+    unrar::setAlwaysAwaitAhead(true);  // entry 1 comes from the second thread however busy the machine
+    RARHeaderDataEx hd{};
+    ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+    ASSERT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_SUCCESS);
+    ASSERT_EQ(RARReadHeaderEx(a.handle(), &hd), ERAR_SUCCESS);
+    const uint64_t replaysBefore = unrar::lookaheadCounts().replayed.load();
+    g_written = 0;
+    g_writeFailAt = 1 << 20;
+    g_writeArmed = true;
+    errno = 0;
+    EXPECT_EQ(RARProcessFile(a.handle(), RAR_EXTRACT, destStr.data(), nullptr), ERAR_EWRITE);
+    EXPECT_EQ(errno, ENOSPC);
+    g_writeArmed = false;
+    unrar::setAlwaysAwaitAhead(false);
+    EXPECT_EQ(unrar::lookaheadCounts().replayed.load() - replaysBefore, threaded ? 1u : 0u);
+    const Walk rest = a.walk(RAR_EXTRACT, dest);
+    ASSERT_EQ(rest.entries.size(), 1u);
+    EXPECT_EQ(rest.entries[0].processResult, ERAR_SUCCESS);
+    EXPECT_EQ(listTree(dest), (std::vector<std::string>{"Braid", "Braid/766728.tr11dt0", "Braid/766728.tr11dt2"}));
+    EXPECT_EQ(readFile(dest / "Braid/766728.tr11dt2"), readFile(dest / "Braid/766728.tr11dt0"));
   }
 }
 

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <thread>
 
-#include "api/write_pipeline.h"
 #include "archive_writer.h"
 #include "corpus.h"
-#include "rar_session.h"
+#include "threaded_run.h"
 
 namespace unrartest {
 namespace {
@@ -27,66 +25,6 @@ std::string patterned(size_t n, unsigned seed) {
     c = static_cast<char>(x >> 24);
   }
   return s;
-}
-
-// What the callback saw, and the one progress call it answers with -1.
-struct Observed {
-  std::thread::id caller = std::this_thread::get_id();
-  bool offThread = false;   // a callback arrived on another thread
-  uint64_t processed = 0;   // bytes reported so far
-  int calls = 0;
-  int stopAtCall = -1;      // 1-based call to answer -1; -1: never
-};
-
-int observingCallback(unsigned msg, intptr_t user, intptr_t, intptr_t p2) {
-  auto* o = reinterpret_cast<Observed*>(user);
-  if (std::this_thread::get_id() != o->caller) o->offThread = true;
-  if (msg != UCM_PROCESSDATA) return -1;
-  o->processed += static_cast<uint64_t>(p2);
-  return ++o->calls == o->stopAtCall ? -1 : 0;
-}
-
-struct Outcome {
-  std::vector<std::string> names;
-  std::vector<int> results;
-  std::vector<uint64_t> reported;  // progress bytes per entry
-  bool offThread = false;
-};
-
-// Opens the archive with the chosen threading and applies `op` to every
-// entry; `stopInEntry`/`stopAtCall`: answer -1 to that progress call of
-// that entry (0-based entry, 1-based call).
-Outcome run(const fs::path& archive, bool pipelined, int op, const fs::path& dest, int stopInEntry = -1,
-            int stopAtCall = 0) {
-  unrar::setWorkerThreadAllowed(pipelined);
-  Observed seen;
-  RAROpenArchiveDataEx d{};
-  std::string name = archive.string();
-  d.ArcName = name.data();
-  d.OpenMode = RAR_OM_EXTRACT;
-  d.Callback = observingCallback;
-  d.UserData = reinterpret_cast<intptr_t>(&seen);
-  RARHANDLE h = RAROpenArchiveEx(&d);
-  unrar::setWorkerThreadAllowed(true);
-  Outcome out;
-  if (!h) {
-    ADD_FAILURE() << "open failed: " << d.OpenResult;
-    return out;
-  }
-  std::string destStr = dest.string();
-  RARHeaderDataEx hd{};
-  while (RARReadHeaderEx(h, &hd) == ERAR_SUCCESS) {
-    const int index = static_cast<int>(out.names.size());
-    seen.calls = 0;
-    seen.stopAtCall = index == stopInEntry ? stopAtCall : -1;
-    const uint64_t before = seen.processed;
-    out.names.push_back(hd.FileName);
-    out.results.push_back(RARProcessFile(h, op, dest.empty() ? nullptr : destStr.data(), nullptr));
-    out.reported.push_back(seen.processed - before);
-  }
-  RARCloseArchive(h);
-  out.offThread = seen.offThread;
-  return out;
 }
 
 class WritePipelineTest : public ::testing::TestWithParam<bool> {

@@ -47,7 +47,7 @@ bool ArchiveHandle::askPassword(std::string& answer) {
 }
 
 ArchiveHandle::ArchiveHandle(unsigned openMode) : mode(openMode) {
-  reader.keyCache().setKeepGoing([this] { return keepDeriving(); });
+  reader.keyCache().setKeepGoing([this] { return pollCaller(); });
 }
 
 ArchiveHandle::~ArchiveHandle() { wipe(password); }
@@ -82,11 +82,11 @@ bool ArchiveHandle::reportProgress(const uint8_t* data, size_t n) {
   return true;
 }
 
-bool ArchiveHandle::keepDeriving() {
+bool ArchiveHandle::pollCaller() {
   static const uint8_t kNothing = 0;
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastDerivationPoll_ < kDerivationPoll) return true;
-  lastDerivationPoll_ = now;
+  if (now - lastPoll_ < kPollInterval) return true;
+  lastPoll_ = now;
   return reportProgress(&kNothing, 0);
 }
 
@@ -103,6 +103,20 @@ WritePipeline* ArchiveHandle::writePipeline() {
     pipeline_ = WritePipeline::start();
   }
   return pipeline_.get();
+}
+
+bool ArchiveHandle::lookaheadAllowed() const {
+  const unsigned flags = reader.facts().flags;
+  return useWorkerThread && mode == RAR_OM_EXTRACT && !(flags & (RAR_ARC_SOLID | RAR_ARC_ENCHEADERS));
+}
+
+LookaheadWorker* ArchiveHandle::lookahead() {
+  if (!lookaheadAllowed()) return nullptr;
+  if (!lookaheadTried_) {
+    lookaheadTried_ = true;
+    lookahead_ = LookaheadWorker::start();
+  }
+  return lookahead_.get();
 }
 
 }  // namespace unrar

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/lookahead_worker.h"
 #include "api/write_pipeline.h"
 #include "extract/folder_cache.h"
 #include "reader/archive_reader.h"
@@ -16,6 +17,12 @@
 #include "unrar.h"
 
 namespace unrar {
+
+// How far a look for an entry to decode ahead went without finding one.
+struct LookaheadScan {
+  std::string volume;
+  uint64_t end = 0;  // data position of the last entry it saw
+};
 
 class ArchiveHandle final : public ReaderEvents {
  public:
@@ -27,17 +34,28 @@ class ArchiveHandle final : public ReaderEvents {
   bool askPassword(std::string& answer) override;
   // Reports unpacked bytes; false when the caller asks to stop.
   bool reportProgress(const uint8_t* data, size_t n);
-  // Asked between slices of a key derivation, which may take seconds: sends
-  // an empty progress report at most every kDerivationPoll, so a caller can
-  // stop it (answering -1) and a window stays responsive. False to stop.
-  bool keepDeriving();
-  static constexpr std::chrono::milliseconds kDerivationPoll{50};
+  // Asked during work that gives no output and may take seconds (between
+  // slices of a key derivation; while waiting for an entry the second thread
+  // is decoding): sends an empty progress report at most every kPollInterval,
+  // so a caller can stop it (answering -1) and a window stays responsive.
+  // False to stop.
+  bool pollCaller();
+  static constexpr std::chrono::milliseconds kPollInterval{50};
   // The decoder for an algorithm version, kept for the archive's life so
   // solid entries continue from the previous one; null when none exists.
   Decoder* decoderFor(unsigned unpackVersion);
   // The second thread that hashes and writes large entries, started on the
   // first call; null in single-threaded mode or when no thread can be had.
   WritePipeline* writePipeline();
+  // Whether entries may be decoded ahead on a second thread: a non-solid
+  // archive with plain headers, opened for testing and extraction, with
+  // threads allowed.
+  bool lookaheadAllowed() const;
+  // That thread, started on the first call; null when not allowed or when
+  // no thread can be had.
+  LookaheadWorker* lookahead();
+  // The thread when it runs already, else null.
+  LookaheadWorker* startedLookahead() { return lookahead_.get(); }
   // The password for encrypted data: the one set, else asked for.
   bool obtainPassword();
   // Replaces the password for encrypted data, leaving no copy of the old one.
@@ -57,16 +75,19 @@ class ArchiveHandle final : public ReaderEvents {
   std::vector<uint8_t> copyBuffer;  // reused for stored data
   uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
   bool useWorkerThread = workerThreadAllowed();  // false: everything runs on the caller's thread
+  LookaheadScan lookaheadScan;  // spares looking again over entries already judged
   FolderCache folders;  // destination folders kept open from one extracted entry to the next
 
  private:
   bool volumeMessage(std::string& name, int kind);
-  std::chrono::steady_clock::time_point lastDerivationPoll_{};  // paces keepDeriving()
+  std::chrono::steady_clock::time_point lastPoll_{};  // paces pollCaller()
   std::map<unsigned, std::unique_ptr<Decoder>> decoders_;
   bool pipelineTried_ = false;  // start() is tried once: a failure is not retried per entry
-  // Last member: joined first on destruction, while nothing it may still
-  // hold is gone.
+  // The threads last: joined first on destruction, while nothing they may
+  // still hold is gone.
   std::unique_ptr<WritePipeline> pipeline_;
+  bool lookaheadTried_ = false;  // like pipelineTried_
+  std::unique_ptr<LookaheadWorker> lookahead_;
 };
 
 }  // namespace unrar

@@ -62,27 +62,41 @@ int decodeResultCode(DecodeResult r, const ReaderSource& raw, ArchiveReader& rea
   return ERAR_UNKNOWN;
 }
 
-int checkDigest(ArchiveHandle& h, EntrySink& sink, const DecryptingSource* dec) {
-  const EntryHeader& last = h.reader.currentPart();
+}  // namespace
+
+int checkDigest(const EntryHeader& last, DataHasher& hasher, const DecryptingSource* dec) {
   // A keyed checksum the crypto library could not compute fails the entry:
   // its data was never checked.
   if (last.hasBlake2) {
-    const Blake2Digest plain = sink.hasher().blake2();
+    const Blake2Digest plain = hasher.blake2();
     Blake2Digest digest = plain;
     if (dec && !dec->storedBlake2(plain, last.crypt, digest)) return ERAR_UNKNOWN;
     if (digest != last.blake2) return ERAR_BAD_DATA;
   } else if (last.hasCrc) {
-    const uint32_t plain = sink.hasher().crc();
+    const uint32_t plain = hasher.crc();
     uint32_t crc = plain;
     if (dec && !dec->storedCrc(plain, last.crypt, crc)) return ERAR_UNKNOWN;
     if (crc != last.crc) return ERAR_BAD_DATA;
   } else if (last.hasChecksum14) {
-    if (sink.hasher().checksum14() != last.crc) return ERAR_BAD_DATA;
+    if (hasher.checksum14() != last.crc) return ERAR_BAD_DATA;
   }
   return ERAR_SUCCESS;
 }
 
-}  // namespace
+DecodeParams decodeParamsFor(const EntryHeader& e, uint64_t memoryLimit) {
+  DecodeParams params;
+  params.unpackedSize = e.unpSize;
+  params.unpackedSizeKnown = e.unpSizeKnown;
+  params.solid = e.solid;
+  params.dictionarySize = e.dictSize;
+  params.algorithmVersion = e.algorithm;
+  params.memoryLimit = memoryLimit;
+  return params;
+}
+
+bool hasPackedData(const EntryHeader& e) {
+  return !e.directory && (e.redirType == RAR_REDIR_NONE || e.linkTargetInData);
+}
 
 EntrySink::~EntrySink() {
   if (pipeline_) pipeline_->discard();
@@ -104,7 +118,7 @@ bool EntrySink::pipelineFor(size_t n, bool copying) {
   // its first block or once it has grown large; what went before was hashed
   // and written here, so the order of the bytes is kept. When only a CRC-32
   // is left for it (testing), copying the blocks over costs more than it saves.
-  if (!pipeline_ && !memory_ && !switchTried_ && (target_ || hasher_.costly() || !copying) &&
+  if (!pipeline_ && !memory_ && !switchTried_ && !verified_ && (target_ || hasher_.costly() || !copying) &&
       (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
     switchTried_ = true;
     pipeline_ = handle_.writePipeline();
@@ -128,7 +142,7 @@ bool EntrySink::write(const uint8_t* data, size_t n) {
     }
     return true;
   }
-  hasher_.update(data, n);
+  if (!verified_) hasher_.update(data, n);
   if (target_ && !target_->write(data, n)) {
     stopCode_ = ERAR_EWRITE;
     return false;
@@ -185,13 +199,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
     Decoder* decoder = h.decoderFor(e.algorithm);
     if (!decoder) return ERAR_UNKNOWN_FORMAT;
     if (e.solid && h.solidBroken) return ERAR_BAD_DATA;
-    DecodeParams params;
-    params.unpackedSize = e.unpSize;
-    params.unpackedSizeKnown = e.unpSizeKnown;
-    params.solid = e.solid;
-    params.dictionarySize = e.dictSize;
-    params.algorithmVersion = e.algorithm;
-    params.memoryLimit = h.memoryLimit;
+    const DecodeParams params = decodeParamsFor(e, h.memoryLimit);
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);
     } catch (const std::bad_alloc&) {
@@ -203,7 +211,7 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
   // write it failed is reported here when the decoder did not see it first.
   const int finished = sink.finish(rc == ERAR_SUCCESS);
   if (rc == ERAR_SUCCESS) rc = finished;
-  if (rc == ERAR_SUCCESS) rc = checkDigest(h, sink, dec.get());
+  if (rc == ERAR_SUCCESS) rc = checkDigest(h.reader.currentPart(), sink.hasher(), dec.get());
   // Without a password check value, bad data in an encrypted entry may just
   // mean the password does not fit this entry.
   if (rc == ERAR_BAD_DATA && dec && e.crypt.check.empty()) h.passwordRejected = true;

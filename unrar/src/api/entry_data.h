@@ -29,6 +29,11 @@ class EntrySink : public ByteSink {
     memoryLimit_ = limit;
   }
 
+  // The bytes to come were decoded and their checksum checked already
+  // (on the second thread): they are written and reported here as they
+  // come, with no hashing and no hand-over to the write pipeline.
+  void alreadyVerified() { verified_ = true; }
+
   // The entry's unpacked size from its header, when known: only entries
   // large enough to gain from it use the second thread.
   void expectSize(uint64_t size, bool known) {
@@ -64,6 +69,7 @@ class EntrySink : public ByteSink {
   int stopCode_ = 0;
   uint64_t expected_ = 0;
   bool expectedKnown_ = false;
+  bool verified_ = false;     // the data's checksum was checked before it came here
   bool switchTried_ = false;  // asked once per entry: after finish() nothing goes to the second thread
   WritePipeline* pipeline_ = nullptr;  // set once the entry's data goes to the second thread
 
@@ -75,8 +81,20 @@ class EntrySink : public ByteSink {
   bool pipelineFor(size_t n, bool copying);
 };
 
+// Whether the entry has data in the archive: not a folder, not a link
+// recorded in its header.
+bool hasPackedData(const EntryHeader& e);
+
 // Decrypts (when needed) and unpacks the current entry into the sink and
 // checks its checksum. ERAR_* code.
 int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink);
+
+// What a decoder needs to know of an entry; memoryLimit: the caller's
+// ceiling for the window (0: the decoder's default).
+DecodeParams decodeParamsFor(const EntryHeader& e, uint64_t memoryLimit);
+
+// Compares the hashed data with the checksum of the entry's last part
+// (dec: the decryption that keys the stored checksum, or null). ERAR_* code.
+int checkDigest(const EntryHeader& last, DataHasher& hasher, const DecryptingSource* dec);
 
 }  // namespace unrar

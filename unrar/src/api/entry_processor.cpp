@@ -3,6 +3,7 @@
 #include <new>
 
 #include "api/entry_data.h"
+#include "api/entry_lookahead.h"
 #include "extract/extract_target.h"
 
 namespace unrar {
@@ -12,10 +13,6 @@ constexpr size_t kMaxLinkTarget = 4096;
 // How often one entry may ask for another password after the one it was
 // given did not fit.
 constexpr int kPasswordRetries = 3;
-
-bool hasPackedData(const EntryHeader& e) {
-  return !e.directory && (e.redirType == RAR_REDIR_NONE || e.linkTargetInData);
-}
 
 // Target text of a link recorded in the header, in '/' form. Links written
 // on Windows may carry a "\??\" prefix; what remains is judged like any target.
@@ -32,6 +29,7 @@ std::string headerLinkTarget(const EntryHeader& e) {
 // Passing over an entry. In a solid archive opened for extraction, the
 // skipped entry is still decoded (into nothing) so the next one can follow.
 int skipEntry(ArchiveHandle& h, const EntryHeader& e) {
+  passOverAhead(h);
   if (!hasPackedData(e) || e.method == 0x30) return ERAR_SUCCESS;
   const bool solidArchive = h.reader.facts().flags & RAR_ARC_SOLID;
   if (h.mode != RAR_OM_EXTRACT || !solidArchive || e.encrypted || !h.decoderFor(e.algorithm)) {
@@ -72,7 +70,7 @@ int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const ch
     if (const int rc = target.beginFile()) return rc;
     sink.toFile(&target);
   }
-  if (const int rc = unpackEntry(h, e, sink)) return rc;  // target's destructor drops the temporary file
+  if (const int rc = unpackOrReplay(h, e, sink)) return rc;  // target's destructor drops the temporary file
   if (!sink.reportOnceIfSilent()) return ERAR_UNKNOWN;
   if (!extract) return ERAR_SUCCESS;
   return e.linkTargetInData ? target.createSymlink(linkText) : target.commitFile(e);

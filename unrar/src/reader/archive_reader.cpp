@@ -272,6 +272,24 @@ bool ArchiveReader::rewindData() {
   return true;
 }
 
+void ArchiveReader::lookAhead(int maxBlocks, const AheadVisitor& visit) {
+  if (volEncrypted_ || stage_ != Stage::Blocks) return;
+  // Walked like readComment(): from pos_, which is put back afterwards.
+  const uint64_t savedPos = pos_;
+  for (int i = 0; i < maxBlocks && pos_ < file_.size(); ++i) {
+    Block block;
+    uint64_t dataStart = 0;
+    if (readBlock(block, dataStart) != ERAR_SUCCESS || block.kind == BlockKind::End) break;
+    const uint64_t next = dataStart + block.dataSize;
+    if (next < dataStart || next > file_.size()) break;
+    pos_ = next;
+    if (block.kind != BlockKind::File) continue;
+    if (facts_.family == Family::Rar14) block.entry.solid = facts_.flags & RAR_ARC_SOLID;
+    if (!visit(block.entry, dataStart)) break;
+  }
+  pos_ = savedPos;
+}
+
 size_t ArchiveReader::readData(uint8_t* buf, size_t n) {
   while (dataLeft_ == 0) {
     if (!part_.splitAfter || dataError_) return 0;

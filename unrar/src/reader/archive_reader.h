@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,16 @@ class ArchiveReader {
   // Goes back to the start of the current entry's packed data, so it can be
   // read again (another password). False for an entry split over volumes.
   bool rewindData();
+  // Where the current entry's packed data begins in the current volume.
+  uint64_t entryDataStart() const { return entryDataStart_; }
+
+  // Shows the file headers that follow the current entry in this volume,
+  // with where their data begins, without moving the reader. Stops when
+  // visit returns false, at the volume's end or its end block, after
+  // maxBlocks blocks, or at the first damaged header. Sees nothing when the
+  // headers are encrypted (that would need the password on this path).
+  using AheadVisitor = std::function<bool(const EntryHeader& entry, uint64_t dataStart)>;
+  void lookAhead(int maxBlocks, const AheadVisitor& visit);
 
  private:
   int readBlock(Block& block, uint64_t& dataStart);
