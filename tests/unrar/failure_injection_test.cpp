@@ -83,7 +83,10 @@ namespace unrartest {
 namespace {
 
 // Setting a mode or time may be refused harmlessly (a file system without
-// Unix modes); an I/O error there means the data may not be on disk.
+// Unix modes); an I/O error there means the data may not be on disk. A new
+// file is created with its mode, so its mode is set afterwards only when it
+// replaces a file (or under a default permission list): the mode cases
+// extract over an older f.txt, which must survive a failure whole.
 TEST(ModeAndTimeFailures, OnlyAnIoErrorFailsTheEntry) {
   ScratchDir dir;
   const fs::path path = dir / "meta.rar";
@@ -101,19 +104,27 @@ TEST(ModeAndTimeFailures, OnlyAnIoErrorFailsTheEntry) {
       {&g_futimensErrno, EIO, ERAR_EWRITE},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.which == &g_fchmodErrno ? "fchmod " : "futimens ") + std::to_string(c.err));
+    const bool replacing = c.which == &g_fchmodErrno;
+    SCOPED_TRACE(std::string(replacing ? "fchmod " : "futimens ") + std::to_string(c.err));
     const fs::path dest = dir / "out";
     fs::remove_all(dest);
     fs::create_directories(dest);
+    if (replacing) writeFile(dest / "f.txt", "old");
     *c.which = c.err;
     Walk walk = Archive(path, RAR_OM_EXTRACT).walk(RAR_EXTRACT, dest);
     *c.which = 0;
     ASSERT_EQ(walk.entries.size(), 2u);
     EXPECT_EQ(walk.entries[0].processResult, c.want) << "file";
     EXPECT_EQ(walk.entries[1].processResult, c.want) << "folder";
-    // A failed file leaves nothing; the folder itself may stay.
-    if (c.want == ERAR_SUCCESS) EXPECT_EQ(readFile(dest / "f.txt"), "data");
-    else EXPECT_EQ(listTree(dest), std::vector<std::string>{"d"});
+    // A failed file leaves nothing of its own; the folder itself may stay.
+    if (c.want == ERAR_SUCCESS) {
+      EXPECT_EQ(readFile(dest / "f.txt"), "data");
+    } else if (replacing) {
+      EXPECT_EQ(readFile(dest / "f.txt"), "old");
+      EXPECT_EQ(listTree(dest), (std::vector<std::string>{"d", "f.txt"}));
+    } else {
+      EXPECT_EQ(listTree(dest), std::vector<std::string>{"d"});
+    }
   }
 }
 

@@ -2,8 +2,11 @@
 // a failed entry leaves neither a partial file nor a damaged old one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "archive_writer.h"
@@ -247,6 +250,34 @@ TEST_F(SafeExtraction, StoredModesAreNarrowedByTheUsersUmask) {
   EXPECT_EQ(st.st_mode & 0600, 0600u);
   ASSERT_EQ(::stat((dest() / "open").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777 & mask, 0u);
+}
+
+// A default permission list on the destination takes the umask's place for
+// new files (here: nobody but the owner), so a file created with its stored
+// mode would come out narrower; the stored mode still wins, as it does
+// everywhere else, in the destination and in a folder made below it.
+TEST_F(SafeExtraction, StoredModeHoldsUnderADefaultPermissionList) {
+  fs::create_directories(dest());
+  // u::rw-, g::---, o::--- in the kernel's xattr form: a version word, then
+  // (tag, permissions, id) per entry.
+  struct __attribute__((packed)) AclEntry {
+    uint16_t tag, perm;
+    uint32_t id;
+  };
+  struct __attribute__((packed)) {
+    uint32_t version = 2;
+    AclEntry entries[3] = {{0x01, 6, ~0u}, {0x04, 0, ~0u}, {0x20, 0, ~0u}};
+  } acl;
+  if (::setxattr(dest().c_str(), "system.posix_acl_default", &acl, sizeof acl, 0) != 0)
+    GTEST_SKIP() << "no default permission lists here: " << std::strerror(errno);
+  Walk w = extract({{.name = "top.txt", .data = "t", .attributes = 0100640},
+                    {.name = "sub/inner.txt", .data = "i", .attributes = 0100640}});
+  for (const Entry& e : w.entries) EXPECT_EQ(e.processResult, ERAR_SUCCESS) << e.name;
+  for (const char* name : {"top.txt", "sub/inner.txt"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((dest() / name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << name;
+  }
 }
 
 TEST_F(SafeExtraction, ExactDestinationNameWins) {

@@ -67,7 +67,7 @@ int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const ch
   if (e.linkTargetInData) {
     sink.toMemory(&linkText, kMaxLinkTarget);
   } else if (extract) {
-    if (const int rc = target.beginFile()) return rc;
+    if (const int rc = target.beginFile(e)) return rc;
     sink.toFile(&target);
   }
   if (const int rc = unpackOrReplay(h, e, sink)) return rc;  // target's destructor drops the temporary file

@@ -38,8 +38,8 @@ int setTimes(int fd, const EntryHeader& e) {
 // the data is intact, and the entry stays extracted with what the system
 // gave it. EIO is different: the device failed, so what was written before
 // may not be safe on disk either, and the entry fails. True when it may stay.
-bool applyModeAndTime(int fd, mode_t mode, const EntryHeader& e) {
-  if (::fchmod(fd, mode) != 0 && errno == EIO) return false;
+bool applyModeAndTime(int fd, mode_t mode, const EntryHeader& e, bool modeSet = false) {
+  if (!modeSet && ::fchmod(fd, mode) != 0 && errno == EIO) return false;
   if (setTimes(fd, e) != 0 && errno == EIO) return false;
   return true;
 }
@@ -99,17 +99,24 @@ int ExtractTarget::createFolder(const EntryHeader& e) {
   return applyModeAndTime(folder.get(), folderModeFor(e), e) ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
-int ExtractTarget::beginFile() {
+int ExtractTarget::beginFile(const EntryHeader& e) {
+  // The file is made with its final mode when the folder has no default
+  // permission list, which would stand in for the umask and change the
+  // mode; otherwise it is made private and given its mode at the end.
+  const mode_t finalMode = fileModeFor(e);
   // Nothing under the final name: write it there directly.
   const int direct = retryingStaleParent([&] {
+    modeSet_ = folders_.createKeepsMode(parent_);
     return ::openat(parent_, components_.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0600);
+                    modeSet_ ? finalMode : 0600);
   });
   if (direct >= 0) {
     temp_.reset(direct);
     createdInPlace_ = true;
     return ERAR_SUCCESS;
   }
+  // The replacement is made private: the final mode comes with commitFile().
+  modeSet_ = false;
   if (errno != EEXIST) return ERAR_ECREATE;
   // Something is there: write beside it and replace it only on success.
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -136,7 +143,7 @@ bool ExtractTarget::write(const uint8_t* data, size_t n) {
 }
 
 int ExtractTarget::commitFile(const EntryHeader& e) {
-  if (!applyModeAndTime(temp_.get(), fileModeFor(e), e)) {
+  if (!applyModeAndTime(temp_.get(), fileModeFor(e), e, modeSet_)) {
     abandon();
     return ERAR_EWRITE;
   }
@@ -198,7 +205,7 @@ int ExtractTarget::linkToExtracted(const std::string& archiveTarget, bool copy, 
   if (!copy)
     return placeMadeEntry(
         [&](const char* temp) { return ::linkat(targetDir.get(), target.back().c_str(), parent_, temp, 0); });
-  if (const int rc = beginFile()) return rc;
+  if (const int rc = beginFile(e)) return rc;
   uint8_t buf[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(source.get(), buf, sizeof buf);

@@ -36,7 +36,9 @@ class ExtractTarget {
 
   int createFolder(const EntryHeader& e);
 
-  int beginFile();
+  // Creates the entry's file with its final mode where the folder lets
+  // that mode stand as asked, so commitFile() need not change it.
+  int beginFile(const EntryHeader& e);
   bool write(const uint8_t* data, size_t n);
   int commitFile(const EntryHeader& e);
   void abandon();
@@ -68,6 +70,7 @@ class ExtractTarget {
   UniqueFd temp_;                        // the file being written
   std::string tempName_;                 // its temporary name when it replaces a file; empty otherwise
   bool createdInPlace_ = false;          // temp_ was created under the final name (nothing was there)
+  bool modeSet_ = false;                 // temp_ was created with the entry's final mode already
 };
 
 }  // namespace unrar

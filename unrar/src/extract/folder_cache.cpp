@@ -1,6 +1,9 @@
 #include "extract/folder_cache.h"
 
+#include <sys/xattr.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "extract/folder_walk.h"
 #include "unrar.h"
@@ -66,8 +69,31 @@ int FolderCache::folder(const std::vector<std::string>& components, size_t count
   return ERAR_SUCCESS;
 }
 
+namespace {
+
+// A folder without a default ACL: new files get the mode they are created
+// with, less the umask. ENODATA: none set; ENOTSUP: the file system has no
+// ACLs. Anything else (an ACL, or no answer) counts as "may change it".
+bool folderKeepsCreateMode(int folderFd) {
+  return ::fgetxattr(folderFd, "system.posix_acl_default", nullptr, 0) < 0 &&
+         (errno == ENODATA || errno == ENOTSUP);
+}
+
+}  // namespace
+
+bool FolderCache::createKeepsMode(int folderFd) {
+  int* known = nullptr;
+  if (root_.valid() && folderFd == root_.get()) known = &rootKeepsMode_;
+  for (Kept& k : kept_)
+    if (k.fd.get() == folderFd) known = &k.keepsMode;
+  if (!known) return folderKeepsCreateMode(folderFd);
+  if (*known < 0) *known = folderKeepsCreateMode(folderFd) ? 1 : 0;
+  return *known == 1;
+}
+
 void FolderCache::forget() {
   kept_.clear();
+  rootKeepsMode_ = -1;
   root_.reset();
   rootPath_.clear();
 }

@@ -37,6 +37,13 @@ class FolderCache {
   // the next call of root(), folder() or forget(). ERAR_* code.
   int folder(const std::vector<std::string>& components, size_t count, int& folderFd);
 
+  // Whether a file created in this folder (a handle from root() or
+  // folder()) gets exactly the mode it is created with, less the umask: true
+  // unless the folder has a default permission list (ACL), which takes the
+  // umask's place for files made in it. Asked of the system once per kept
+  // folder.
+  bool createKeepsMode(int folderFd);
+
   // Closes everything kept, the root included.
   void forget();
 
@@ -45,12 +52,14 @@ class FolderCache {
     std::string path;   // components joined with '/' (no component holds one)
     UniqueFd fd;        // the folder, opened below the root without following links
     uint64_t lastUse;   // for evicting the least recently used when full
+    int keepsMode = -1;  // createKeepsMode() once known (0 or 1); -1 not asked yet
   };
 
   Kept* find(std::string_view path);
 
   std::string rootPath_;    // the caller's destination as given, to notice a change
   UniqueFd root_;           // that destination, open
+  int rootKeepsMode_ = -1;  // createKeepsMode() of root_, like Kept::keepsMode
   std::vector<Kept> kept_;  // folders below it, at most kMaxKept
   uint64_t clock_ = 0;      // counts lookups, stamps lastUse
 };
