@@ -154,28 +154,33 @@ void Session::bindEvents() {
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));
     progress_.update(name, total, static_cast<uint32_t>(archiveDone));
   };
-  rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
-                          TRARReplace& action) {
-    progress_.clear();
-    const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
-    // The previous entry is done (with -O its file is copied out and gone).
-    beginEntry(name);
-    if (options_.toStdout) return;  // the file is a leftover of this run's own folder
-    switch (prompts_.replace(existing, incoming)) {
-      case ReplaceAnswer::Overwrite: action = rrOverwrite; break;
-      case ReplaceAnswer::Skip:
-        action = rrSkip;
-        entryOpen_ = false;
-        report({name, EntryResult::Kept, "exists", kExitOk});
-        break;
-      case ReplaceAnswer::Stop:
-        action = rrCancel;
-        entryOpen_ = false;
-        replaceStopped_ = true;
-        outcome_.stoppedAt = existing.FileName;
-        break;
-    }
-  };
+  // --overwrite=always replaces without a question, which is what the
+  // component does when nobody is asked: it then need not look for an
+  // existing file before every entry.
+  const bool replaceAlways = options_.overwrite == OverwriteMode::Always && !options_.toStdout;
+  if (!replaceAlways)
+    rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
+                            TRARReplace& action) {
+      progress_.clear();
+      const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
+      // The previous entry is done (with -O its file is copied out and gone).
+      beginEntry(name);
+      if (options_.toStdout) return;  // the file is a leftover of this run's own folder
+      switch (prompts_.replace(existing, incoming)) {
+        case ReplaceAnswer::Overwrite: action = rrOverwrite; break;
+        case ReplaceAnswer::Skip:
+          action = rrSkip;
+          entryOpen_ = false;
+          report({name, EntryResult::Kept, "exists", kExitOk});
+          break;
+        case ReplaceAnswer::Stop:
+          action = rrCancel;
+          entryOpen_ = false;
+          replaceStopped_ = true;
+          outcome_.stoppedAt = existing.FileName;
+          break;
+      }
+    };
 }
 
 void Session::listed(const TRARFileItem& item) {
