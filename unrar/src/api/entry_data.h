@@ -72,13 +72,15 @@ class EntrySink : public ByteSink {
   bool verified_ = false;     // the data's checksum was checked before it came here
   bool switchTried_ = false;  // asked once per entry: after finish() nothing goes to the second thread
   WritePipeline* pipeline_ = nullptr;  // set once the entry's data goes to the second thread
+  bool hashHere_ = false;  // with pipeline_: this thread hashes (stored data going to a file)
 
   // Reports a block to the caller's callbacks; false when told to stop.
   bool report(const uint8_t* data, size_t n);
   // Hands the entry to the second thread once it is known to be large
   // enough (n: the bytes about to be written); false when it stays here.
   // copying: the bytes must be copied into its buffers (not read there).
-  bool pipelineFor(size_t n, bool copying);
+  // hashHere: this thread hashes what it hands over; the worker only writes.
+  bool pipelineFor(size_t n, bool copying, bool hashHere = false);
 };
 
 // Whether the entry has data in the archive: not a folder, not a link

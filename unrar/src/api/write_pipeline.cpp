@@ -68,7 +68,7 @@ void WritePipeline::run() {
     bool written = true;
     int writeErrno = 0;
     if (!skip) {
-      hasher->update(slot.bytes.get(), slot.used);
+      if (hasher) hasher->update(slot.bytes.get(), slot.used);
       if (target) {
         written = target->write(slot.bytes.get(), slot.used);
         if (!written) writeErrno = errno;
@@ -84,9 +84,9 @@ void WritePipeline::run() {
   }
 }
 
-void WritePipeline::begin(DataHasher& hasher, ExtractTarget* target) {
+void WritePipeline::begin(DataHasher* hasher, ExtractTarget* target) {
   std::lock_guard lock(mutex_);
-  hasher_ = &hasher;
+  hasher_ = hasher;
   target_ = target;
 }
 

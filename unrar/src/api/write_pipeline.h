@@ -44,9 +44,10 @@ class WritePipeline {
   WritePipeline(const WritePipeline&) = delete;
   WritePipeline& operator=(const WritePipeline&) = delete;
 
-  // Starts an entry: the worker feeds `hasher` and, when given, `target`.
-  // Both must stay until drain() or discard() returns.
-  void begin(DataHasher& hasher, ExtractTarget* target);
+  // Starts an entry: the worker feeds `hasher` and `target`, each when
+  // given (null: the caller hashes, or nothing is written). Both must stay
+  // until drain() or discard() returns.
+  void begin(DataHasher* hasher, ExtractTarget* target);
   // Copies the bytes in, handing each full slot to the worker (waiting for
   // a free one). False once a write on the worker has failed; errno then
   // holds that write's cause, as if it had failed on this thread.
@@ -89,7 +90,7 @@ class WritePipeline {
   // kSlots. Written under mutex_: published_ by the caller, done_ by the worker.
   uint64_t published_ = 0;
   uint64_t done_ = 0;
-  DataHasher* hasher_ = nullptr;     // the current entry's; set while the worker is idle
+  DataHasher* hasher_ = nullptr;     // the current entry's, or null when the caller hashes; set while idle
   ExtractTarget* target_ = nullptr;  // the current entry's output file, or null when testing
   bool dropping_ = false;            // discard(): the worker skips what is left
   bool stopping_ = false;            // the destructor: the worker leaves when idle
