@@ -113,30 +113,28 @@ int EntrySink::finish(bool keep) {
   return p->drain() ? ERAR_SUCCESS : ERAR_EWRITE;
 }
 
-bool EntrySink::pipelineFor(size_t n, bool copying, bool hashHere) {
+bool EntrySink::pipelineFor(size_t n, bool copying) {
   // The switch to the second thread happens at most once per entry, before
   // its first block or once it has grown large; what went before was hashed
   // and written here, so the order of the bytes is kept. When only a CRC-32
   // is left for it (testing), copying the blocks over costs more than it saves.
+  // Bytes read straight into its buffers (not copying) leave this thread idle
+  // between reads: when they go to a file, it hashes them itself and the
+  // second thread only writes, the longer of the two jobs; when testing,
+  // hashing is the second thread's whole job.
   if (!pipeline_ && !memory_ && !switchTried_ && !verified_ && (target_ || hasher_.costly() || !copying) &&
       (expectedKnown_ ? expected_ : written_ + n) >= kPipelineThreshold) {
     switchTried_ = true;
     pipeline_ = handle_.writePipeline();
     if (pipeline_) {
-      hashHere_ = hashHere;
-      pipeline_->begin(hashHere ? nullptr : &hasher_, target_);
+      hashHere_ = !copying && target_;
+      pipeline_->begin(hashHere_ ? nullptr : &hasher_, target_);
     }
   }
   return pipeline_ != nullptr;
 }
 
-uint8_t* EntrySink::space(size_t& n) {
-  // Bytes read straight into the second thread's buffers leave this thread
-  // idle between reads. When they go to a file, it hashes them itself and
-  // the second thread only writes, the longer of the two jobs; when testing,
-  // hashing is the second thread's whole job.
-  return pipelineFor(0, false, target_ != nullptr) ? pipeline_->space(n) : nullptr;
-}
+uint8_t* EntrySink::space(size_t& n) { return pipelineFor(0, false) ? pipeline_->space(n) : nullptr; }
 
 bool EntrySink::write(const uint8_t* data, size_t n) {
   const bool pipelined = pipeline_ || pipelineFor(n, true);

@@ -79,8 +79,7 @@ class EntrySink : public ByteSink {
   // Hands the entry to the second thread once it is known to be large
   // enough (n: the bytes about to be written); false when it stays here.
   // copying: the bytes must be copied into its buffers (not read there).
-  // hashHere: this thread hashes what it hands over; the worker only writes.
-  bool pipelineFor(size_t n, bool copying, bool hashHere = false);
+  bool pipelineFor(size_t n, bool copying);
 };
 
 // Whether the entry has data in the archive: not a folder, not a link
