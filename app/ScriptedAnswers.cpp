@@ -17,7 +17,7 @@ namespace {
 
 class ScriptedAnswers : public DialogService {
  public:
-  std::deque<QString> Opens, Folders, Inputs, MenuCommands;
+  std::deque<QString> Opens, Folders, Inputs, MenuCommands, Replaces;
 
   void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
     Print(QStringLiteral("message ") + caption + QStringLiteral(": ") + text);
@@ -31,6 +31,15 @@ class ScriptedAnswers : public DialogService {
     return Opens.empty() ? QString() : Take(Opens);
   }
   bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
+  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion& question) override {
+    Print(QStringLiteral("replace ") + question.Name);
+    const QString answer = Replaces.empty() ? QString() : Take(Replaces);
+    if (answer == u"replace") return ReplaceAnswer::Replace;
+    if (answer == u"skip") return ReplaceAnswer::Skip;
+    if (answer == u"replace all") return ReplaceAnswer::ReplaceAll;
+    if (answer == u"skip all") return ReplaceAnswer::SkipAll;
+    return ReplaceAnswer::Cancel;
+  }
   int execDialog(QDialog& dialog) override {
     if (Folders.empty()) return QDialog::Rejected;
     if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"))) edit->setText(Take(Folders));
@@ -94,6 +103,7 @@ std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment() {
     if (word == u"open") answers->Opens.push_back(rest);
     else if (word == u"folder") answers->Folders.push_back(rest);
     else if (word == u"input") answers->Inputs.push_back(rest);
+    else if (word == u"replace") answers->Replaces.push_back(rest);
     else if (word == u"menu") answers->MenuCommands.push_back(rest);
     else if (word == u"rows") answers->MenuCommands.push_back(kPrintRows);
   }

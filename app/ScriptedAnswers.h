@@ -7,12 +7,16 @@
 //   folder PATH      the destination typed into the next destination dialog,
 //                    which is then confirmed
 //   input TEXT       the answer of the next input box (none left: cancelled)
+//   replace ANSWER   the answer of the next replace question: replace, skip,
+//                    replace all or skip all (anything else or none left:
+//                    cancel)
 //   menu MENU/ITEM   triggers that main-menu command once the window shows;
 //                    commands run one after another
 //   rows             writes the list's rows, as shown, one "row NAME" line
 //                    each (in turn with the menu commands)
-// Every message box and every shell request is written to standard output
-// as "message CAPTION: TEXT" or "open TARGET" and answered at once.
+// Every message box, replace question and shell request is written to
+// standard output as "message CAPTION: TEXT", "replace NAME" or
+// "open TARGET" and answered at once.
 #pragma once
 
 #include <memory>

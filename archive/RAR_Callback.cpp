@@ -2,6 +2,7 @@
 // the abort flag into a stop answer.
 #include <algorithm>
 #include <cstring>
+#include <string.h>
 
 #include "RAR.h"
 #include "platform/text.h"
@@ -77,6 +78,8 @@ int RARCallbackProc(unsigned int msg, intptr_t UserData, intptr_t P1, intptr_t P
         std::string password;
         if (self->OnPasswordRequired) self->OnPasswordRequired(self, headerPassword, fileName, password, cancel);
         copyIntoBuffer(reinterpret_cast<char*>(P1), P2 > 0 ? static_cast<std::size_t>(P2) : 0, password);
+        // The library keeps its own copy; this one is overwritten.
+        if (!password.empty()) ::explicit_bzero(password.data(), password.size());
         if (cancel) answer = kStop;
         break;
       }

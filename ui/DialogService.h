@@ -13,6 +13,16 @@ class DialogService {
  public:
   enum class Icon { None, Information, Error };
 
+  // Whether a file that is in the way of an extracted one may be replaced:
+  // its name and, ready to show, the sizes and dates of the file that is
+  // there and of the one from the archive.
+  struct ReplaceQuestion {
+    QString Name;
+    QString ExistingSize, ExistingDate;
+    QString NewSize, NewDate;
+  };
+  enum class ReplaceAnswer { Replace, Skip, ReplaceAll, SkipAll, Cancel };
+
   virtual ~DialogService() = default;
 
   // A modal box with a single OK button.
@@ -32,6 +42,9 @@ class DialogService {
   // The folder browser; StartFolder is selected when it names an existing
   // folder. Returns true and sets Folder when the user confirms one.
   virtual bool browseFolder(QWidget* parent, const QString& title, const QString& startFolder, QString& folder) = 0;
+
+  // The replace question, modal over Parent; closing it counts as Cancel.
+  virtual ReplaceAnswer askReplace(QWidget* parent, const ReplaceQuestion& question) = 0;
 
   // Shows a form modally and returns the code it closed with
   // (QDialog::Accepted or QDialog::Rejected).

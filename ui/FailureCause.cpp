@@ -1,9 +1,10 @@
 #include "FailureCause.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include "ErrorText.h"
+#include "VisibleName.h"
 #include "unrar.h"
 
 namespace {
@@ -24,11 +25,25 @@ void FailureCause::Start(const QString& Destination) {
   FDestination = Destination;
 }
 
-void FailureCause::ErrorReported(int32_t Code, const std::u16string& Entry, uint64_t EntrySize) {
+void FailureCause::ErrorReported(int32_t Code, const std::u16string& Entry, int SystemError) {
   if (Code == ERAR_SUCCESS || Code == ERAR_END_ARCHIVE || FCode != 0) return;
   FCode = Code;
   FEntry = QString::fromStdU16String(Entry);
-  FEntrySize = EntrySize;
+  FSystemError = SystemError;
+}
+
+void FailureCause::LibraryMissing(const QString& LibraryName) {
+  // A bare name is looked for on the system's library path, then beside
+  // the program.
+  QString tried = u'"' + LibraryName + u'"';
+  if (!LibraryName.contains(u'/'))
+    tried += QStringLiteral(" (the system's library path, then \"") + QCoreApplication::applicationDirPath() + u'/' +
+             LibraryName + QStringLiteral("\")");
+  FProblem = Sentence(textformat::LibraryMissingText(VisibleName(tried).toStdString()), QString());
+}
+
+int32_t FailureCause::Code() const {
+  return FCode == textformat::kNoArchiveHandle && FOpenCode != 0 ? FOpenCode : FCode;
 }
 
 void FailureCause::OpenFailed(int32_t LibraryCode) {
@@ -49,36 +64,33 @@ void FailureCause::VolumeAsked(const QString& VolumeName, bool Supplied) {
 QString FailureCause::Line() const {
   if (!FProblem.isEmpty()) return FProblem;
   if (FStopped) return QStringLiteral("Stopped at your request.");
-  if (!FMissingVolume.isEmpty()) return QStringLiteral("The volume \"") + FMissingVolume + QStringLiteral("\" is missing.");
+  if (!FMissingVolume.isEmpty())
+    return QStringLiteral("The volume \"") + VisibleName(FMissingVolume) + QStringLiteral("\" is missing.");
   if (FPasswordRefused) return QStringLiteral("A password is needed and none was given.");
-  // The component's "no handle" code stands for the library's open result.
-  const int32_t code = FCode == textformat::kNoArchiveHandle && FOpenCode != 0 ? FOpenCode : FCode;
+  const int32_t code = Code();
   if (code == 0) return {};
+  const QString entry = VisibleName(FEntry);
   const bool looksLikePassword =
       code == ERAR_BAD_DATA || code == ERAR_UNKNOWN || code == textformat::kNoArchiveHandle;
   if (FPasswordsGiven > 0 && looksLikePassword)
-    return FEntry.isEmpty() ? QStringLiteral("The password was wrong.")
-                            : QStringLiteral("The password was wrong for \"") + FEntry + QStringLiteral("\".");
-  if (code == ERAR_ECREATE || code == ERAR_EWRITE || code == ERAR_ECLOSE) {
-    const QString line = WriteFailureLine(FEntry);
-    if (!line.isEmpty()) return line;
-  }
-  return Sentence(textformat::ErrorCodeText(code), FEntry);
+    return entry.isEmpty() ? QStringLiteral("The password was wrong.")
+                           : QStringLiteral("The password was wrong for \"") + entry + QStringLiteral("\".");
+  if ((code == ERAR_ECREATE || code == ERAR_EWRITE || code == ERAR_ECLOSE) && !FDestination.isEmpty())
+    return WriteFailureLine();
+  return Sentence(textformat::ErrorCodeText(code), entry);
 }
 
-// A write failure is mostly the destination's state: no room left, or a
-// folder that cannot be written. Else the entry's own path failed.
-QString FailureCause::WriteFailureLine(const QString& Entry) const {
-  if (FDestination.isEmpty()) return {};
+// A write failure: a destination that is a file fails every entry, and
+// says so; otherwise errno says why the entry's file could not be written.
+QString FailureCause::WriteFailureLine() const {
   const QFileInfo folder(FDestination);
   if (folder.exists() && !folder.isDir())
-    return QStringLiteral("\"") + FDestination + QStringLiteral("\" is not a folder.");
-  if (folder.exists() && !folder.isWritable())
-    return QStringLiteral("The folder \"") + FDestination + QStringLiteral("\" cannot be written.");
-  const QStorageInfo storage(folder.exists() ? FDestination : folder.absolutePath());
-  if (storage.isValid() && storage.bytesAvailable() >= 0 &&
-      static_cast<uint64_t>(storage.bytesAvailable()) <= FEntrySize)
-    return QStringLiteral("The disk is full: no space left in \"") + FDestination +
-           (Entry.isEmpty() ? QStringLiteral("\".") : QStringLiteral("\" for \"") + Entry + QStringLiteral("\"."));
-  return {};
+    return QStringLiteral("\"") + VisibleName(FDestination) + QStringLiteral("\" is not a folder.");
+  QString target = FDestination;
+  if (!FEntry.isEmpty()) {
+    if (!target.endsWith(u'/')) target += u'/';
+    target += FEntry;
+  }
+  const std::string quoted = '"' + VisibleName(target).toStdString() + '"';
+  return Sentence(textformat::WriteFailureText(FCode, FSystemError, quoted), QString());
 }

@@ -7,6 +7,7 @@
 
 #include "ListingText.h"
 #include "TextFormat.h"
+#include "VisibleName.h"
 
 namespace {
 
@@ -56,16 +57,19 @@ int FileListModel::columnCount(const QModelIndex& parent) const { return parent.
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= FShownRows) return QVariant();
-  if (role == Qt::DisplayRole) {
+  // Names and comments come from the archive: what would hide or reorder
+  // characters is shown, not obeyed.
+  const bool fromArchive = index.column() == FileNameColumn || index.column() == CommentColumn;
+  if (role == Qt::DisplayRole && !fromArchive) return CellText(index.row(), index.column());
+  if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == FileNameColumn)) {
+    QString text = VisibleName(CellText(index.row(), index.column()));
     // A link row also shows where it points.
     if (index.column() == FileNameColumn && IsLink(index.row()))
-      return CellText(index.row(), index.column()) + QStringLiteral(" \u2192 ") + LinkTarget(index.row());
-    return CellText(index.row(), index.column());
+      text += QStringLiteral(" \u2192 ") + VisibleName(LinkTarget(index.row()));
+    return text;
   }
-  if (index.column() != FileNameColumn) return QVariant();
-  if (role == Qt::DecorationRole) return KindIcon(FRows[static_cast<size_t>(index.row())].Kind);
-  if (role == Qt::ToolTipRole && IsLink(index.row()))
-    return QString::fromStdU16String(FileNameW(index.row())) + QStringLiteral(" \u2192 ") + LinkTarget(index.row());
+  if (role == Qt::DecorationRole && index.column() == FileNameColumn)
+    return KindIcon(FRows[static_cast<size_t>(index.row())].Kind);
   return QVariant();
 }
 

@@ -24,4 +24,9 @@ void TFolderDlg::BrowseButtonClick() {
 void TFolderDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(*this);
+  // Every showing starts in the folder field, its text selected, so a path
+  // typed at once replaces the offered one (the dialog is reused, and would
+  // otherwise keep the focus where the last use left it).
+  ui.FolderEdit->setFocus(Qt::OtherFocusReason);
+  ui.FolderEdit->selectAll();
 }

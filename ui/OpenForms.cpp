@@ -1,6 +1,7 @@
 #include "OpenForms.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <algorithm>
+#include <cerrno>
 
 #include "ArchiveDropTarget.h"
 #include "EntryFilterField.h"
@@ -15,11 +17,13 @@
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "ListingText.h"
+#include "MenuShortcutsFirst.h"
 #include "OpenFolderSetting.h"
 #include "SortOrderCycle.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
 #include "TextFormat.h"
+#include "VisibleName.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
 
@@ -77,7 +81,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
       PopupMenu(nullptr),
       FDialogs(Dialogs),
       FModel(new FileListModel(QLocale::system(), this)),
-      FProxy(new EntryProxyModel(FModel, this)) {
+      FProxy(new EntryProxyModel(FModel, this)),
+      FReplace(Dialogs) {
   ui.setupUi(this);
   setCentralWidget(ui.ClientArea);
   setMenuBar(ui.MainMenu);
@@ -132,6 +137,12 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   };
   for (const auto& [action, handler] : bindings) connect(action, &QAction::triggered, this, handler);
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
+  // Esc stops an extraction; the shortcut lives only while the panel shows.
+  new QShortcut(QKeySequence(Qt::Key_Escape), ui.ProgressPanel, this, &TOpenForm::CancelButtonClick,
+                Qt::WindowShortcut);
+  // The menu's shortcuts reach their commands also from the filter field.
+  new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
+                         FFilterField);
 
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height());
   FormCreate();
@@ -210,6 +221,7 @@ void TOpenForm::closeEvent(QCloseEvent* event) {
     return;
   }
   FStaging.Clear();
+  FPasswords.Forget();
   event->accept();
 }
 
@@ -217,6 +229,8 @@ void TOpenForm::ExitMenuItemClick() { close(); }
 
 void TOpenForm::Message(const QString& Text, const QString& Caption, DialogService::Icon Kind) {
   FDialogs.messageBox(this, Text, Caption, Kind);
+  // The keys go on working on the rows, not in whatever field comes first.
+  ui.ListView->setFocus(Qt::OtherFocusReason);
 }
 
 void TOpenForm::Failure(const QString& Text) {
@@ -245,6 +259,8 @@ void TOpenForm::OpenArchive(const QString& Path) {
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
   FCause.Start();
+  // Passwords belong to the archive they were given for.
+  FPasswords.Forget();
 
   Operation operation(*this);
   bool opened = false;
@@ -260,15 +276,29 @@ void TOpenForm::OpenArchive(const QString& Path) {
     } update(FModel);
     FModel->Clear();
     opened = FRAR->OpenFile(path.toStdU16String());
+    // A wrong password for the headers is asked again rather than ending
+    // the open; cancelling the prompt ends it. (Headers that fail after
+    // some entries were read are damaged, not locked with another password.)
+    while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() && FCause.Code() == ERAR_BAD_DATA &&
+           FRAR->ArchiveInformation()->TotalFiles() == 0) {
+      FPasswords.HeaderPasswordWasWrong();
+      FCause.Start();
+      FModel->Clear();
+      opened = FRAR->OpenFile(path.toStdU16String());
+    }
   }
   if (FCloseRequested) return;
   if (!opened) {
     // The component gives no code for a path that is no file at all.
     const QFileInfo file(path);
-    if (!file.exists())
-      FCause.ArchiveProblem(QStringLiteral("\"") + path + QStringLiteral("\" does not exist."));
-    else if (file.isDir())
-      FCause.ArchiveProblem(QStringLiteral("\"") + path + QStringLiteral("\" is a folder, not an archive."));
+    const QString shown = QStringLiteral("\"") + VisibleName(path) + u'"';
+    if (!FRAR->IsDLLLoaded()) {
+      FCause.LibraryMissing(QString::fromStdString(FRAR->DllName()));
+    } else if (!file.exists()) {
+      FCause.ArchiveProblem(shown + QStringLiteral(" does not exist."));
+    } else if (file.isDir()) {
+      FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
+    }
     Failure(QStringLiteral("Error opening file."));
     return;
   }
@@ -301,17 +331,23 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
   PanelHider hidePanel{ui.ProgressPanel};
   if (FolderDlg == nullptr) return;
   FolderDlg->ui.FolderEdit->setText(FLastFolder);
-  if (FDialogs.execDialog(*FolderDlg) != QDialog::Accepted) return;
+  const bool confirmed = FDialogs.execDialog(*FolderDlg) == QDialog::Accepted;
+  ui.ListView->setFocus(Qt::OtherFocusReason);
+  if (!confirmed) return;
   FLastFolder = FolderDlg->ui.FolderEdit->text();
-  if (!RunExtraction(FLastFolder, Files)) return;
-  Message(QStringLiteral("Extract the file has been successfully"), QStringLiteral("Information"),
-          Icon::Information);
+  if (!RunExtraction(FLastFolder, Files, true)) return;
+  const QString skipped = FReplace.SkippedLine();
+  Message(QStringLiteral("Extract the file has been successfully") + (skipped.isEmpty() ? QString() : u'\n' + skipped),
+          QStringLiteral("Information"), Icon::Information);
   if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FDialogs.shellOpen(FLastFolder);
 }
 
-bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files) {
+bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
+                              bool AskBeforeReplacing) {
   Operation operation(*this);
   FCause.Start(Destination);
+  FPasswords.StartCommand();
+  FReplace.Start(AskBeforeReplacing);
   ui.ProgressPanel->show();
   FormResize();
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
@@ -360,7 +396,8 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
   const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(SourceRows));
   {
     PanelHider hidePanel{ui.ProgressPanel};
-    if (!RunExtraction(folder, &names)) return {};
+    // The private folder is the window's own: what is there is replaced.
+    if (!RunExtraction(folder, &names, false)) return {};
   }
   // The rows themselves are handed over; what lies below a folder goes with it.
   QList<QUrl> urls;
@@ -389,6 +426,7 @@ void TOpenForm::TestMenuItemClick() {
   {
     Operation operation(*this);
     FCause.Start();
+    FPasswords.StartCommand();
     tested = FRAR->Test();
     if (FCloseRequested) return;
   }
@@ -400,9 +438,11 @@ void TOpenForm::TestMenuItemClick() {
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
   if (!FRAR->ArchiveInformation()->Opened()) return;
-  const std::string report = textformat::ArchiveInformationReport(
-      *FRAR->ArchiveInformation(), QLocale::system().decimalPoint().toStdString());
-  Message(QString::fromStdString(report), QStringLiteral("Archive Information"), Icon::Information);
+  const TRARArchiveInformation& info = *FRAR->ArchiveInformation();
+  const QString report = VisibleReport(
+      QString::fromStdString(textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString())),
+      QString::fromStdString(info.FileName()));
+  Message(report, QStringLiteral("Archive Information"), Icon::Information);
 }
 
 void TOpenForm::AboutMenuItemClick() {
@@ -418,7 +458,7 @@ void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t Arc
                            SizeText(ArchiveBytesTotal));
   ui.ArchiveLabel->adjustSize();
   ui.FileLabel->setText(QStringLiteral("File: ") + SizeText(FileBytesDone) + QStringLiteral(" of ") +
-                        SizeText(FileBytesTotal) + u' ' + QString::fromStdU16String(FileName));
+                        SizeText(FileBytesTotal) + u' ' + VisibleName(QString::fromStdU16String(FileName)));
   ui.FileLabel->adjustSize();
   ui.SingleBar->setValue(BarPosition(FileBytesDone, FileBytesTotal));
   ui.OverallBar->setValue(BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
@@ -436,11 +476,17 @@ void TOpenForm::CancelButtonClick() {
 }
 
 void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
-  FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), FRAR->CurrentFileSize());
+  // The failed request's errno, before anything here can change it.
+  const int systemError = errno;
+  FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), systemError);
   if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
 }
 
-void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData&, const TRARReplaceData&, TRARReplace&) {}
+void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
+                               TRARReplace& Action) {
+  Action = FReplace.Decide(this, ExistingData, NewData);
+  if (Action == rrCancel) FCause.StoppedByUser();
+}
 
 void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
   newFileName = requiredFileName;
@@ -451,12 +497,22 @@ void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::s
   FCause.VolumeAsked(NamePart(required), !Cancel);
 }
 
-void TOpenForm::AskPassword(TRAR*, bool, const std::string& FileName, std::string& NewPassword, bool& Cancel) {
-  const QString name = NamePart(QString::fromStdString(FileName));
+void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
+                            bool& Cancel) {
+  // A password given earlier for this archive is tried first.
+  if (FPasswords.Offer(HeaderPassword, FileName, NewPassword)) {
+    Cancel = false;
+    FCause.PasswordAsked(true);
+    return;
+  }
+  const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
   QString password;
-  // The library asks again only when the password given did not fit.
-  const QString prompt = FCause.PasswordGiven() ? name + QStringLiteral("\nThe last password was wrong.") : name;
+  const QString prompt = FPasswords.LastWasWrong() ? name + QStringLiteral("\nThe last password was wrong.") : name;
   Cancel = !FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, password, true);
   NewPassword = Cancel ? std::string() : password.toStdString();
+  // The typed text is overwritten in the window's copy as soon as the
+  // library has its own.
+  password.fill(QChar(u'\0'));
+  if (!Cancel) FPasswords.Remember(NewPassword);
   FCause.PasswordAsked(!Cancel);
 }

@@ -10,7 +10,9 @@
 
 #include "DialogService.h"
 #include "FailureCause.h"
+#include "PasswordMemory.h"
 #include "RAR.h"
+#include "ReplaceConfirmation.h"
 #include "StagingFolder.h"
 #include "ui_OpenForm.h"
 
@@ -86,8 +88,10 @@ class TOpenForm : public QMainWindow {
   void FormDestroy();
   void ExtractTo(const std::vector<std::u16string>* Files);
   // Runs an extraction with the progress panel; false (after the failure
-  // box) when it failed or was stopped.
-  bool RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files);
+  // box) when it failed or was stopped. AskBeforeReplacing: a file that is
+  // in the way is replaced only when the user says so.
+  bool RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
+                     bool AskBeforeReplacing);
   // Extracts the rows (folders with what lies below them) into the private
   // folder; the local paths of the rows themselves, or none on failure.
   QList<QUrl> StageRows(const QList<int>& SourceRows);
@@ -109,6 +113,10 @@ class TOpenForm : public QMainWindow {
   EntryFilterField* FFilterField;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
+  // The passwords given for the open archive, and the replace answers of
+  // the running extraction.
+  PasswordMemory FPasswords;
+  ReplaceConfirmation FReplace;
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

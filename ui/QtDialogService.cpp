@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "InputBox.h"
+#include "ReplaceDialog.h"
 #include "ReportTable.h"
 
 void QtDialogService::messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) {
@@ -48,6 +49,11 @@ bool QtDialogService::browseFolder(QWidget* parent, const QString& title, const 
   if (chosen.isEmpty()) return false;
   folder = QDir::toNativeSeparators(chosen);
   return true;
+}
+
+DialogService::ReplaceAnswer QtDialogService::askReplace(QWidget* parent, const ReplaceQuestion& question) {
+  ReplaceDialog dialog(question, parent);
+  return dialog.Ask();
 }
 
 int QtDialogService::execDialog(QDialog& dialog) { return dialog.exec(); }

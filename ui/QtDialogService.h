@@ -11,6 +11,7 @@ class QtDialogService : public DialogService {
   QString openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
                        const QString& defaultSuffix) override;
   bool browseFolder(QWidget* parent, const QString& title, const QString& startFolder, QString& folder) override;
+  ReplaceAnswer askReplace(QWidget* parent, const ReplaceQuestion& question) override;
   int execDialog(QDialog& dialog) override;
   bool shellOpen(const QString& target) override;
 

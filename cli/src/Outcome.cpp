@@ -1,8 +1,6 @@
 #include "Outcome.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "Listing.h"
 
@@ -52,41 +50,13 @@ int exitCodeFor(const Outcome& outcome, bool succeeded) {
 std::string describeErrorCode(int32_t code) { return textformat::ErrorCodeTextWithNumber(code); }
 
 std::string openFailureText(int32_t openResult, bool passwordGiven) {
-  switch (openResult) {
-    case ERAR_SUCCESS: return describeErrorCode(textformat::kNoArchiveHandle);
-    case ERAR_UNKNOWN_FORMAT: return "not a RAR archive, or a format this program does not read";
-    case ERAR_EOPEN: return "the file cannot be opened";
-    case ERAR_EREAD: return "read error on the archive file";
-    case ERAR_BAD_DATA:
-      return passwordGiven ? "wrong password, or the archive's headers are damaged" : "the archive's headers are damaged";
-    case ERAR_UNKNOWN: return passwordGiven ? "wrong password" : "the headers are encrypted and no password was given";
-    case ERAR_BAD_ARCHIVE: return "the volumes do not belong to one set";
-    default: return "the archive cannot be opened: " + textformat::ErrorCodeText(openResult);
-  }
+  return textformat::OpenFailureText(openResult, passwordGiven);
 }
 
 namespace {
 
-// errno values that say why a file could not be written; anything else left
-// in errno after a refused path is no cause of that failure.
-bool isWriteCause(int error) {
-  switch (error) {
-    case ENOSPC: case EDQUOT: case EACCES: case EPERM: case EROFS: case EIO: case EFBIG:
-    case ENAMETOOLONG: case EMFILE: case ENFILE: case ENOTDIR: case EISDIR: case ELOOP:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::string writeFailureText(const EntryFailureFacts& f) {
-  const std::string target = f.target.empty() ? std::string("the output file") : printable(f.target);
-  if (f.systemError == ELOOP) return "refused: " + target + " would be written through a link";
-  if (isWriteCause(f.systemError)) return "cannot write " + target + ": " + std::strerror(f.systemError);
-  if (f.code == ERAR_ECREATE)
-    return "refused or cannot be created: " + target +
-           " (a path or link that leaves the destination, or no usable file name)";
-  return "write error on " + target;
+  return textformat::WriteFailureText(f.code, f.systemError, f.target.empty() ? std::string() : printable(f.target));
 }
 
 }  // namespace
@@ -109,7 +79,8 @@ EntryFailure describeEntryFailure(const EntryFailureFacts& f) {
 std::string failureMessage(const Outcome& outcome, bool succeeded) {
   const int exitCode = exitCodeFor(outcome, succeeded);
   if (exitCode == kExitOk) return {};
-  if (outcome.libraryMissing) return "the RAR library (libunrar.so) cannot be loaded";
+  if (outcome.libraryMissing)
+    return textformat::LibraryMissingText("\"" + printable(outcome.libraryName) + "\"");
   if (outcome.volumeRefused) return "missing volume: " + outcome.missingVolume;
   if (outcome.passwordRefused)
     return outcome.passwordsGiven > 0 ? "wrong password" : "a password is needed and none was given";

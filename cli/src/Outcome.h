@@ -31,6 +31,7 @@ struct Outcome {
   bool replaceStopped = false;      // --overwrite=stop or "quit" met an existing file
   std::string stoppedAt;
   bool libraryMissing = false;
+  std::string libraryName;          // ... the name it was looked for by
   bool outputFailed = false;        // the front end could not prepare the destination
   std::string outputProblem;
 

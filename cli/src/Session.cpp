@@ -208,7 +208,10 @@ int Session::fail(bool succeeded) {
     writeError("quillfen-cli: interrupted\n");
     return 128 + signal;
   }
-  if (!rar_.IsDLLLoaded()) outcome_.libraryMissing = true;
+  if (!rar_.IsDLLLoaded()) {
+    outcome_.libraryMissing = true;
+    outcome_.libraryName = rar_.DllName();
+  }
   const int code = exitCodeFor(outcome_, succeeded);
   if (code != kExitOk)
     writeError("quillfen-cli: " + printable(options_.archive) + ": " + failureMessage(outcome_, succeeded) + "\n");

@@ -250,16 +250,19 @@ TEST_F(OpenFormTest, ExtractAllDialogOutcomes) {
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
   form->ui.ExtractAllMenuItem1->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text,
-            QStringLiteral("Failed to extract file.\n\"file1.txt\": an output file or folder cannot be created."));
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Failed to extract file.\nRefused or cannot be created: \"") +
+                                                  OutFolder() + QStringLiteral("/file1.txt\"")))
+      << dialogs.messages[0].text.toStdString();
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
   EXPECT_TRUE(dialogs.shellRequests.empty());
   EXPECT_EQ(form->LastFolder(), OutFolder());
 
   // The box cleared: success without a shell request, and it stays cleared.
+  // (file0.txt is there from the last run: it may be replaced.)
   script->Headers[1].ProcessResult = ERAR_SUCCESS;
   dialogs.dialogAnswers.push_back({true, std::nullopt, false});
+  dialogs.replaceAnswers.push_back(DialogService::ReplaceAnswer::ReplaceAll);
   form->ui.ExtractAllMenuItem->trigger();
   EXPECT_EQ(dialogs.dialogOffers.back(), OutFolder());
   EXPECT_EQ(dialogs.messages.back().text, QStringLiteral("Extract the file has been successfully"));
@@ -353,11 +356,6 @@ TEST_F(OpenFormTest, PasswordAndVolumePrompts) {
   form->AskNextVolume(nullptr, "/data/set.part2.rar", volume, cancel);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(volume, "/media/usb/set.part2.rar");
-
-  // Existing files are overwritten without a question.
-  TRARReplace action = rrOverwrite;
-  form->ConfirmReplace(nullptr, {}, {}, action);
-  EXPECT_EQ(action, rrOverwrite);
   EXPECT_EQ(dialogs.inputs.size(), 5u);
 }
 

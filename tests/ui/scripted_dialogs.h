@@ -43,6 +43,8 @@ struct ScriptedDialogs : DialogService {
   std::optional<QString> browseAnswer;
   QString browseStart;
   std::vector<QString> shellRequests;
+  std::vector<ReplaceQuestion> replaceQuestions;
+  std::deque<ReplaceAnswer> replaceAnswers;  // none left: cancelled
   std::function<void()> onMessage;  // runs inside each message box
 
   void messageBox(QWidget*, const QString& text, const QString& caption, Icon icon) override {
@@ -69,6 +71,13 @@ struct ScriptedDialogs : DialogService {
     if (!browseAnswer) return false;
     folder = *browseAnswer;
     return true;
+  }
+  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion& question) override {
+    replaceQuestions.push_back(question);
+    if (replaceAnswers.empty()) return ReplaceAnswer::Cancel;
+    const ReplaceAnswer answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
+    return answer;
   }
   int execDialog(QDialog& dialog) override {
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"));

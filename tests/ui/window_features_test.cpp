@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <zlib.h>
 
 #include "ArchiveDropTarget.h"
@@ -15,6 +16,7 @@
 #include "EntryProxyModel.h"
 #include "ReportTable.h"
 #include "SortOrderCycle.h"
+#include "VisibleName.h"
 #include "open_form_fixture.h"
 
 namespace {
@@ -58,6 +60,8 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(),
             QStringLiteral("Archive is damaged.\n\"file1.txt\": unsupported archive format or compression method."));
+  // (Opened again, so that the password given above is no longer kept.)
+  OpenThroughMenu();
   script->Headers[1].OnProcess = {FakeCallback::Password()};
   script->Headers[1].ProcessResult = ERAR_UNKNOWN;
   form->ui.TestMenuItem->trigger();
@@ -97,16 +101,21 @@ TEST_F(WindowFeaturesTest, PasswordPromptsNameTheArchiveAndSayWhenTheLastWasWron
   EXPECT_EQ(dialogs.inputs[0].caption, QStringLiteral("Password required for archive.rar"));
   EXPECT_EQ(dialogs.inputs[0].prompt, QStringLiteral("archive.rar"));
 
-  // The library asks again for an entry: the prompt says the last was wrong.
+  // The next command hands the kept password over without asking; the
+  // library asking again for the same entry means it did not fit, and the
+  // prompt says so.
   script->Headers[0].OnRead.clear();
   script->Headers[1].OnProcess = {FakeCallback::Password(), FakeCallback::Password()};
-  dialogs.inputAnswers.push_back({true, QStringLiteral("first")});
+  script->Answers.clear();
   dialogs.inputAnswers.push_back({true, QStringLiteral("second")});
   form->ui.TestMenuItem->trigger();
-  ASSERT_EQ(dialogs.inputs.size(), 3u);
-  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("file1.txt"));
-  EXPECT_EQ(dialogs.inputs[2].caption, QStringLiteral("Password required for file1.txt"));
-  EXPECT_EQ(dialogs.inputs[2].prompt, QStringLiteral("file1.txt\nThe last password was wrong."));
+  ASSERT_EQ(dialogs.inputs.size(), 2u);
+  EXPECT_EQ(dialogs.inputs[1].caption, QStringLiteral("Password required for file1.txt"));
+  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("file1.txt\nThe last password was wrong."));
+  std::vector<std::string> handedOver;
+  for (const FakeAnswer& answer : script->Answers)
+    if (answer.Message == UCM_NEEDPASSWORD) handedOver.push_back(answer.BufferText);
+  EXPECT_EQ(handedOver, std::vector<std::string>({"secret", "second"}));
 }
 
 TEST_F(WindowFeaturesTest, RowsShowFoldersAndLinks) {
@@ -253,6 +262,101 @@ TEST_F(WindowFeaturesTest, ADroppedArchiveFileOpens) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form->ListModel()->rowCount(), 2);
   EXPECT_EQ(form->LastFolder(), QString::fromStdString(dir.string()) + "/");
+}
+
+// Claims every Ctrl key for the field it watches, as a line edit does with
+// Ctrl+E ("end of line") under the X11 key scheme; the offscreen platform's
+// line edit takes none of the menu's keys, so the test adds the claim.
+struct ClaimsControlKeys : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::ControlModifier)
+      event->accept();
+    return false;
+  }
+};
+
+TEST_F(WindowFeaturesTest, MenuShortcutsWorkFromTheFilterAndFocusReturnsToTheList) {
+  OpenEntries(1);
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  EntryFilterField* filter = form->FilterField();
+  ClaimsControlKeys claim;
+  filter->installEventFilter(&claim);
+  const struct {
+    Qt::Key Key;
+    std::function<bool()> Reached;
+  } shortcuts[] = {
+      {Qt::Key_T, [&] { return LastMessage() == QStringLiteral("No error found in this archive."); }},
+      {Qt::Key_I, [&] { return dialogs.messages.back().caption == QStringLiteral("Archive Information"); }},
+      {Qt::Key_E, [&] { return dialogs.dialogOffers.size() == 1; }},
+      {Qt::Key_O, [&] { return dialogs.openRequests == 2; }},
+  };
+  for (const auto& shortcut : shortcuts) {
+    filter->setText(QStringLiteral("file"));
+    filter->setFocus();
+    filter->setCursorPosition(0);
+    ASSERT_TRUE(filter->hasFocus());
+    QTest::keyClick(filter, shortcut.Key, Qt::ControlModifier);
+    EXPECT_TRUE(shortcut.Reached()) << "Ctrl+" << char(shortcut.Key);
+    EXPECT_EQ(filter->cursorPosition(), 0) << "the field did not take Ctrl+" << char(shortcut.Key);
+  }
+  // After a message box the keys go to the rows again.
+  filter->setFocus();
+  form->ui.TestMenuItem->trigger();
+  EXPECT_TRUE(form->ui.ListView->hasFocus());
+}
+
+TEST_F(WindowFeaturesTest, TheDestinationDialogStartsInTheFolderFieldEachTime) {
+  folderDlg->ui.FolderEdit->setText(QStringLiteral("/data/out"));
+  for (int shown = 0; shown < 2; ++shown) {
+    folderDlg->show();
+    EXPECT_EQ(folderDlg->focusWidget(), folderDlg->ui.FolderEdit) << shown;
+    EXPECT_EQ(folderDlg->ui.FolderEdit->selectedText(), QStringLiteral("/data/out"));
+    // The user moves on to Extract; the next showing starts over.
+    folderDlg->ui.ExtractButton->setFocus();
+    folderDlg->hide();
+  }
+}
+
+TEST_F(WindowFeaturesTest, EscStopsARunningExtraction) {
+  SetEntries(5);
+  for (FakeHeader& h : script->Headers) h.OnProcess = {FakeCallback::Data(5), FakeCallback::Data(5)};
+  OpenThroughMenu();
+  dialogs.messages.clear();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  // Esc with no extraction running leaves everything as it is.
+  QTest::keyClick(form->ui.ListView, Qt::Key_Escape);
+  dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
+  QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->ui.ListView, Qt::Key_Escape); });
+  form->ui.ExtractAllMenuItem->trigger();
+  EXPECT_LT(ExtractedEntries().size(), 5u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file.\nStopped at your request."));
+  EXPECT_TRUE(form->ui.ProgressPanel->isHidden());
+}
+
+TEST(VisibleNameTest, HiddenCharactersAreShownAndTheRestKept) {
+  const struct {
+    const char16_t* Text;
+    const char16_t* Shown;
+    const char16_t* ShownKeepingLines;
+  } cases[] = {
+      {u"plain name.txt", u"plain name.txt", u"plain name.txt"},
+      {u"caf\u00e9 \U0001F600.txt", u"caf\u00e9 \U0001F600.txt", u"caf\u00e9 \U0001F600.txt"},
+      {u"a\u202Eb\u2066c\u2069\u200E\u200F", u"a<U+202E>b<U+2066>c<U+2069><U+200E><U+200F>",
+       u"a<U+202E>b<U+2066>c<U+2069><U+200E><U+200F>"},
+      {u"z\u200Bw\u200D\uFEFF\u2060", u"z<U+200B>w<U+200D><U+FEFF><U+2060>", u"z<U+200B>w<U+200D><U+FEFF><U+2060>"},
+      {u"esc\u001B[2J\u009B\u007F", u"esc<U+001B>[2J<U+009B><U+007F>", u"esc<U+001B>[2J<U+009B><U+007F>"},
+      {u"two\r\nlines\tx", u"two<U+000D><U+000A>lines<U+0009>x", u"two\r\nlines\tx"},
+      {u"lone \xD800 half", u"lone <U+D800> half", u"lone <U+D800> half"},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.Text);
+    EXPECT_EQ(VisibleName(text), QString::fromUtf16(c.Shown));
+    EXPECT_EQ(VisibleName(text, LineBreaks::Kept), QString::fromUtf16(c.ShownKeepingLines));
+  }
 }
 
 TEST(ReportTableTest, LabelsAndValuesBecomeTwoColumns) {

@@ -20,4 +20,25 @@ std::string ErrorCodeText(int32_t Code);
 // component's code 99 has no number a user could look up, so it is left out.
 std::string ErrorCodeTextWithNumber(int32_t Code);
 
+// Why an archive could not be opened, from the library's open result (the
+// cause behind the component's code 99). PasswordGiven: a password for the
+// archive's headers was handed over during the open.
+std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven);
+
+// Why an entry could not be written, from the library's code (ERAR_ECREATE,
+// ERAR_EWRITE or ERAR_ECLOSE) and the errno the failed request left.
+// Target names the output file as the caller shows it.
+std::string WriteFailureText(int32_t Code, int SystemError, const std::string& Target);
+
+// The RAR library could not be loaded, or lacks an entry point it needs.
+// Tried names what was looked for.
+std::string LibraryMissingText(const std::string& Tried);
+
+// Characters that change how a name reads without being seen: C0 and C1
+// controls, DEL, text-direction marks, embeddings, overrides and isolates,
+// zero-width and other invisible format characters, line and paragraph
+// separators, and halves of UTF-16 pairs standing alone. Front ends show
+// them as "<U+XXXX>" so that a name reads as what it is.
+bool IsHiddenCharacter(char32_t Character);
+
 }  // namespace textformat

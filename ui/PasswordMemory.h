@@ -1,0 +1,57 @@
+// The passwords given for the open archive, kept for as long as it stays
+// open, so that Test and the extraction commands need not ask again. They are
+// offered to the library before the user is asked; a prompt follows only
+// when none of them fits. Each is overwritten with zeros when it is
+// forgotten (another archive, the window closing).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class PasswordMemory {
+ public:
+  PasswordMemory() = default;
+  ~PasswordMemory() { Forget(); }
+  PasswordMemory(const PasswordMemory&) = delete;
+  PasswordMemory& operator=(const PasswordMemory&) = delete;
+
+  // Wipes every password: the archive they belong to is no longer open.
+  void Forget();
+  // A command starts: the library it talks to holds no password yet.
+  void StartCommand();
+
+  // The library asks for the password of the archive's headers (Header) or
+  // of the named entry. True, with Password set, when a kept password has
+  // not been tried for this yet; false when the user has to be asked.
+  bool Offer(bool Header, const std::string& Name, std::string& Password);
+  // The user typed Password for the last request: it is kept and counts as
+  // tried for that request.
+  void Remember(const std::string& Password);
+  // A password handed over for this request did not fit, so the prompt
+  // should say the last one was wrong.
+  bool LastWasWrong() const { return !FTried.empty() || FHeaderWasWrong; }
+
+  // The open failed on the headers after a header password was handed over:
+  // that password is dropped, and the next prompt says it was wrong.
+  bool HeaderPasswordGiven() const { return FHeaderAnswered; }
+  void HeaderPasswordWasWrong();
+
+  size_t Count() const { return FPasswords.size(); }
+
+ private:
+  // The request a password was last handed over for, and which kept
+  // passwords (by index) were tried for it.
+  bool FHeader = false;
+  std::string FName;
+  bool FAsked = false;
+  std::vector<size_t> FTried;
+  // The password the library is using in this command, if any (index).
+  size_t FInUse = 0;
+  bool FAnswered = false;
+  bool FHeaderAnswered = false;
+  // Set by a wrong header password; lasts until the next request is
+  // answered or another command starts.
+  bool FHeaderWasWrong = false;
+  std::vector<std::string> FPasswords;
+};

@@ -1,0 +1,70 @@
+#include "ReplaceConfirmation.h"
+
+#include <QLocale>
+
+#include "ListingText.h"
+#include "TextFormat.h"
+#include "VisibleName.h"
+
+namespace {
+
+// "1.5 KB (1,536 bytes)": the short form, and the exact count that tells
+// two files of nearly the same size apart.
+QString SizeText(int64_t Size) {
+  const QLocale locale = QLocale::system();
+  const QString rounded = QString::fromStdString(FormatSize(Size, locale.decimalPoint().toStdString()));
+  if (Size < 1024) return rounded;
+  return rounded + QStringLiteral(" (") + locale.toString(static_cast<qlonglong>(Size)) + QStringLiteral(" bytes)");
+}
+
+QString DateText(const TDateTime& Time) {
+  const QString text = listingtext::DateTimeText(Time, QLocale::system());
+  return text.isEmpty() ? QStringLiteral("unknown") : text;
+}
+
+}  // namespace
+
+void ReplaceConfirmation::Start(bool Ask) {
+  FMode = Ask ? Mode::Ask : Mode::ReplaceAll;
+  FSkipped = 0;
+}
+
+DialogService::ReplaceQuestion ReplaceConfirmation::QuestionFor(const TRARReplaceData& Existing,
+                                                                const TRARReplaceData& New) {
+  return {VisibleName(QString::fromStdString(Existing.FileName)), SizeText(Existing.Size), DateText(Existing.Time),
+          SizeText(New.Size), DateText(New.Time)};
+}
+
+TRARReplace ReplaceConfirmation::Decide(QWidget* Parent, const TRARReplaceData& Existing,
+                                        const TRARReplaceData& New) {
+  using Answer = DialogService::ReplaceAnswer;
+  Answer answer = Answer::Replace;
+  switch (FMode) {
+    case Mode::ReplaceAll: answer = Answer::Replace; break;
+    case Mode::SkipAll: answer = Answer::Skip; break;
+    case Mode::Ask: answer = FDialogs.askReplace(Parent, QuestionFor(Existing, New)); break;
+  }
+  switch (answer) {
+    case Answer::ReplaceAll:
+      FMode = Mode::ReplaceAll;
+      return rrOverwrite;
+    case Answer::Replace:
+      return rrOverwrite;
+    case Answer::SkipAll:
+      FMode = Mode::SkipAll;
+      ++FSkipped;
+      return rrSkip;
+    case Answer::Skip:
+      ++FSkipped;
+      return rrSkip;
+    case Answer::Cancel:
+      break;
+  }
+  return rrCancel;
+}
+
+QString ReplaceConfirmation::SkippedLine() const {
+  if (FSkipped == 0) return {};
+  if (FSkipped == 1) return QStringLiteral("1 existing file was skipped.");
+  return QStringLiteral("%1 existing files were skipped.").arg(FSkipped);
+}
