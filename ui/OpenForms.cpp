@@ -439,10 +439,10 @@ void TOpenForm::TestMenuItemClick() {
 void TOpenForm::ArchiveInformationMenuItemClick() {
   if (!FRAR->ArchiveInformation()->Opened()) return;
   const TRARArchiveInformation& info = *FRAR->ArchiveInformation();
-  const QString report = VisibleReport(
-      QString::fromStdString(textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString())),
-      QString::fromStdString(info.FileName()));
-  Message(report, QStringLiteral("Archive Information"), Icon::Information);
+  const std::string report =
+      textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString());
+  Message(VisibleReport(QString::fromStdString(report), QString::fromStdString(info.FileName())),
+          QStringLiteral("Archive Information"), Icon::Information);
 }
 
 void TOpenForm::AboutMenuItemClick() {
@@ -509,9 +509,11 @@ void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileN
   QString password;
   const QString prompt = FPasswords.LastWasWrong() ? name + QStringLiteral("\nThe last password was wrong.") : name;
   Cancel = !FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, password, true);
-  NewPassword = Cancel ? std::string() : password.toStdString();
-  // The typed text is overwritten in the window's copy as soon as the
-  // library has its own.
+  QByteArray typed = Cancel ? QByteArray() : password.toUtf8();
+  NewPassword.assign(typed.constData(), static_cast<size_t>(typed.size()));
+  // The window's copies of the typed text are overwritten; the component
+  // and the library keep their own.
+  typed.fill('\0');
   password.fill(QChar(u'\0'));
   if (!Cancel) FPasswords.Remember(NewPassword);
   FCause.PasswordAsked(!Cancel);

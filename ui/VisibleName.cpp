@@ -45,5 +45,6 @@ QString VisibleName(const QString& Text, LineBreaks Breaks) {
 QString VisibleReport(const QString& Report, const QString& ArchivePath) {
   const QString label = QStringLiteral("Archive: \r\n");
   if (!Report.startsWith(label + ArchivePath)) return VisibleName(Report, LineBreaks::Kept);
-  return label + VisibleName(ArchivePath) + VisibleName(Report.mid(label.size() + ArchivePath.size()), LineBreaks::Kept);
+  const QString rest = Report.mid(label.size() + ArchivePath.size());
+  return label + VisibleName(ArchivePath) + VisibleName(rest, LineBreaks::Kept);
 }

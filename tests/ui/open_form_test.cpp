@@ -250,8 +250,8 @@ TEST_F(OpenFormTest, ExtractAllDialogOutcomes) {
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
   form->ui.ExtractAllMenuItem1->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Failed to extract file.\nRefused or cannot be created: \"") +
-                                                  OutFolder() + QStringLiteral("/file1.txt\"")))
+  const QString refused = QStringLiteral("Failed to extract file.\nRefused or cannot be created: \"");
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith(refused + OutFolder() + QStringLiteral("/file1.txt\"")))
       << dialogs.messages[0].text.toStdString();
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);

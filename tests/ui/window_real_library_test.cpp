@@ -43,9 +43,11 @@ class RealLibraryWindowTest : public ::testing::Test {
   }
 
   // Writes an archive of stored files (name, data) into the test's folder.
-  QString WriteArchive(const std::vector<std::pair<std::string, std::string>>& Files) {
+  QString WriteArchive(const std::vector<std::pair<std::string, std::string>>& Files,
+                       const std::string& Comment = std::string()) {
     const QString path = dir.filePath(QStringLiteral("made.rar"));
     ArchiveWriter writer(path.toStdString());
+    if (!Comment.empty()) writer.addComment(Comment);
     for (const auto& [name, data] : Files) {
       WriterEntry entry;
       entry.name = name;
@@ -225,8 +227,16 @@ TEST_F(RealLibraryWindowTest, AMissingLibraryIsNamedWithThePathTried) {
 
 TEST_F(RealLibraryWindowTest, HiddenCharactersInNamesAreShown) {
   const std::string override = "invoice\u202Efdp.exe";
-  form->OpenArchive(WriteArchive({{override, "x"}, {"zero\u200Bwidth.txt", "y"}, {"two\nlines.txt", "z"}}));
+  form->OpenArchive(WriteArchive({{override, "x"}, {"zero\u200Bwidth.txt", "y"}, {"two\nlines.txt", "z"}},
+                                 "first line\nsee gpj\u202E.exe"));
   ASSERT_EQ(form->ListModel()->rowCount(), 3);
+  // The report keeps the comment's lines and shows what it hides.
+  form->ui.ArchiveInformationMenuItem->trigger();
+  EXPECT_TRUE(LastMessage().endsWith(QStringLiteral("Comment: \tfirst line\nsee gpj<U+202E>.exe")))
+      << LastMessage().toStdString();
+  // So does the progress panel.
+  form->ShowProgress(nullptr, u"invoice\u202Efdp.exe", 10, 5, 10, 5);
+  EXPECT_TRUE(form->ui.FileLabel->text().endsWith(QStringLiteral(" invoice<U+202E>fdp.exe")));
   const QAbstractItemModel* shown = form->ListProxy();
   const QStringList expected = {QStringLiteral("invoice<U+202E>fdp.exe"), QStringLiteral("zero<U+200B>width.txt"),
                                 QStringLiteral("two<U+000A>lines.txt")};

@@ -37,7 +37,8 @@ std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven) {
     case ERAR_EOPEN: return "the file cannot be opened";
     case ERAR_EREAD: return "read error on the archive file";
     case ERAR_BAD_DATA:
-      return PasswordGiven ? "wrong password, or the archive's headers are damaged" : "the archive's headers are damaged";
+      return PasswordGiven ? "wrong password, or the archive's headers are damaged"
+                           : "the archive's headers are damaged";
     case ERAR_UNKNOWN: return PasswordGiven ? "wrong password" : "the headers are encrypted and no password was given";
     case ERAR_BAD_ARCHIVE: return "the volumes do not belong to one set";
     default: return "the archive cannot be opened: " + ErrorCodeText(OpenResult);
