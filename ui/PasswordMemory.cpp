@@ -27,6 +27,8 @@ void PasswordMemory::StartCommand() {
   FAnswered = false;
   FHeaderAnswered = false;
   FHeaderWasWrong = false;
+  FTypedNow = false;
+  FRepeated = false;
 }
 
 bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Password) {
@@ -37,7 +39,14 @@ bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Pa
     FHeader = Header;
     FName = Name;
     FTried.clear();
+    FRepeated = false;
     if (FAnswered) FTried.push_back(FInUse);
+  } else {
+    // Asked again for the same thing: the password just handed over was
+    // refused. One the user typed first here is not kept, so it cannot use
+    // up later attempts.
+    FRepeated = true;
+    if (FAnswered && FTypedNow) Drop(FInUse);
   }
   for (size_t index = 0; index < FPasswords.size(); ++index) {
     if (std::find(FTried.begin(), FTried.end(), index) != FTried.end()) continue;
@@ -46,6 +55,7 @@ bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Pa
     FAnswered = true;
     FHeaderAnswered = FHeaderAnswered || Header;
     FHeaderWasWrong = false;
+    FTypedNow = false;
     Password = FPasswords[index];
     return true;
   }
@@ -54,7 +64,8 @@ bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Pa
 
 void PasswordMemory::Remember(const std::string& Password) {
   auto known = std::find(FPasswords.begin(), FPasswords.end(), Password);
-  if (known == FPasswords.end()) {
+  FTypedNow = known == FPasswords.end();
+  if (FTypedNow) {
     FPasswords.push_back(Password);
     known = FPasswords.end() - 1;
   }
@@ -66,10 +77,19 @@ void PasswordMemory::Remember(const std::string& Password) {
 }
 
 void PasswordMemory::HeaderPasswordWasWrong() {
-  if (FAnswered && FInUse < FPasswords.size()) {
-    Wipe(FPasswords[FInUse]);
-    FPasswords.erase(FPasswords.begin() + static_cast<std::ptrdiff_t>(FInUse));
-  }
+  if (FAnswered) Drop(FInUse);
   StartCommand();
   FHeaderWasWrong = true;
+}
+
+void PasswordMemory::Drop(size_t Index) {
+  if (Index >= FPasswords.size()) return;
+  Wipe(FPasswords[Index]);
+  FPasswords.erase(FPasswords.begin() + static_cast<std::ptrdiff_t>(Index));
+  // The tried ones keep pointing at the same passwords.
+  std::erase(FTried, Index);
+  for (size_t& tried : FTried)
+    if (tried > Index) --tried;
+  FAnswered = false;
+  FTypedNow = false;
 }

@@ -26,11 +26,12 @@ class PasswordMemory {
   // not been tried for this yet; false when the user has to be asked.
   bool Offer(bool Header, const std::string& Name, std::string& Password);
   // The user typed Password for the last request: it is kept and counts as
-  // tried for that request.
+  // tried for that request. When the same request comes again, the library
+  // refused it, and a password first typed there is dropped.
   void Remember(const std::string& Password);
   // A password handed over for this request did not fit, so the prompt
   // should say the last one was wrong.
-  bool LastWasWrong() const { return !FTried.empty() || FHeaderWasWrong; }
+  bool LastWasWrong() const { return !FTried.empty() || FRepeated || FHeaderWasWrong; }
 
   // The open failed on the headers after a header password was handed over:
   // that password is dropped, and the next prompt says it was wrong.
@@ -45,10 +46,15 @@ class PasswordMemory {
   bool FHeader = false;
   std::string FName;
   bool FAsked = false;
+  bool FRepeated = false;  // the current request came more than once
   std::vector<size_t> FTried;
-  // The password the library is using in this command, if any (index).
+  void Drop(size_t Index);
+
+  // The password the library is using in this command, if any (index), and
+  // whether the user typed it for the current request as a new one.
   size_t FInUse = 0;
   bool FAnswered = false;
+  bool FTypedNow = false;
   bool FHeaderAnswered = false;
   // Set by a wrong header password; lasts until the next request is
   // answered or another command starts.

@@ -14,6 +14,7 @@
 #include "ArchiveDropTarget.h"
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
+#include "PasswordMemory.h"
 #include "ReportTable.h"
 #include "SortOrderCycle.h"
 #include "VisibleName.h"
@@ -335,6 +336,46 @@ TEST_F(WindowFeaturesTest, EscStopsARunningExtraction) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file.\nStopped at your request."));
   EXPECT_TRUE(form->ui.ProgressPanel->isHidden());
+}
+
+// The order in which kept passwords are handed over, and which are kept.
+TEST(PasswordMemoryTest, KeptPasswordsComeFirstAndRefusedTypedOnesAreDropped) {
+  PasswordMemory memory;
+  std::string given;
+  // b.txt: nothing kept yet, the user types "one", which the library
+  // refuses (it asks again): "one" is dropped, "two" fits.
+  EXPECT_FALSE(memory.Offer(false, "b.txt", given));
+  EXPECT_FALSE(memory.LastWasWrong());
+  memory.Remember("one");
+  EXPECT_FALSE(memory.Offer(false, "b.txt", given));
+  EXPECT_TRUE(memory.LastWasWrong());
+  memory.Remember("two");
+  // d.txt: the library asks only because "two" did not fit it.
+  EXPECT_FALSE(memory.Offer(false, "d.txt", given));
+  EXPECT_TRUE(memory.LastWasWrong());
+  memory.Remember("three");
+  EXPECT_EQ(memory.Count(), 2u);
+
+  // The next command: the kept passwords are handed over in turn, the one
+  // in use counting as tried for the next entry that asks.
+  memory.StartCommand();
+  ASSERT_TRUE(memory.Offer(false, "b.txt", given));
+  EXPECT_EQ(given, "two");
+  ASSERT_TRUE(memory.Offer(false, "d.txt", given));
+  EXPECT_EQ(given, "three");
+  EXPECT_FALSE(memory.Offer(false, "d.txt", given)) << "nothing else is kept";
+
+  // A wrong header password is dropped, and the next prompt says so.
+  memory.StartCommand();
+  EXPECT_TRUE(memory.Offer(true, "/a/set.rar", given));
+  EXPECT_TRUE(memory.HeaderPasswordGiven());
+  memory.HeaderPasswordWasWrong();
+  EXPECT_EQ(memory.Count(), 1u);
+  EXPECT_TRUE(memory.LastWasWrong());
+
+  memory.Forget();
+  EXPECT_EQ(memory.Count(), 0u);
+  EXPECT_FALSE(memory.Offer(false, "b.txt", given));
 }
 
 TEST(VisibleNameTest, HiddenCharactersAreShownAndTheRestKept) {
