@@ -509,6 +509,7 @@ void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileN
   QString password;
   const QString prompt = FPasswords.LastWasWrong() ? name + QStringLiteral("\nThe last password was wrong.") : name;
   Cancel = !FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, password, true);
+  ui.ListView->setFocus(Qt::OtherFocusReason);
   QByteArray typed = Cancel ? QByteArray() : password.toUtf8();
   NewPassword.assign(typed.constData(), static_cast<size_t>(typed.size()));
   // The window's copies of the typed text are overwritten; the component
