@@ -11,8 +11,9 @@
 //                    commands run one after another
 //   rows             writes the list's rows, as shown, one "row NAME" line
 //                    each (in turn with the menu commands)
-// Every message box and every shell request is written to standard output
-// as "message CAPTION: TEXT" or "open TARGET" and answered at once.
+// Every message box, question and shell request is written to standard
+// output as "message CAPTION: TEXT", "question CAPTION: TEXT" or "open TARGET"
+// and answered at once (questions with No).
 #pragma once
 
 #include <memory>

@@ -15,6 +15,7 @@
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "ListingText.h"
+#include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "SortOrderCycle.h"
 #include "ProgressPercent.h"
@@ -170,6 +171,7 @@ void TOpenForm::FormCreate() {
   // and its real checksum (the last part's), and a missing volume is asked
   // for while listing.
   FRAR->SetReadMultiVolumeToEnd(true);
+  FRAR->SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
   FLastFolder = OpenFolderSetting::Load();
 }
 
@@ -310,6 +312,7 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
 }
 
 bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files) {
+  FMemory.Prepare(*FRAR, FDialogs, this);
   Operation operation(*this);
   FCause.Start(Destination);
   ui.ProgressPanel->show();
@@ -386,6 +389,7 @@ void TOpenForm::OpenEntry(int SourceRow) {
 void TOpenForm::TestMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
   bool tested = false;
+  FMemory.Prepare(*FRAR, FDialogs, this);
   {
     Operation operation(*this);
     FCause.Start();

@@ -10,6 +10,7 @@
 
 #include "DialogService.h"
 #include "FailureCause.h"
+#include "MemoryAllowance.h"
 #include "RAR.h"
 #include "StagingFolder.h"
 #include "ui_OpenForm.h"
@@ -109,6 +110,7 @@ class TOpenForm : public QMainWindow {
   EntryFilterField* FFilterField;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
+  MemoryAllowance FMemory;  // the unpacking ceiling, and what the user allowed per archive
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

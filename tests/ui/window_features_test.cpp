@@ -223,6 +223,42 @@ TEST_F(WindowFeaturesTest, OpenedAndDraggedEntriesLiveInAPrivateFolderUntilClose
   EXPECT_FALSE(QFileInfo::exists(second));
 }
 
+// Unpacking is capped at the desktop default; an archive that needs more
+// (its dictionary, as far as it unpacks) is asked about once per archive
+// for the session, naming the amount, and the answer sets the cap.
+TEST_F(WindowFeaturesTest, MoreMemoryThanTheDefaultIsAskedForOncePerArchive) {
+  SetEntries(1);
+  script->Headers[0].Flags |= 0xC0;        // the largest dictionary code: the size field holds
+  script->Headers[0].DictSize = 4u << 20;  // 4 GiB, in KiB
+  script->Headers[0].UnpSize = uint64_t{3} << 30;
+  OpenThroughMenu();
+  form->ui.TestMenuItem->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 1u) << "declined: no answer queued";
+  EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("needs up to 3072 MiB")))
+      << dialogs.questions[0].text.toStdString();
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 1024u) << "declined: the default stays";
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(dialogs.questions.size(), 1u) << "the answer holds for this archive";
+
+  // Another archive asks again; a yes raises the cap for it.
+  const QString other = QString::fromStdString((dir / "other.rar").string());
+  std::ofstream(dir / "other.rar") << "Rar!";
+  dialogs.openAnswers.push_back(other);
+  form->ui.OpenMenuItem->trigger();
+  dialogs.questionAnswers.push_back(true);
+  form->ui.TestMenuItem->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 3072u);
+
+  // An archive within the default is never asked about.
+  script->Headers[0].DictSize = 4096;
+  dialogs.openAnswers.push_back(archiveText);
+  form->ui.OpenMenuItem->trigger();
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 1024u);
+}
+
 TEST_F(WindowFeaturesTest, TheOpenFolderIsRememberedAcrossRuns) {
   OpenEntries(1);
   TOpenForm next(dialogs);
