@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 
 #include "ArchiveDropTarget.h"
+#include "ArchiveStatusBar.h"
+#include "CutTextTooltip.h"
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
@@ -18,9 +22,11 @@
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "SortOrderCycle.h"
+#include "ProgressDisplay.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
 #include "TextFormat.h"
+#include "WindowLayout.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
 
@@ -37,11 +43,6 @@ QString FolderPart(const QString& Path) { return Path.left(Path.lastIndexOf(u'/'
 // The name after the last path delimiter, or the whole text.
 QString NamePart(const QString& Path) { return Path.mid(Path.lastIndexOf(u'/') + 1); }
 
-QString SizeText(uint64_t Count) {
-  return QString::fromStdString(
-      FormatSize(static_cast<int64_t>(Count), QLocale::system().decimalPoint().toStdString()));
-}
-
 // Hides the progress panel however a command ends (after its result box).
 struct PanelHider {
   QWidget* Panel;
@@ -56,9 +57,13 @@ struct PanelHider {
 // window was asked to close meanwhile, it closes once the command returns.
 class TOpenForm::Operation {
  public:
-  explicit Operation(TOpenForm& Form) : FForm(Form) { FForm.FBusy = true; }
+  explicit Operation(TOpenForm& Form) : FForm(Form) {
+    FForm.FBusy = true;
+    FForm.UpdateCommands();
+  }
   ~Operation() {
     FForm.FBusy = false;
+    FForm.UpdateCommands();
     if (FForm.FCloseRequested) {
       TOpenForm* form = &FForm;
       QMetaObject::invokeMethod(form, [form] { form->close(); }, Qt::QueuedConnection);
@@ -84,12 +89,29 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   setMenuBar(ui.MainMenu);
   ui.ProgressPanel->hide();
   ui.ClientArea->installEventFilter(this);
+  FProgress = std::make_unique<ProgressDisplay>(ProgressDisplay::Widgets{
+      ui.ProgressPanel, ui.ArchiveLabel, ui.FileLabel, ui.SingleBar, ui.OverallBar});
+  FStatus = std::make_unique<ArchiveStatusBar>(this);
+  // Esc stops a running test or extraction, as Abort does.
+  // Enabled only then, so that Esc otherwise reaches the filter field.
+  FStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  FStopShortcut->setContext(Qt::WindowShortcut);
+  FStopShortcut->setEnabled(false);
+  connect(FStopShortcut, &QShortcut::activated, this, [this] {
+    if (FBusy) CancelButtonClick();
+  });
 
   ui.ListView->setModel(FProxy);
   QHeaderView* header = ui.ListView->header();
   header->setStretchLastSection(false);
-  header->setSectionsMovable(false);
+  header->setSectionsMovable(true);
   FitColumns();
+  // The name takes what the other columns leave; a name too long for it is
+  // cut in the middle, so the file name stays visible, and shows whole in
+  // a tooltip.
+  header->setSectionResizeMode(FileListModel::FileNameColumn, QHeaderView::Stretch);
+  ui.ListView->setTextElideMode(Qt::ElideMiddle);
+  ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
   FFilterField = new EntryFilterField(FProxy, this, ui.ClientArea);
   ui.ProgressPanel->raise();
@@ -132,10 +154,17 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
       {ui.AboutMenuItem, &TOpenForm::AboutMenuItemClick},
   };
   for (const auto& [action, handler] : bindings) connect(action, &QAction::triggered, this, handler);
+  connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    FStatus->ShowSelection(*FModel, SelectedSourceRows());
+    UpdateCommands();
+  });
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
 
-  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height());
+  resize(Scaled(DesignClientWidth),
+         Scaled(DesignClientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  WindowLayout::Restore(*this, *header, *FSortCycle);
   FormCreate();
+  UpdateCommands();
 }
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
@@ -212,6 +241,7 @@ void TOpenForm::closeEvent(QCloseEvent* event) {
     return;
   }
   FStaging.Clear();
+  WindowLayout::Save(*this, *ui.ListView->header(), *FProxy);
   event->accept();
 }
 
@@ -247,6 +277,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
   FCause.Start();
+  FArchiveListed = false;
 
   Operation operation(*this);
   bool opened = false;
@@ -271,11 +302,32 @@ void TOpenForm::OpenArchive(const QString& Path) {
       FCause.ArchiveProblem(QStringLiteral("\"") + path + QStringLiteral("\" does not exist."));
     else if (file.isDir())
       FCause.ArchiveProblem(QStringLiteral("\"") + path + QStringLiteral("\" is a folder, not an archive."));
+    FStatus->ShowArchive(QString(), *FModel);
     Failure(QStringLiteral("Error opening file."));
     return;
   }
+  FStatus->ShowArchive(path, *FModel);
+  FArchiveListed = true;
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
+}
+
+QList<int> TOpenForm::SelectedSourceRows() const {
+  QList<int> rows;
+  for (const QModelIndex& index : ui.ListView->selectionModel()->selectedRows())
+    rows << FProxy->mapToSource(index).row();
+  return rows;
+}
+
+void TOpenForm::UpdateCommands() {
+  const bool ready = !FBusy && FArchiveListed;
+  const bool selected = ready && ui.ListView->selectionModel()->hasSelection();
+  for (QAction* action : {ui.ExtractAllMenuItem, ui.ExtractAllMenuItem1, ui.TestMenuItem, ui.TestArchiveMenuItem1,
+                          ui.ArchiveInformationMenuItem, ui.ArchiveInformationMenuItem1})
+    action->setEnabled(ready);
+  ui.ExtractSelectedMenuItem->setEnabled(selected);
+  ui.ExtractSelectedMenuItem1->setEnabled(selected);
+  FStopShortcut->setEnabled(FBusy);
 }
 
 void TOpenForm::AddFileRow(TRAR*, const TRARFileItem& FileInformation) { FModel->Append(FileInformation); }
@@ -287,9 +339,7 @@ void TOpenForm::ExtractAllMenuItemClick() {
 
 void TOpenForm::ExtractSelectedMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
-  QList<int> rows;
-  for (const QModelIndex& index : ui.ListView->selectionModel()->selectedRows())
-    rows << FProxy->mapToSource(index).row();
+  const QList<int> rows = SelectedSourceRows();
   // A selected folder brings everything below it.
   const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(rows));
   if (names.empty()) {
@@ -317,7 +367,9 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   FCause.Start(Destination);
   ui.ProgressPanel->show();
   FormResize();
+  FProgress->Start();
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
+  FProgress->Finish();
   if (FCloseRequested) return false;
   if (!extracted) Failure(QStringLiteral("Failed to extract file."));
   return extracted;
@@ -393,7 +445,12 @@ void TOpenForm::TestMenuItemClick() {
   {
     Operation operation(*this);
     FCause.Start();
+    FProgress->Start();
+    FTesting = true;
     tested = FRAR->Test();
+    FTesting = false;
+    FProgress->Finish();
+    FStatus->EndTesting();
     if (FCloseRequested) return;
   }
   if (tested)
@@ -404,9 +461,16 @@ void TOpenForm::TestMenuItemClick() {
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
   if (!FRAR->ArchiveInformation()->Opened()) return;
-  const std::string report = textformat::ArchiveInformationReport(
-      *FRAR->ArchiveInformation(), QLocale::system().decimalPoint().toStdString());
-  Message(QString::fromStdString(report), QStringLiteral("Archive Information"), Icon::Information);
+  QString report = QString::fromStdString(textformat::ArchiveInformationReport(
+      *FRAR->ArchiveInformation(), QLocale::system().decimalPoint().toStdString()));
+  // With folders in the archive, the count line says what it counts.
+  const FileListModel::Totals totals = FModel->Summary();
+  const QString countLine = QStringLiteral("Files and Folders: \t") + QString::number(FRAR->ArchiveInformation()->TotalFiles());
+  const qsizetype at = report.indexOf(countLine);
+  if (at >= 0 && totals.Folders > 0)
+    report.insert(at + countLine.size(),
+                  QStringLiteral(" (") + FilesAndFoldersText(totals.Files, totals.Folders) + u')');
+  Message(report, QStringLiteral("Archive Information"), Icon::Information);
 }
 
 void TOpenForm::AboutMenuItemClick() {
@@ -418,18 +482,10 @@ void TOpenForm::HomePageMenuItemClick() { FDialogs.shellOpen(QString::fromUtf8(H
 
 void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
-  ui.ArchiveLabel->setText(QStringLiteral("Archive: ") + SizeText(ArchiveBytesDone) + QStringLiteral(" of ") +
-                           SizeText(ArchiveBytesTotal));
-  ui.ArchiveLabel->adjustSize();
-  ui.FileLabel->setText(QStringLiteral("File: ") + SizeText(FileBytesDone) + QStringLiteral(" of ") +
-                        SizeText(FileBytesTotal) + u' ' + QString::fromStdU16String(FileName));
-  ui.FileLabel->adjustSize();
-  ui.SingleBar->setValue(BarPosition(FileBytesDone, FileBytesTotal));
-  ui.OverallBar->setValue(BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
-  ui.FileLabel->repaint();
-  ui.ArchiveLabel->repaint();
-  ui.SingleBar->repaint();
-  ui.OverallBar->repaint();
+  if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
+  // Test runs without the panel: the status bar says where it is.
+  if (FTesting)
+    FStatus->ShowTesting(QString::fromStdU16String(FileName), BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
   QCoreApplication::processEvents();
 }
 
