@@ -22,6 +22,11 @@ class ScriptedAnswers : public DialogService {
   void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
     Print(QStringLiteral("message ") + caption + QStringLiteral(": ") + text);
   }
+  // Questions are printed and answered No, the safe answer.
+  bool question(QWidget*, const QString& text, const QString& caption) override {
+    Print(QStringLiteral("question ") + caption + QStringLiteral(": ") + text);
+    return false;
+  }
   bool inputBox(const QString&, const QString&, QString& text, bool) override {
     if (Inputs.empty()) return false;
     text = Take(Inputs);

@@ -14,9 +14,10 @@
 //                    commands run one after another
 //   rows             writes the list's rows, as shown, one "row NAME" line
 //                    each (in turn with the menu commands)
-// Every message box, replace question and shell request is written to
-// standard output as "message CAPTION: TEXT", "replace NAME" or
-// "open TARGET" and answered at once.
+// Every message box, replace question, yes/no question and shell request is
+// written to standard output as "message CAPTION: TEXT", "replace NAME",
+// "question CAPTION: TEXT" or "open TARGET" and answered at once (yes/no
+// questions with No).
 #pragma once
 
 #include <memory>

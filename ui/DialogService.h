@@ -28,6 +28,9 @@ class DialogService {
   // A modal box with a single OK button.
   virtual void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) = 0;
 
+  // A modal question with Yes and No buttons (No the default); true for Yes.
+  virtual bool question(QWidget* parent, const QString& text, const QString& caption) = 0;
+
   // A modal one-line input box. Text holds the starting text; after OK it
   // holds the edited text and the result is true. On any other way out the
   // result is false and Text is unchanged. Masked hides what is typed.

@@ -182,6 +182,24 @@ bool FileListModel::IsFolder(int RowIndex) const {
          FRows[static_cast<size_t>(RowIndex)].Kind == FolderEntry;
 }
 
+uint64_t FileListModel::UnCompressedSize(int RowIndex) const {
+  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return 0;
+  return FRows[static_cast<size_t>(RowIndex)].UnCompressedSize;
+}
+
+FileListModel::Totals FileListModel::Summary() const {
+  Totals totals;
+  for (const Row& row : FRows) {
+    if (row.Kind == FolderEntry) {
+      ++totals.Folders;
+    } else {
+      ++totals.Files;
+      totals.Size += row.UnCompressedSize;
+    }
+  }
+  return totals;
+}
+
 bool FileListModel::IsLink(int RowIndex) const { return FLinkTargets.contains(RowIndex); }
 
 QString FileListModel::LinkTarget(int RowIndex) const { return FLinkTargets.value(RowIndex); }

@@ -50,6 +50,14 @@ class FileListModel : public QAbstractTableModel {
   // The same name without a copy, valid until the rows change.
   QStringView FileNameView(int Row) const;
   bool IsFolder(int Row) const;
+  uint64_t UnCompressedSize(int Row) const;
+  // The listed files and folders, and the files' unpacked size.
+  struct Totals {
+    int Files = 0;
+    int Folders = 0;
+    uint64_t Size = 0;
+  };
+  Totals Summary() const;
   bool IsLink(int Row) const;
   // Where a link row points, as stored (empty for other rows).
   QString LinkTarget(int Row) const;

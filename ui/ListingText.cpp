@@ -1,5 +1,7 @@
 #include "ListingText.h"
 
+#include "TextFormat.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -59,6 +61,10 @@ QString DateTimeText(const platform::DateTime& Value, const QLocale& Locale) {
     text += u' ' + Locale.toString(time, LongTimeFormatWithoutZone(Locale));
   }
   return text;
+}
+
+QString SizeText(uint64_t Count, const QLocale& Locale) {
+  return QString::fromStdString(FormatSize(static_cast<int64_t>(Count), Locale.decimalPoint().toStdString()));
 }
 
 }  // namespace listingtext

@@ -20,5 +20,7 @@ QString VersionText(uint32_t Version);
 // (hours, minutes, seconds) unless the time is exactly midnight. A value
 // that is no calendar date gives an empty text.
 QString DateTimeText(const platform::DateTime& Value, const QLocale& Locale);
+// A byte count in Byte, KB, MB or GB with the locale's decimal separator.
+QString SizeText(uint64_t Count, const QLocale& Locale);
 
 }  // namespace listingtext

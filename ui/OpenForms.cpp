@@ -7,23 +7,30 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 #include <cerrno>
 
 #include "ArchiveDropTarget.h"
+#include "ArchiveStatusBar.h"
+#include "CutTextTooltip.h"
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
+#include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "SortOrderCycle.h"
+#include "ProgressDisplay.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
 #include "TextFormat.h"
 #include "VisibleName.h"
+#include "WindowLayout.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
 
@@ -40,11 +47,6 @@ QString FolderPart(const QString& Path) { return Path.left(Path.lastIndexOf(u'/'
 // The name after the last path delimiter, or the whole text.
 QString NamePart(const QString& Path) { return Path.mid(Path.lastIndexOf(u'/') + 1); }
 
-QString SizeText(uint64_t Count) {
-  return QString::fromStdString(
-      FormatSize(static_cast<int64_t>(Count), QLocale::system().decimalPoint().toStdString()));
-}
-
 // Hides the progress panel however a command ends (after its result box).
 struct PanelHider {
   QWidget* Panel;
@@ -59,9 +61,13 @@ struct PanelHider {
 // window was asked to close meanwhile, it closes once the command returns.
 class TOpenForm::Operation {
  public:
-  explicit Operation(TOpenForm& Form) : FForm(Form) { FForm.FBusy = true; }
+  explicit Operation(TOpenForm& Form) : FForm(Form) {
+    FForm.FBusy = true;
+    FForm.UpdateCommands();
+  }
   ~Operation() {
     FForm.FBusy = false;
+    FForm.UpdateCommands();
     if (FForm.FCloseRequested) {
       TOpenForm* form = &FForm;
       QMetaObject::invokeMethod(form, [form] { form->close(); }, Qt::QueuedConnection);
@@ -88,12 +94,29 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   setMenuBar(ui.MainMenu);
   ui.ProgressPanel->hide();
   ui.ClientArea->installEventFilter(this);
+  FProgress = std::make_unique<ProgressDisplay>(ProgressDisplay::Widgets{
+      ui.ProgressPanel, ui.ArchiveLabel, ui.FileLabel, ui.SingleBar, ui.OverallBar});
+  FStatus = std::make_unique<ArchiveStatusBar>(this);
+  // Esc stops a running test or extraction, as Abort does.
+  // Enabled only then, so that Esc otherwise reaches the filter field.
+  FStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  FStopShortcut->setContext(Qt::WindowShortcut);
+  FStopShortcut->setEnabled(false);
+  connect(FStopShortcut, &QShortcut::activated, this, [this] {
+    if (FBusy) CancelButtonClick();
+  });
 
   ui.ListView->setModel(FProxy);
   QHeaderView* header = ui.ListView->header();
   header->setStretchLastSection(false);
-  header->setSectionsMovable(false);
+  header->setSectionsMovable(true);
   FitColumns();
+  // The name takes what the other columns leave; a name too long for it is
+  // cut in the middle, so the file name stays visible, and shows whole in
+  // a tooltip.
+  header->setSectionResizeMode(FileListModel::FileNameColumn, QHeaderView::Stretch);
+  ui.ListView->setTextElideMode(Qt::ElideMiddle);
+  ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
   FFilterField = new EntryFilterField(FProxy, this, ui.ClientArea);
   ui.ProgressPanel->raise();
@@ -136,16 +159,20 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
       {ui.AboutMenuItem, &TOpenForm::AboutMenuItemClick},
   };
   for (const auto& [action, handler] : bindings) connect(action, &QAction::triggered, this, handler);
+  connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    FStatus->ShowSelection(*FModel, SelectedSourceRows());
+    UpdateCommands();
+  });
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
-  // Esc stops an extraction; the shortcut lives only while the panel shows.
-  new QShortcut(QKeySequence(Qt::Key_Escape), ui.ProgressPanel, this, &TOpenForm::CancelButtonClick,
-                Qt::WindowShortcut);
   // The menu's shortcuts reach their commands also from the filter field.
   new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
                          FFilterField);
 
-  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height());
+  resize(Scaled(DesignClientWidth),
+         Scaled(DesignClientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  WindowLayout::Restore(*this, *header, *FSortCycle);
   FormCreate();
+  UpdateCommands();
 }
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
@@ -181,6 +208,7 @@ void TOpenForm::FormCreate() {
   // and its real checksum (the last part's), and a missing volume is asked
   // for while listing.
   FRAR->SetReadMultiVolumeToEnd(true);
+  FRAR->SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
   FLastFolder = OpenFolderSetting::Load();
 }
 
@@ -222,6 +250,7 @@ void TOpenForm::closeEvent(QCloseEvent* event) {
   }
   FStaging.Clear();
   FPasswords.Forget();
+  WindowLayout::Save(*this, *ui.ListView->header(), *FProxy);
   event->accept();
 }
 
@@ -261,6 +290,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   FCause.Start();
   // Passwords belong to the archive they were given for.
   FPasswords.Forget();
+  FArchiveListed = false;
 
   Operation operation(*this);
   bool opened = false;
@@ -299,11 +329,32 @@ void TOpenForm::OpenArchive(const QString& Path) {
     } else if (file.isDir()) {
       FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
     }
+    FStatus->ShowArchive(QString(), *FModel);
     Failure(QStringLiteral("Error opening file."));
     return;
   }
+  FStatus->ShowArchive(path, *FModel);
+  FArchiveListed = true;
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
+}
+
+QList<int> TOpenForm::SelectedSourceRows() const {
+  QList<int> rows;
+  for (const QModelIndex& index : ui.ListView->selectionModel()->selectedRows())
+    rows << FProxy->mapToSource(index).row();
+  return rows;
+}
+
+void TOpenForm::UpdateCommands() {
+  const bool ready = !FBusy && FArchiveListed;
+  const bool selected = ready && ui.ListView->selectionModel()->hasSelection();
+  for (QAction* action : {ui.ExtractAllMenuItem, ui.ExtractAllMenuItem1, ui.TestMenuItem, ui.TestArchiveMenuItem1,
+                          ui.ArchiveInformationMenuItem, ui.ArchiveInformationMenuItem1})
+    action->setEnabled(ready);
+  ui.ExtractSelectedMenuItem->setEnabled(selected);
+  ui.ExtractSelectedMenuItem1->setEnabled(selected);
+  FStopShortcut->setEnabled(FBusy);
 }
 
 void TOpenForm::AddFileRow(TRAR*, const TRARFileItem& FileInformation) { FModel->Append(FileInformation); }
@@ -315,9 +366,7 @@ void TOpenForm::ExtractAllMenuItemClick() {
 
 void TOpenForm::ExtractSelectedMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
-  QList<int> rows;
-  for (const QModelIndex& index : ui.ListView->selectionModel()->selectedRows())
-    rows << FProxy->mapToSource(index).row();
+  const QList<int> rows = SelectedSourceRows();
   // A selected folder brings everything below it.
   const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(rows));
   if (names.empty()) {
@@ -344,13 +393,16 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
 
 bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
                               bool AskBeforeReplacing) {
+  FMemory.Prepare(*FRAR, FDialogs, this);
   Operation operation(*this);
   FCause.Start(Destination);
   FPasswords.StartCommand();
   FReplace.Start(AskBeforeReplacing);
   ui.ProgressPanel->show();
   FormResize();
+  FProgress->Start();
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
+  FProgress->Finish();
   if (FCloseRequested) return false;
   if (!extracted) Failure(QStringLiteral("Failed to extract file."));
   return extracted;
@@ -423,11 +475,17 @@ void TOpenForm::OpenEntry(int SourceRow) {
 void TOpenForm::TestMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
   bool tested = false;
+  FMemory.Prepare(*FRAR, FDialogs, this);
   {
     Operation operation(*this);
     FCause.Start();
     FPasswords.StartCommand();
+    FProgress->Start();
+    FTesting = true;
     tested = FRAR->Test();
+    FTesting = false;
+    FProgress->Finish();
+    FStatus->EndTesting();
     if (FCloseRequested) return;
   }
   if (tested)
@@ -439,10 +497,17 @@ void TOpenForm::TestMenuItemClick() {
 void TOpenForm::ArchiveInformationMenuItemClick() {
   if (!FRAR->ArchiveInformation()->Opened()) return;
   const TRARArchiveInformation& info = *FRAR->ArchiveInformation();
-  const std::string report =
-      textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString());
-  Message(VisibleReport(QString::fromStdString(report), QString::fromStdString(info.FileName())),
-          QStringLiteral("Archive Information"), Icon::Information);
+  QString report = QString::fromStdString(
+      textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString()));
+  // With folders in the archive, the count line says what it counts.
+  const FileListModel::Totals totals = FModel->Summary();
+  const QString countLine = QStringLiteral("Files and Folders: \t") + QString::number(info.TotalFiles());
+  const qsizetype at = report.indexOf(countLine);
+  if (at >= 0 && totals.Folders > 0)
+    report.insert(at + countLine.size(),
+                  QStringLiteral(" (") + FilesAndFoldersText(totals.Files, totals.Folders) + u')');
+  Message(VisibleReport(report, QString::fromStdString(info.FileName())), QStringLiteral("Archive Information"),
+          Icon::Information);
 }
 
 void TOpenForm::AboutMenuItemClick() {
@@ -454,18 +519,11 @@ void TOpenForm::HomePageMenuItemClick() { FDialogs.shellOpen(QString::fromUtf8(H
 
 void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
-  ui.ArchiveLabel->setText(QStringLiteral("Archive: ") + SizeText(ArchiveBytesDone) + QStringLiteral(" of ") +
-                           SizeText(ArchiveBytesTotal));
-  ui.ArchiveLabel->adjustSize();
-  ui.FileLabel->setText(QStringLiteral("File: ") + SizeText(FileBytesDone) + QStringLiteral(" of ") +
-                        SizeText(FileBytesTotal) + u' ' + VisibleName(QString::fromStdU16String(FileName)));
-  ui.FileLabel->adjustSize();
-  ui.SingleBar->setValue(BarPosition(FileBytesDone, FileBytesTotal));
-  ui.OverallBar->setValue(BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
-  ui.FileLabel->repaint();
-  ui.ArchiveLabel->repaint();
-  ui.SingleBar->repaint();
-  ui.OverallBar->repaint();
+  if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
+  // Test runs without the panel: the status bar says where it is.
+  if (FTesting)
+    FStatus->ShowTesting(VisibleName(QString::fromStdU16String(FileName)),
+                         BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
   QCoreApplication::processEvents();
 }
 

@@ -5,12 +5,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QUrl>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ArchiveStatusBar.h"
 #include "DialogService.h"
 #include "FailureCause.h"
 #include "PasswordMemory.h"
+#include "MemoryAllowance.h"
+#include "ProgressDisplay.h"
 #include "RAR.h"
 #include "ReplaceConfirmation.h"
 #include "StagingFolder.h"
@@ -103,6 +107,11 @@ class TOpenForm : public QMainWindow {
   // A failure box: the fixed text, then the cause the component reported.
   void Failure(const QString& Text);
   void FitColumns();
+  // The list's selected rows, as rows of the model.
+  QList<int> SelectedSourceRows() const;
+  // Greys out the commands that need an open archive (and, for Extract
+  // Selected, a selection) while they cannot run; the handlers still check.
+  void UpdateCommands();
 
   TRAR* FRAR = nullptr;
   QString FLastFolder;
@@ -117,6 +126,14 @@ class TOpenForm : public QMainWindow {
   // the running extraction.
   PasswordMemory FPasswords;
   ReplaceConfirmation FReplace;
+  // The unpacking ceiling, and what the user allowed per archive.
+  MemoryAllowance FMemory;
+  std::unique_ptr<ProgressDisplay> FProgress;  // the panel's labels and bars, paced
+  std::unique_ptr<ArchiveStatusBar> FStatus;   // archive, counts, selection; Test's progress
+  bool FTesting = false;                       // Test is running: its progress goes to the status bar
+  // The last open listed its archive: the commands that need one can run.
+  bool FArchiveListed = false;
+  class QShortcut* FStopShortcut = nullptr;  // Esc, while an operation runs
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

@@ -23,6 +23,11 @@ void QtDialogService::messageBox(QWidget* parent, const QString& text, const QSt
   box.exec();
 }
 
+bool QtDialogService::question(QWidget* parent, const QString& text, const QString& caption) {
+  return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
 bool QtDialogService::inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) {
   InputBox box(caption, prompt, text, masked);
   if (box.exec() != QDialog::Accepted) return false;

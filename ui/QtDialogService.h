@@ -7,6 +7,7 @@
 class QtDialogService : public DialogService {
  public:
   void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) override;
+  bool question(QWidget* parent, const QString& text, const QString& caption) override;
   bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) override;
   QString openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
                        const QString& defaultSuffix) override;

@@ -12,15 +12,17 @@ SortOrderCycle::SortOrderCycle(QHeaderView* Header, EntryProxyModel* Model, QObj
 }
 
 void SortOrderCycle::HeaderClicked(int Column) {
-  if (FModel->sortColumn() != Column) {
-    FModel->sort(Column, Qt::AscendingOrder);
-  } else if (FModel->sortOrder() == Qt::AscendingOrder) {
-    FModel->sort(Column, Qt::DescendingOrder);
-  } else {
+  if (FModel->sortColumn() != Column)
+    SortBy(Column, Qt::AscendingOrder);
+  else if (FModel->sortOrder() == Qt::AscendingOrder)
+    SortBy(Column, Qt::DescendingOrder);
+  else
     ShowArchiveOrder();
-    return;
-  }
-  FHeader->setSortIndicator(Column, FModel->sortOrder());
+}
+
+void SortOrderCycle::SortBy(int Column, Qt::SortOrder Order) {
+  FModel->sort(Column, Order);
+  FHeader->setSortIndicator(Column, Order);
   FHeader->setSortIndicatorShown(true);
 }
 

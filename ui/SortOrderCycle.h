@@ -16,6 +16,8 @@ class SortOrderCycle : public QObject {
 
   void HeaderClicked(int Column);
   void ShowArchiveOrder();
+  // Sorts by a column in the given order, as the header's clicks would.
+  void SortBy(int Column, Qt::SortOrder Order);
 
  private:
   QHeaderView* FHeader;

@@ -36,6 +36,7 @@ struct OpenOnlyDialogs : DialogService {
   bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return archive; }
   bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
+  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Replace; }
   int execDialog(QDialog&) override { return 0; }
   bool shellOpen(const QString&) override { return false; }
 };

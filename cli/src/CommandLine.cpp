@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <cctype>
+#include <cstdint>
 #include <map>
 
 namespace cli {
@@ -19,6 +21,29 @@ std::optional<OverwriteMode> overwriteNamed(const std::string& word) {
   if (word == "skip") return OverwriteMode::Skip;
   if (word == "stop") return OverwriteMode::Stop;
   return std::nullopt;
+}
+
+// A memory amount: a whole number of MiB, or with a K, M or G suffix
+// (optionally followed by "iB" or "B"; all binary units). 0 when the text is
+// no amount or falls outside 1 MiB .. 4 PiB.
+uint32_t memoryMiBNamed(const std::string& text) {
+  size_t digits = 0;
+  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 12) return 0;
+  const uint64_t number = std::stoull(text.substr(0, digits));
+  std::string unit = text.substr(digits);
+  for (char& c : unit) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (unit.size() > 1 && (unit.substr(1) == "ib" || unit.substr(1) == "b")) unit.resize(1);
+  uint64_t mib = 0;
+  if (unit == "k")
+    mib = number % 1024 == 0 ? number / 1024 : 0;
+  else if (unit.empty() || unit == "m")
+    mib = number;
+  else if (unit == "g")
+    mib = number * 1024;
+  else
+    return 0;
+  return mib > UINT32_MAX ? 0 : uint32_t(mib);
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
@@ -77,6 +102,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       auto mode = overwriteNamed(value);
       if (!mode) return fail("--overwrite takes always, skip or stop, not '" + value + "'");
       options.overwrite = mode;
+    } else if (arg == "--max-memory" || startsWith(arg, "--max-memory=")) {
+      std::string value;
+      if (!valueOf("--max-memory", value)) return fail("--max-memory needs an amount, such as 4096 or 4G");
+      options.maxMemoryMiB = memoryMiBNamed(value);
+      if (options.maxMemoryMiB == 0)
+        return fail("--max-memory takes whole MiB or an amount with K, M or G (at least 1M), not '" + value + "'");
     } else if (arg == "-o" || arg == "--output" || startsWith(arg, "--output=")) {
       std::string value;
       if (!valueOf(arg == "-o" ? "-o" : "--output", value)) return fail(arg + " needs a folder");
@@ -165,6 +196,10 @@ Options:
   --stop-on-error      t, x: end at the first entry that fails. Without it
                        the run goes on with the next entry and ends with a
                        summary of what was OK and what failed.
+  --max-memory=SIZE    the most memory unpacking one entry may take (MiB, or
+                       with a K, M or G suffix; default 1G). An entry that
+                       needs more, such as one with a huge dictionary, fails
+                       and says so; raise the limit for archives you trust.
   --password-stdin     read passwords from standard input, one line for each
                        request, in order. Otherwise they are asked on the
                        terminal without echo. Passwords are never taken from

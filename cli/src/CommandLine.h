@@ -2,6 +2,7 @@
 // for listing and extraction, the names or patterns of the wanted entries.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Options {
   bool stopOnError = false;         // t, x: end the run at the first failed entry
   bool passwordFromStdin = false;
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
+  uint32_t maxMemoryMiB = 0;        // --max-memory; 0: not given, the desktop default
 };
 
 struct ParseResult {

@@ -73,6 +73,10 @@ EntryFailure describeEntryFailure(const EntryFailureFacts& f) {
     return {writeFailureText(f), kExitWrite};
   if (f.code == ERAR_BAD_ARCHIVE) return {"starts in an earlier volume that was not opened", kExitVolume};
   if (f.code == ERAR_BAD_DATA) return {"checksum error or damaged data", kExitDamaged};
+  if (f.code == ERAR_NO_MEMORY && f.memoryLimitMiB != 0)
+    return {"needs more memory than the limit of " + std::to_string(f.memoryLimitMiB) +
+                " MiB allows (raise it with --max-memory)",
+            kExitDamaged};
   return {describeErrorCode(f.code), kExitDamaged};
 }
 

@@ -62,6 +62,7 @@ struct EntryFailureFacts {
   int systemError = 0;           // errno after the failed request (0: none known)
   std::string target;            // x: where the entry was being written
   bool interrupted = false;      // Ctrl+C or a termination signal
+  uint32_t memoryLimitMiB = 0;   // the memory ceiling the run set
 };
 
 struct EntryFailure {

@@ -8,6 +8,7 @@
 
 #include "ErrorText.h"
 #include "Json.h"
+#include "MemoryCeiling.h"
 #include "Terminal.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -41,6 +42,7 @@ Session::Session(Options options, Environment env)
   // entry split over volumes once, with its packed size summed.
   rar_.SetReadMultiVolumeToEnd(true);
   rar_.SetStopOnFirstError(options_.stopOnError);
+  rar_.SetMaxMemoryMiB(options_.maxMemoryMiB != 0 ? options_.maxMemoryMiB : kDefaultMaxMemoryMiB);
   if (!env_.libraryName.empty()) rar_.SetDllName(env_.libraryName);
   const bool listingCommand = options_.command == Command::List || options_.command == Command::ListTechnical ||
                               options_.command == Command::Info;
@@ -329,6 +331,7 @@ void Session::finishEntry(bool failed, int32_t code) {
   entryFacts_.code = code;
   if (volumeRefusedDuring_ == currentEntry_) entryFacts_.missingVolume = std::exchange(volumeRefusedNow_, {});
   entryFacts_.interrupted = interruptSignal() != 0;
+  entryFacts_.memoryLimitMiB = rar_.MaxMemoryMiB();
   if (options_.command == Command::Extract)
     entryFacts_.target = options_.toStdout ? currentEntry_ : destination_ + currentEntry_;
   const EntryFailure failure = describeEntryFailure(entryFacts_);

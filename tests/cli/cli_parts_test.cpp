@@ -59,6 +59,16 @@ TEST(CommandLine, AcceptsEachCommandWithItsOptions) {
 
   EXPECT_EQ(cli::parseCommandLine(words({"--version"})).options->command, Command::Version);
 
+  // Memory amounts: whole MiB, or binary K/M/G units.
+  const std::pair<const char*, uint32_t> amounts[] = {
+      {"--max-memory=512", 512}, {"--max-memory=4G", 4096}, {"--max-memory=2GiB", 2048},
+      {"--max-memory=1536m", 1536}, {"--max-memory=2048K", 2}};
+  for (const auto& [arg, mib] : amounts) {
+    r = cli::parseCommandLine(words({"t", arg, "a.rar"}));
+    ASSERT_TRUE(r.options) << arg << ": " << r.error;
+    EXPECT_EQ(r.options->maxMemoryMiB, mib) << arg;
+  }
+
   r = cli::parseCommandLine(words({"l", "a.rar", "--help"}));
   ASSERT_TRUE(r.options);
   EXPECT_EQ(r.options->command, Command::Help);
@@ -83,6 +93,11 @@ TEST(CommandLine, RejectsBadUsageWithAReason) {
       {words({"x", "a.rar", "--overwrite"}), "needs a value"},
       {words({"x", "a.rar", "-o"}), "needs a folder"},
       {words({"--frobnicate", "l", "a.rar"}), "unknown option"},
+      {words({"t", "--max-memory=0", "a.rar"}), "at least 1M"},
+      {words({"t", "--max-memory=lots", "a.rar"}), "at least 1M"},
+      {words({"t", "--max-memory=1000K", "a.rar"}), "at least 1M"},
+      {words({"t", "--max-memory=9999999999G", "a.rar"}), "at least 1M"},
+      {words({"t", "a.rar", "--max-memory"}), "needs an amount"},
       {words({"-p", "secret", "l", "a.rar"}), "never taken from the command line"},
       {words({"-psecret", "l", "a.rar"}), "never taken from the command line"},
       {words({"--password=secret", "l", "a.rar"}), "never taken from the command line"},

@@ -117,6 +117,20 @@ TEST_F(CliOnCorpus, ExistingFilesAreKeptWithoutATerminalOrStopTheRun) {
   EXPECT_NE(readFile(out.path() / "testfile.txt"), "mine");
 }
 
+// Large.rar's entry needs a 32 MiB window: under a lower ceiling it fails
+// and says what to raise; at the ceiling it tests whole.
+TEST_F(CliOnCorpus, EntryAboveTheMemoryCeilingSaysHowToRaiseIt) {
+  const fs::path large = corpusArchive("Large.rar");
+  ASSERT_FALSE(large.empty());
+  auto r = runProgram(kCli, {"t", "--max-memory=16M", large.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.out.find("needs more memory than the limit of 16 MiB allows (raise it with --max-memory)"),
+            std::string::npos)
+      << r.out;
+  r = runProgram(kCli, {"t", "--max-memory=32M", large.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
 TEST_F(CliOnCorpus, DamagedArchiveFailsWithCodeTwo) {
   const fs::path damaged = corpusArchive("test_read_format_rar5_bad_tables.rar");
   ASSERT_FALSE(damaged.empty());

@@ -119,6 +119,16 @@ TEST_F(CliSession, ListingShowsEntriesReadBeforeABrokenHeader) {
   EXPECT_NE(listed.out.find("2 entries"), std::string::npos);
 }
 
+// A small archive that declares a huge dictionary must not take the
+// machine's memory: every run sets a desktop ceiling unless told otherwise.
+TEST_F(CliSession, MemoryCeilingIsSetOnEveryRun) {
+  script_->Headers = {entry("a.txt")};
+  EXPECT_EQ(run({"t", archive_}).exitCode, 0);
+  EXPECT_EQ(script_->OpenedMaxMemoryMiB, 1024u);
+  EXPECT_EQ(run({"t", "--max-memory=8G", archive_}).exitCode, 0);
+  EXPECT_EQ(script_->OpenedMaxMemoryMiB, 8192u);
+}
+
 TEST_F(CliSession, InformationIsTheTwentyLineReport) {
   script_->Headers = {entry("a.txt")};
   const auto r = run({"i", archive_});

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <filesystem>
+#include <QSettings>
 #include <fstream>
 #include <memory>
 
@@ -30,6 +31,8 @@ class OpenFormTest : public FakeLibraryTest {
     FakeLibraryTest::SetUp();
     std::filesystem::create_directories(dir / "out");
     archiveText = QString::fromStdString(archivePath.string());
+    // Each test starts as a first run: no window layout kept by another.
+    QSettings().remove(QStringLiteral("Window"));
     form = std::make_unique<TOpenForm>(dialogs);
     form->ArchiveComponent()->SetDllName(FAKE_UNRAR_PATH);
     folderDlg = std::make_unique<TFolderDlg>(dialogs);

@@ -13,6 +13,7 @@
 
 #include "EntryFilterField.h"
 #include "InputBox.h"
+#include "RedrawPacer.h"
 #include "TextFormat.h"
 #include "open_form_fixture.h"
 
@@ -210,7 +211,8 @@ TEST_F(OpenFormTest, TestReportsTheComponentsResult) {
 
 TEST_F(OpenFormTest, ExtractSelectedTakesTheSelectedRowsInOrder) {
   OpenEntries(10);
-  form->ui.ExtractSelectedMenuItem->trigger();
+  EXPECT_FALSE(form->ui.ExtractSelectedMenuItem->isEnabled()) << "greyed out without a selection";
+  form->ExtractSelectedMenuItemClick();  // the handler keeps its own check
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Please select files."));
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Information"));
@@ -306,11 +308,14 @@ TEST_F(OpenFormTest, ProgressLabelsAndBars) {
   EXPECT_EQ(form->ui.OverallBar->value(), 0);
   EXPECT_GE(form->ui.FileLabel->width(), form->ui.FileLabel->sizeHint().width());
 
+  // Reports are drawn at most once a frame: the next ones wait for it.
+  QTest::qWait(RedrawPacer::FrameMs + 5);
   form->ShowProgress(nullptr, u"big.bin", 6ULL << 30, 5ULL << 30, 5ULL << 30, 5ULL << 30);
   EXPECT_EQ(form->ui.FileLabel->text(), QStringLiteral("File: 5 GB of 5 GB big.bin"));
   EXPECT_EQ(form->ui.SingleBar->value(), 100);
   EXPECT_EQ(form->ui.OverallBar->value(), 83);
 
+  QTest::qWait(RedrawPacer::FrameMs + 5);
   form->ShowProgress(nullptr, u"x", 0, 7, 2, 3);
   EXPECT_EQ(form->ui.OverallBar->value(), 0);
   EXPECT_EQ(form->ui.SingleBar->value(), 100);

@@ -34,6 +34,8 @@ struct ScriptedDialogs : DialogService {
   };
 
   std::vector<Message> messages;
+  std::vector<Message> questions;        // asked with Yes and No
+  std::deque<bool> questionAnswers;      // none left: No
   std::vector<Input> inputs;
   std::deque<InputAnswer> inputAnswers;  // none left: cancelled
   std::deque<QString> openAnswers;       // none left or empty: cancelled
@@ -50,6 +52,13 @@ struct ScriptedDialogs : DialogService {
   void messageBox(QWidget*, const QString& text, const QString& caption, Icon icon) override {
     messages.push_back({text, caption, icon});
     if (onMessage) onMessage();
+  }
+  bool question(QWidget*, const QString& text, const QString& caption) override {
+    questions.push_back({text, caption, Icon::None});
+    if (questionAnswers.empty()) return false;
+    const bool yes = questionAnswers.front();
+    questionAnswers.pop_front();
+    return yes;
   }
   bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) override {
     inputs.push_back({caption, prompt, text, masked});

@@ -7,11 +7,16 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <zlib.h>
 
+#include <QLabel>
+#include <QStatusBar>
+
 #include "ArchiveDropTarget.h"
+#include "ListingText.h"
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "PasswordMemory.h"
@@ -231,6 +236,158 @@ TEST_F(WindowFeaturesTest, OpenedAndDraggedEntriesLiveInAPrivateFolderUntilClose
   ASSERT_TRUE(QFileInfo::exists(second));
   EXPECT_TRUE(form->close());
   EXPECT_FALSE(QFileInfo::exists(second));
+}
+
+// The status bar names the open archive and counts its files and folders
+// with their size, and the selection with its size; nothing after a
+// failed open.
+TEST_F(WindowFeaturesTest, StatusBarSaysWhatIsOpenAndSelected) {
+  script->Headers = {File("a.txt", 1000, 500), Folder("docs"), File("docs/b.txt", 2000, 1000)};
+  OpenThroughMenu();
+  const auto* summary = form->findChild<QLabel*>(QStringLiteral("StatusSummary"));
+  const auto* activity = form->findChild<QLabel*>(QStringLiteral("StatusActivity"));
+  ASSERT_TRUE(summary && activity);
+  const QLocale locale = QLocale::system();
+  EXPECT_EQ(summary->text(),
+            QStringLiteral("archive.rar: 2 files, 1 folder, ") + listingtext::SizeText(3000, locale));
+  EXPECT_EQ(activity->text(), QString());
+  form->ui.ArchiveInformationMenuItem->trigger();
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.messages.back().text.contains(QStringLiteral("Files and Folders: \t2 (2 files, 1 folder)\r\n")))
+      << dialogs.messages.back().text.toStdString();
+
+  auto* selection = form->ui.ListView->selectionModel();
+  selection->select(form->ListProxy()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  selection->select(form->ListProxy()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(activity->text(), QStringLiteral("2 entries selected, ") + listingtext::SizeText(3000, locale));
+  selection->clearSelection();
+  EXPECT_EQ(activity->text(), QString());
+
+  script->OpenFails = true;
+  OpenThroughMenu();
+  EXPECT_EQ(summary->text(), QString());
+}
+
+// Commands that need an open archive are greyed out before one is open,
+// after a failed open and while an operation runs; Extract Selected also
+// without a selection.
+TEST_F(WindowFeaturesTest, CommandsAreGreyedOutWhileTheyCannotRun) {
+  const auto enabled = [this] {
+    return std::vector<bool>{form->ui.ExtractAllMenuItem->isEnabled(), form->ui.ExtractSelectedMenuItem->isEnabled(),
+                             form->ui.TestMenuItem->isEnabled(), form->ui.ArchiveInformationMenuItem->isEnabled()};
+  };
+  EXPECT_EQ(enabled(), std::vector<bool>({false, false, false, false}));
+  OpenEntries(2);
+  EXPECT_EQ(enabled(), std::vector<bool>({true, false, true, true}));
+  form->ui.ListView->selectionModel()->select(form->ListProxy()->index(0, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(enabled(), std::vector<bool>({true, true, true, true}));
+
+  std::vector<bool> during;
+  script->Headers[0].OnProcess = {FakeCallback::Data(5)};
+  QTimer::singleShot(0, form.get(), [&] { during = enabled(); });
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(during, std::vector<bool>({false, false, false, false}));
+  EXPECT_EQ(enabled(), std::vector<bool>({true, true, true, true}));
+
+  script->OpenFails = true;
+  OpenThroughMenu();
+  EXPECT_EQ(enabled(), std::vector<bool>({false, false, false, false}));
+}
+
+// During Test, which runs without the panel, the status bar shows the entry
+// and the share done, and Esc stops it.
+TEST_F(WindowFeaturesTest, TestShowsWhereItIsAndEscStopsIt) {
+  OpenEntries(4);
+  for (FakeHeader& h : script->Headers) h.OnProcess = {FakeCallback::Data(5), FakeCallback::Data(5)};
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto* activity = form->findChild<QLabel*>(QStringLiteral("StatusActivity"));
+  QString shown;
+  QTimer::singleShot(0, form.get(), [&] {
+    shown = activity->text();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+  });
+  form->ui.TestMenuItem->trigger();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Testing \\d+%: file0\\.txt$")).match(shown).hasMatch())
+      << shown.toStdString();
+  size_t tested = 0;
+  for (const FakeCall& call : script->Processes()) tested += call.Operation == RAR_TEST;
+  EXPECT_LT(tested, 4u) << "Esc stopped the test";
+  ASSERT_FALSE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.messages.back().text.startsWith(QStringLiteral("Archive is damaged.")));
+  EXPECT_EQ(activity->text(), QString()) << "the bar goes back to the selection";
+}
+
+// The window's size and position, the columns and the sort column come
+// back in the next run; the first run keeps the designed sizes.
+TEST_F(WindowFeaturesTest, LayoutAndSortAreRememberedAcrossRuns) {
+  const QSize designed = form->size();
+  OpenEntries(3);
+  form->resize(designed + QSize(120, 80));
+  QHeaderView* header = form->ui.ListView->header();
+  header->resizeSection(FileListModel::CRCColumn, 150);
+  header->moveSection(header->visualIndex(FileListModel::CRCColumn), 1);
+  form->Sorting()->HeaderClicked(FileListModel::UncompressedColumn);
+  form->Sorting()->HeaderClicked(FileListModel::UncompressedColumn);
+  ASSERT_TRUE(form->close());
+
+  TOpenForm next(dialogs);
+  EXPECT_EQ(next.size(), designed + QSize(120, 80));
+  QHeaderView* nextHeader = next.ui.ListView->header();
+  EXPECT_EQ(nextHeader->sectionSize(FileListModel::CRCColumn), 150);
+  EXPECT_EQ(nextHeader->visualIndex(FileListModel::CRCColumn), 1);
+  EXPECT_EQ(next.ListProxy()->sortColumn(), FileListModel::UncompressedColumn);
+  EXPECT_EQ(next.ListProxy()->sortOrder(), Qt::DescendingOrder);
+}
+
+// The progress panel's file line is cut in the middle to the panel's
+// width, keeping the file name's end; the whole line is in its tooltip.
+TEST_F(WindowFeaturesTest, LongProgressTextStaysInsideThePanel) {
+  const std::u16string longName = u"folder/" + std::u16string(400, u'x') + u"/the-file-name.txt";
+  form->ShowProgress(nullptr, longName, 1000, 10, 1000, 10);
+  const QLabel* line = form->ui.FileLabel;
+  EXPECT_LE(line->x() + line->width(), form->ui.ProgressPanel->width());
+  EXPECT_TRUE(line->text().contains(QChar(0x2026))) << line->text().toStdString();
+  EXPECT_TRUE(line->text().endsWith(QStringLiteral("the-file-name.txt")));
+  EXPECT_TRUE(line->toolTip().endsWith(QString::fromStdU16String(longName)));
+}
+
+// Unpacking is capped at the desktop default; an archive that needs more
+// (its dictionary, as far as it unpacks) is asked about once per archive
+// for the session, naming the amount, and the answer sets the cap.
+TEST_F(WindowFeaturesTest, MoreMemoryThanTheDefaultIsAskedForOncePerArchive) {
+  SetEntries(1);
+  script->Headers[0].Flags |= 0xC0;        // the largest dictionary code: the size field holds
+  script->Headers[0].DictSize = 4u << 20;  // 4 GiB, in KiB
+  script->Headers[0].UnpSize = uint64_t{3} << 30;
+  OpenThroughMenu();
+  form->ui.TestMenuItem->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 1u) << "declined: no answer queued";
+  EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("needs up to 3072 MiB")))
+      << dialogs.questions[0].text.toStdString();
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 1024u) << "declined: the default stays";
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(dialogs.questions.size(), 1u) << "the answer holds for this archive";
+
+  // Another archive asks again; a yes raises the cap for it.
+  const QString other = QString::fromStdString((dir / "other.rar").string());
+  std::ofstream(dir / "other.rar") << "Rar!";
+  dialogs.openAnswers.push_back(other);
+  form->ui.OpenMenuItem->trigger();
+  dialogs.questionAnswers.push_back(true);
+  form->ui.TestMenuItem->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 3072u);
+
+  // An archive within the default is never asked about.
+  script->Headers[0].DictSize = 4096;
+  dialogs.openAnswers.push_back(archiveText);
+  form->ui.OpenMenuItem->trigger();
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 1024u);
 }
 
 TEST_F(WindowFeaturesTest, TheOpenFolderIsRememberedAcrossRuns) {

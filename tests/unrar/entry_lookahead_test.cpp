@@ -151,18 +151,22 @@ TEST_F(EntryLookahead, StopWhileWaitingForTheSecondThread) {
   expectFiles(dest, o, 1);
 }
 
-// The second decoder's window counts against the caller's memory limit:
-// when the two windows (about 4 MB each here) do not fit in it together,
-// nothing is decoded ahead, and every entry still tests with the one window.
-TEST_F(EntryLookahead, SecondWindowCountsAgainstTheMemoryLimit) {
+// The second decoder counts against the caller's memory limit, together
+// with the caller's own: nothing is decoded ahead when the two do not fit,
+// and every entry still tests with the one decoder. The newer family's
+// windows here take about 4 MB each; a decoder of the older family may take
+// its 4 MiB window and a PPMd model of up to 256 MiB.
+TEST_F(EntryLookahead, SecondDecoderCountsAgainstTheMemoryLimit) {
+  const fs::path older = testsupport::corpusFile("libarchive/test_read_format_rar_compress_best.rar");
   const struct {
+    fs::path archive;
     unsigned limitMiB;
     bool ahead;
-  } cases[] = {{6, false}, {9, true}};
+  } cases[] = {{whole_, 6, false}, {whole_, 9, true}, {older, 519, false}, {older, 520, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE("limit " + std::to_string(c.limitMiB) + " MiB");
+    SCOPED_TRACE(c.archive.filename().string() + ", limit " + std::to_string(c.limitMiB) + " MiB");
     RAROpenArchiveDataEx d{};
-    std::string name = whole_.string();
+    std::string name = c.archive.string();
     d.ArcName = name.data();
     d.OpenMode = RAR_OM_EXTRACT;
     d.MaxMemoryMiB = c.limitMiB;
@@ -170,13 +174,9 @@ TEST_F(EntryLookahead, SecondWindowCountsAgainstTheMemoryLimit) {
     ASSERT_NE(h, nullptr);
     const uint64_t postsBefore = posts();
     RARHeaderDataEx hd{};
-    int tested = 0;
-    while (RARReadHeaderEx(h, &hd) == ERAR_SUCCESS) {
-      EXPECT_EQ(RARProcessFile(h, RAR_TEST, nullptr, nullptr), ERAR_SUCCESS) << tested;
-      ++tested;
-    }
+    while (RARReadHeaderEx(h, &hd) == ERAR_SUCCESS)
+      EXPECT_EQ(RARProcessFile(h, RAR_TEST, nullptr, nullptr), ERAR_SUCCESS) << hd.FileName;
     RARCloseArchive(h);
-    EXPECT_EQ(tested, kCopies);
     EXPECT_EQ(posts() > postsBefore, c.ahead);
   }
 }

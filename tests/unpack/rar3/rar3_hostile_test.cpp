@@ -285,4 +285,36 @@ TEST(Rar3Ppmd, MemoryAboveTheCeilingIsRefused) {
   }
 }
 
+// The caller's memory ceiling covers the older family's fixed window and
+// the PPMd model beside it: a block asking for a 256 MB model under a
+// 16 MiB ceiling is refused before anything is allocated for it.
+TEST(Rar3Ppmd, ModelAndWindowCountAgainstTheCallersCeiling) {
+  // PPMd block, reset, order 6, memory byte 255 (256 MB), then the coder's bytes.
+  const std::vector<uint8_t> bigModel = {0x80 | 0x20 | 0x05, 0xff, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    const char* name;
+    std::unique_ptr<unrar::Decoder> (*make)();
+    uint64_t limitMiB;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"rar3, model over the ceiling", unrar::makeRar3Decoder, 16, true},
+      {"rar3, model fits", unrar::makeRar3Decoder, 300, false},
+      {"rar3, no ceiling", unrar::makeRar3Decoder, 0, false},
+      {"rar3, window over the ceiling", unrar::makeRar3Decoder, 3, true},
+      {"rar2, window over the ceiling", unrar::makeRar2Decoder, 3, true},
+      {"rar15, window over the ceiling", unrar::makeRar15Decoder, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dec = c.make();
+    MemorySource src(bigModel);
+    StringSink sink;
+    DecodeParams p = sized(16);
+    p.memoryLimit = c.limitMiB << 20;
+    const DecodeResult r = dec->decode(src, sink, p);
+    EXPECT_EQ(r == DecodeResult::NoMemory, c.refused);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/lookahead_worker.h"
+#include "unpack/memory_bound.h"
 
 namespace unrar {
 namespace {
@@ -21,17 +22,18 @@ constexpr int kLookAheadBlocks = 16;
 // data is only copied; folders and links have no data).
 bool needsDecoding(const EntryHeader& e) { return hasPackedData(e) && e.method != 0x30; }
 
-// The window a decoder sets up for the entry: never more than the entry needs.
-uint64_t windowFor(const EntryHeader& e) { return std::min(e.dictSize, e.unpSize); }
+// The memory a decoder may take for the entry.
+uint64_t memoryFor(const EntryHeader& e) { return decoderMemoryBound(e.algorithm, e.dictSize, e.unpSize); }
 
 // Whether the second thread may take the entry: it must stand alone (no
-// solid stream, no other volume, no password), fit the memory bound with
-// the caller's own window, and be large enough to pay for the hand-over.
+// solid stream, no other volume, no password), fit the memory ceiling
+// together with what the caller's decoder may take (window and model), and
+// be large enough to pay for the hand-over.
 bool worthDecodingAhead(const EntryHeader& e, const EntryHeader& current, uint64_t memoryLimit) {
   if (!needsDecoding(e) || e.linkTargetInData || e.redirType != RAR_REDIR_NONE) return false;
   if (e.encrypted || e.solid || e.splitBefore || e.splitAfter || !e.unpSizeKnown) return false;
   if (e.unpSize < kMinAhead || e.unpSize > kMaxAhead) return false;
-  return memoryLimit == 0 || windowFor(current) + windowFor(e) <= memoryLimit;
+  return memoryLimit == 0 || memoryFor(current) + memoryFor(e) <= memoryLimit;
 }
 
 // Work of decoding an entry, in bytes of output (the packed size when the
@@ -74,7 +76,9 @@ void planAhead(ArchiveHandle& h, const EntryHeader& current, bool decodingCurren
   LookaheadWorker* worker = h.lookahead();
   if (!worker) return;
   job.volume = volume;
-  job.memoryLimit = h.memoryLimit;
+  // The second decoder gets what the caller's may not take, so the two
+  // together stay under the ceiling whatever either stream asks for.
+  job.memoryLimit = h.memoryLimit == 0 ? 0 : h.memoryLimit - memoryFor(current);
   worker->post(std::move(job));
 }
 

@@ -39,7 +39,7 @@ struct AheadJob {
   std::string volume;        // the volume file holding the entry's data
   uint64_t dataStart = 0;    // where its packed data begins there
   EntryHeader header;        // as the caller's reader parsed it
-  uint64_t memoryLimit = 0;  // ceiling for the worker's window, as the caller set it; 0: default
+  uint64_t memoryLimit = 0;  // ceiling for the worker's decoder: what the caller's own may not take; 0: default
 };
 
 // An entry decoded ahead, its checksum checked.

@@ -17,7 +17,12 @@ class OutputWindow {
  public:
   static constexpr uint32_t kSize = 0x400000;
 
-  bool allocate() { return ring_.reserve(kSize, kSize); }
+  // False when the window does not fit the caller's memory ceiling
+  // (memoryLimit, bytes; 0: none) or cannot be allocated.
+  bool allocate(uint64_t memoryLimit) {
+    if (memoryLimit != 0 && memoryLimit < kSize) return false;
+    return ring_.reserve(kSize, kSize);
+  }
 
   // Starts an entry at the current position; a non-solid entry forgets the
   // history first.

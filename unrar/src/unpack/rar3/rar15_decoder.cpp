@@ -111,7 +111,7 @@ void Rar15Decoder::rememberMatch(uint32_t distance, uint32_t length) {
 }
 
 DecodeResult Rar15Decoder::decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) {
-  if (!window_.allocate()) return DecodeResult::NoMemory;
+  if (!window_.allocate(params.memoryLimit)) return DecodeResult::NoMemory;
   if (!params.solid) resetState();
   flagsCnt_ = 0;
   flagBuf_ = 0;

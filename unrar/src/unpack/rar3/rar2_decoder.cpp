@@ -43,7 +43,7 @@ void Rar2Decoder::resetState() {
 }
 
 DecodeResult Rar2Decoder::decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) {
-  if (!window_.allocate()) return DecodeResult::NoMemory;
+  if (!window_.allocate(params.memoryLimit)) return DecodeResult::NoMemory;
   if (!params.solid) resetState();
   const uint64_t limit = params.unpackedSizeKnown ? params.unpackedSize : UINT64_MAX;
   window_.beginEntry(sink, limit, params.solid);

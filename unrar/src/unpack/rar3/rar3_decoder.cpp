@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "unpack/common/code_lengths.h"
+#include "unpack/memory_bound.h"
 #include "unpack/rar3/counting_source.h"
 
 namespace unrar {
@@ -45,7 +46,8 @@ void Rar3Decoder::resetState() {
 }
 
 DecodeResult Rar3Decoder::decode(ByteSource& src, ByteSink& sink, const DecodeParams& params) {
-  if (!window_.allocate()) return DecodeResult::NoMemory;
+  if (!window_.allocate(params.memoryLimit)) return DecodeResult::NoMemory;
+  modelCeilingMB_ = ppmdModelCeilingMB(params.memoryLimit);
   if (!params.solid) resetState();
   filters_.clearPending();
   limit_ = params.unpackedSizeKnown ? params.unpackedSize : UINT64_MAX;
@@ -115,7 +117,7 @@ Rar3Decoder::Step Rar3Decoder::readTables() {
   in_.alignToByte();
   if (in_.peek(16) & 0x8000) {
     ppmBlock_ = true;
-    switch (ppm_.initBlock(in_, ppmEscape_)) {
+    switch (ppm_.initBlock(in_, ppmEscape_, modelCeilingMB_)) {
       case PpmdModel::InitResult::Ok: return Step::Continue;
       case PpmdModel::InitResult::NoMemory: return Step::NoMemory;
       case PpmdModel::InitResult::BadData: return Step::BadData;

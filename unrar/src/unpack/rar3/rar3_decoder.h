@@ -51,6 +51,9 @@ class Rar3Decoder final : public Decoder {
   uint32_t prevLowDist_ = 0;
   unsigned lowDistRepeats_ = 0;
   int ppmEscape_ = 2;
+  // Largest PPMd model a block may ask for in this entry: what the caller's
+  // memory ceiling leaves beside the window.
+  uint32_t modelCeilingMB_ = PpmdModel::kMaxMemoryMB;
   bool tablesRead_ = false;
   bool ppmBlock_ = false;
   uint64_t limit_ = 0;  // bytes the current entry must produce

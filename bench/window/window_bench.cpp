@@ -1,0 +1,82 @@
+// Runs one command of the main window on a real archive, the way a user
+// would (the menu command, the destination dialog answered at once), and
+// prints its wall time and the process's peak memory, so the window can be
+// compared with quillfen-cli on the same archive (run-window-bench does).
+//   window_bench open|test|extract ARCHIVE [DESTINATION]
+// Prints: "<seconds> <peak resident MiB> <rows listed>".
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <cstdio>
+#include <cstring>
+
+#include "FileListModel.h"
+#include "FolderDlgs.h"
+#include "OpenForms.h"
+
+namespace {
+
+// Answers the file-open dialog with the archive and the destination dialog
+// with the destination; every box is printed, so a failure shows.
+struct BenchDialogs : DialogService {
+  QString archive, destination;
+  int boxes = 0;
+  void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
+    ++boxes;
+    std::fprintf(stderr, "%s: %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
+  }
+  bool question(QWidget*, const QString&, const QString&) override { return false; }
+  bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
+  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return archive; }
+  bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
+  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Replace; }
+  int execDialog(QDialog& dialog) override {
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"))) edit->setText(destination);
+    return QDialog::Accepted;
+  }
+  bool shellOpen(const QString&) override { return false; }
+};
+
+double PeakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || (std::strcmp(argv[1], "extract") == 0 && argc < 4)) {
+    std::fprintf(stderr, "usage: %s open|test|extract ARCHIVE [DESTINATION]\n", argv[0]);
+    return 64;
+  }
+  QApplication app(argc, argv);
+  BenchDialogs dialogs;
+  dialogs.archive = QString::fromLocal8Bit(argv[2]);
+  if (argc > 3) dialogs.destination = QString::fromLocal8Bit(argv[3]);
+  TOpenForm form(dialogs);
+  TFolderDlg folderDlg(dialogs);
+  FolderDlg = &folderDlg;
+  form.show();
+  QApplication::processEvents();
+
+  const bool listOnly = std::strcmp(argv[1], "open") == 0;
+  QElapsedTimer clock;
+  if (listOnly) clock.start();
+  form.ui.OpenMenuItem->trigger();
+  if (!listOnly) {
+    clock.start();
+    if (std::strcmp(argv[1], "test") == 0)
+      form.ui.TestMenuItem->trigger();
+    else
+      form.ui.ExtractAllMenuItem->trigger();
+  }
+  QApplication::processEvents();
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  std::printf("%.3f %.0f %d\n", seconds, PeakMiB(), form.ListModel()->rowCount());
+  FolderDlg = nullptr;
+  return 0;
+}

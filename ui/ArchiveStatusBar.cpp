@@ -1,0 +1,66 @@
+#include "ArchiveStatusBar.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "FileListModel.h"
+#include "ListingText.h"
+
+namespace {
+
+QString Counted(int Count, const char* One, const char* Many) {
+  return QLocale::system().toString(Count) + u' ' + QString::fromLatin1(Count == 1 ? One : Many);
+}
+
+QString Size(uint64_t Bytes) { return listingtext::SizeText(Bytes, QLocale::system()); }
+
+}  // namespace
+
+QString FilesAndFoldersText(int Files, int Folders) {
+  return Counted(Files, "file", "files") + QStringLiteral(", ") + Counted(Folders, "folder", "folders");
+}
+
+ArchiveStatusBar::ArchiveStatusBar(QMainWindow* Window)
+    : FSummary(new QLabel(Window)), FActivity(new QLabel(Window)) {
+  FSummary->setObjectName(QStringLiteral("StatusSummary"));
+  FActivity->setObjectName(QStringLiteral("StatusActivity"));
+  // A long entry name is cut by the bar rather than widening the window.
+  FActivity->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  QStatusBar* bar = Window->statusBar();
+  bar->setSizeGripEnabled(true);
+  bar->addWidget(FActivity, 1);
+  bar->addPermanentWidget(FSummary);
+}
+
+void ArchiveStatusBar::ShowArchive(const QString& ArchivePath, const FileListModel& Model) {
+  FSelection.clear();
+  FActivity->clear();
+  if (ArchivePath.isEmpty()) {
+    FSummary->clear();
+    return;
+  }
+  const FileListModel::Totals totals = Model.Summary();
+  FSummary->setText(QFileInfo(ArchivePath).fileName() + QStringLiteral(": ") +
+                    FilesAndFoldersText(totals.Files, totals.Folders) + QStringLiteral(", ") + Size(totals.Size));
+}
+
+void ArchiveStatusBar::ShowSelection(const FileListModel& Model, const QList<int>& Rows) {
+  if (Rows.isEmpty()) {
+    FSelection.clear();
+  } else {
+    uint64_t size = 0;
+    for (int row : Rows) size += Model.UnCompressedSize(row);
+    FSelection = Counted(static_cast<int>(Rows.size()), "entry selected", "entries selected") +
+                 QStringLiteral(", ") + Size(size);
+  }
+  FActivity->setText(FSelection);
+}
+
+void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent) {
+  FActivity->setText(QStringLiteral("Testing %1%: ").arg(Percent) + Entry);
+}
+
+void ArchiveStatusBar::EndTesting() { FActivity->setText(FSelection); }

@@ -1,0 +1,37 @@
+// The status bar below the list: which archive is open, how many files and
+// folders it holds and their size, what is selected, and during Test the
+// entry being tested with the share done.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class FileListModel;
+class QLabel;
+class QMainWindow;
+
+// "3 files, 1 folder", in the locale's digits.
+QString FilesAndFoldersText(int Files, int Folders);
+
+class ArchiveStatusBar {
+ public:
+  explicit ArchiveStatusBar(QMainWindow* Window);
+
+  // The open archive's file name and the model's counts; an empty name
+  // clears the bar (no archive open).
+  void ShowArchive(const QString& ArchivePath, const FileListModel& Model);
+  // The selection's rows (source rows of the model); none clears the part.
+  void ShowSelection(const FileListModel& Model, const QList<int>& Rows);
+  // The entry being tested and the share of the archive done.
+  void ShowTesting(const QString& Entry, int Percent);
+  // Back from testing to the selection's text.
+  void EndTesting();
+
+  const QLabel* SummaryLabel() const { return FSummary; }
+  const QLabel* ActivityLabel() const { return FActivity; }
+
+ private:
+  QLabel* FSummary;   // archive name, counts and size; kept at the right
+  QLabel* FActivity;  // selection, or the test's progress
+  QString FSelection;
+};

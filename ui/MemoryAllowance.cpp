@@ -1,0 +1,32 @@
+#include "MemoryAllowance.h"
+
+#include <algorithm>
+
+#include "DialogService.h"
+#include "MemoryCeiling.h"
+#include "RAR.h"
+
+void MemoryAllowance::Prepare(TRAR& Archive, DialogService& Dialogs, QWidget* Parent) {
+  const TRARArchiveInformation& info = *Archive.ArchiveInformation();
+  // A window never grows past what the archive unpacks in all, however
+  // large a dictionary the headers declare.
+  const int64_t window = std::min(info.DictionarySize(), info.UnCompressedSize());
+  const uint32_t needed = MemoryCeilingFor(window > 0 ? static_cast<uint64_t>(window) : 0);
+  Archive.SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
+  if (needed <= kDefaultMaxMemoryMiB) return;
+
+  const QString archive = QString::fromStdString(info.FileName());
+  auto answer = FAnswers.find(archive);
+  if (answer == FAnswers.end() || (answer.value() != 0 && answer.value() < needed)) {
+    const QString text =
+        QStringLiteral(
+            "Unpacking this archive needs up to %1 MiB of memory, more than the usual limit of %2 MiB.\n\n"
+            "Only allow it for an archive you trust: a damaged or hostile archive can ask for this much to "
+            "exhaust the computer's memory.\n\nAllow %1 MiB for this archive?")
+            .arg(needed)
+            .arg(kDefaultMaxMemoryMiB);
+    const bool allowed = Dialogs.question(Parent, text, QStringLiteral("Memory"));
+    answer = FAnswers.insert(archive, allowed ? needed : 0);
+  }
+  if (answer.value() != 0) Archive.SetMaxMemoryMiB(answer.value());
+}
