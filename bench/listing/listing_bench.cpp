@@ -33,6 +33,7 @@ struct OpenOnlyDialogs : DialogService {
   void messageBox(QWidget*, const QString& text, const QString&, Icon) override {
     std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
   }
+  bool question(QWidget*, const QString&, const QString&) override { return false; }
   bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return archive; }
   bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }

@@ -90,6 +90,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       options.stopOnError = true;
     } else if (arg == "-O") {
       options.toStdout = true;
+    } else if (arg == "-d" || arg == "--into-folder") {
+      options.intoFolder = true;
     } else if (arg == "--exclude" || startsWith(arg, "--exclude=")) {
       std::string value;
       if (!valueOf("--exclude", value) || value.empty()) return fail("--exclude needs a pattern");
@@ -147,6 +149,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   if ((outputGiven || options.overwrite) && options.command != Command::Extract)
     return fail("-o and --overwrite apply to x");
   if (options.toStdout && options.command != Command::Extract) return fail("-O applies to x");
+  if (options.intoFolder && options.command != Command::Extract) return fail("-d applies to x");
+  if (options.intoFolder && options.toStdout) return fail("-O writes no files: -d does not apply");
   if (options.toStdout && (outputGiven || options.overwrite)) return fail("-O writes no files: -o and --overwrite do not apply");
   if (options.stopOnError && options.command != Command::Test && options.command != Command::Extract)
     return fail("--stop-on-error applies to t and x");
@@ -186,6 +190,10 @@ Options:
                        "cause"}], "ok": N, "failed": N}
   -o DIR, --output=DIR x: extract into DIR (created when missing; default:
                        the current folder)
+  -d, --into-folder    x: extract into a new folder named after the archive
+                       (its name without volume suffix and extension, with
+                       a number in brackets added if that exists), inside
+                       the output folder
   -O                   x: write the selected entries' data to standard output,
                        one after the other, instead of creating files;
                        results and errors go to standard error

@@ -19,6 +19,7 @@ struct Options {
   std::vector<std::string> excludes;  // l, lt, x: patterns of entries left out
   std::string outputDir = ".";      // x: destination folder
   bool toStdout = false;            // x -O: the entries' data goes to standard output
+  bool intoFolder = false;          // x -d: into a new folder named after the archive, inside outputDir
   bool json = false;
   bool quiet = false;               // -q: print only failures
   bool stopOnError = false;         // t, x: end the run at the first failed entry

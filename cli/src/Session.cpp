@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ErrorText.h"
+#include "ArchiveFolderName.h"
 #include "Json.h"
 #include "MemoryCeiling.h"
 #include "Terminal.h"
@@ -276,7 +277,18 @@ int Session::process(bool listed) {
                                (error ? ": " + error.message() : std::string());
       return fail(false);
     }
-    destination_ = options_.outputDir;
+    extractFolder_ = options_.outputDir;
+    if (options_.intoFolder) {
+      extractFolder_ = CreateUniqueFolder(options_.outputDir, FolderNameForArchive(options_.archive));
+      if (extractFolder_.empty()) {
+        outcome_ = Outcome{};
+        outcome_.outputFailed = true;
+        outcome_.outputProblem = "cannot create a folder for the archive in " + printable(options_.outputDir) + ": " +
+                                 std::strerror(errno);
+        return fail(false);
+      }
+    }
+    destination_ = extractFolder_;
     if (destination_.back() != '/') destination_ += '/';
   }
   if (options_.toStdout) {
@@ -400,7 +412,7 @@ int Session::finishProcessing(bool succeeded) {
     else if (options_.toStdout)
       status("Wrote " + std::to_string(results_.ok()) + " entries to standard output\n");
     else
-      status("Extracted " + std::to_string(results_.ok()) + " entries into " + printable(options_.outputDir) + "\n");
+      status("Extracted " + std::to_string(results_.ok()) + " entries into " + printable(extractFolder_) + "\n");
   }
   if (!results_.anyFailure() && options_.command == Command::Extract && prompts_.skippedWithoutAsking() > 0)
     writeError("quillfen-cli: " + std::to_string(prompts_.skippedWithoutAsking()) +

@@ -93,6 +93,7 @@ class Session {
   // The processing stage.
   EntryResults results_;
   std::unique_ptr<StdoutData> stdoutData_;
+  std::string extractFolder_;  // x: the folder extracted into (-o, or the new one -d made)
   std::string destination_;             // x: the folder given to the component, with '/'
   std::string currentEntry_;
   bool entryOpen_ = false;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "ArchiveFolderName.h"
 #include "CommandLine.h"
 #include "Json.h"
 #include "Listing.h"
@@ -74,6 +75,18 @@ TEST(CommandLine, AcceptsEachCommandWithItsOptions) {
   EXPECT_EQ(r.options->command, Command::Help);
 }
 
+TEST(IntoFolder, NameDropsVolumeSuffixAndExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/data/photos.rar", "photos"},           {"photos.part01.rar", "photos"},
+      {"Photos.PART3.RAR", "Photos"},           {"set.r00", "set"},
+      {"comic.cbr", "comic"},                   {"setup.part2.exe", "setup"},
+      {"notes.v2.rar", "notes.v2"},             {"album.partial.rar", "album.partial"},
+      {"archive.zip", "archive"},               {"plain", "plain"},
+      {"dir/.rar", ".rar"},                     {"..", "extracted"},
+  };
+  for (const auto& [path, folder] : cases) EXPECT_EQ(FolderNameForArchive(path), folder) << path;
+}
+
 TEST(CommandLine, RejectsBadUsageWithAReason) {
   const struct {
     std::vector<std::string> args;
@@ -93,6 +106,8 @@ TEST(CommandLine, RejectsBadUsageWithAReason) {
       {words({"x", "a.rar", "--overwrite"}), "needs a value"},
       {words({"x", "a.rar", "-o"}), "needs a folder"},
       {words({"--frobnicate", "l", "a.rar"}), "unknown option"},
+      {words({"t", "-d", "a.rar"}), "-d applies to x"},
+      {words({"x", "-d", "-O", "a.rar"}), "-d does not apply"},
       {words({"t", "--max-memory=0", "a.rar"}), "at least 1M"},
       {words({"t", "--max-memory=lots", "a.rar"}), "at least 1M"},
       {words({"t", "--max-memory=1000K", "a.rar"}), "at least 1M"},

@@ -99,6 +99,18 @@ TEST_F(CliOnCorpus, ListsInformsTestsAndExtracts) {
   EXPECT_TRUE(fs::exists(here.path() / "testfile.txt"));
 }
 
+// -d extracts into a new folder named after the archive, never into one
+// that exists.
+TEST_F(CliOnCorpus, IntoFolderMakesANewFolderEachTime) {
+  TempDir out;
+  for (const char* folder : {"testfile.rar5", "testfile.rar5 (2)"}) {
+    const auto r = runProgram(kCli, {"x", "-d", "-o", out.path().string(), plain_.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(out.path() / folder / "testfile.txt")) << folder;
+    EXPECT_NE(r.out.find(folder), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(CliOnCorpus, ExistingFilesAreKeptWithoutATerminalOrStopTheRun) {
   TempDir out;
   clitest::writeFile(out.path() / "testfile.txt", "mine");
