@@ -67,6 +67,7 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   EXPECT_EQ(LastMessage(),
             QStringLiteral("Archive is damaged.\n\"file1.txt\": unsupported archive format or compression method."));
   // (Opened again, so that the password given above is no longer kept.)
+  script->Headers[1].ProcessResult = ERAR_SUCCESS;
   OpenThroughMenu();
   script->Headers[1].OnProcess = {FakeCallback::Password()};
   script->Headers[1].ProcessResult = ERAR_UNKNOWN;
