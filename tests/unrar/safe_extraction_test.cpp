@@ -206,6 +206,77 @@ TEST_F(SafeExtraction, FoldersKeptBetweenEntriesAreNeverReachedThroughALink) {
   }
 }
 
+// A name or link target holding a zero byte would reach the system only up
+// to that byte ("..\0a" as ".."), after every check had looked at all of it.
+// The entry is refused as damaged, whatever it is, in both families, and
+// the entries after it are read and extracted as usual.
+TEST_F(SafeExtraction, NamesAndTargetsHoldingAZeroByteAreRefused) {
+  using namespace std::string_literals;
+  std::string climbToRoot;
+  for (int i = 0; i < 40; ++i) climbToRoot += "..\0x/"s;
+  const WriterEntry after{.name = "after.txt", .data = "after"};
+  struct Case {
+    const char* what;
+    std::vector<WriterEntry> newer;  // written with the newer family when not empty
+    std::vector<testsupport::OldWriterEntry> older;
+  };
+  const std::vector<Case> cases = {
+      {"name", {{.name = "..\0a/..\0b/PWNED"s, .data = "pwned"}, after}, {}},
+      {"hard link", {{.name = "hard", .linkType = 4, .linkTarget = "..\0/..\0/victim.txt"s}, after}, {}},
+      {"file copy", {{.name = "copy", .linkType = 5, .linkTarget = climbToRoot + "etc/passwd"}, after}, {}},
+      {"Unix symlink", {{.name = "up", .attributes = 0120777, .linkType = 1, .linkTarget = "..\0x"s}, after}, {}},
+      {"Windows symlink",
+       {{.name = "up", .unixHost = false, .attributes = 0x20, .linkType = 2, .linkTarget = "..\0x"s}, after},
+       {}},
+      {"junction",
+       {{.name = "up", .unixHost = false, .attributes = 0x10, .linkType = 3, .linkTarget = "\\??\\..\0x"s}, after},
+       {}},
+      {"older family, 8-bit name", {}, {{.name = "..\0a/..\0b/PWNED"s, .data = "pwned"}, {.name = "after.txt", .data = "after"}}},
+      {"older family, Unicode name",
+       {},
+       {{.name = testsupport::oldUnicodeName("PWNED", u"..\0a/..\0b/PWNED"s), .unicodeName = true, .data = "pwned"},
+        {.name = "after.txt", .data = "after"}}},
+      {"older family, symlink",
+       {},
+       {{.name = "up", .data = "..\0x"s, .unixHost = true, .attributes = 0120777},
+        {.name = "after.txt", .data = "after"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root.path());
+    fs::create_directories(dest() / "inner");
+    writeFile(root / "victim.txt", "victim");
+    const fs::path archive = root / "a.rar";
+    if (!c.newer.empty()) {
+      ArchiveWriter w(archive.string());
+      for (const WriterEntry& e : c.newer) w.add(e);
+      ASSERT_TRUE(w.finish());
+    } else {
+      ASSERT_TRUE(testsupport::writeOldArchive(archive.string(), c.older));
+    }
+    // Every step's answer: a header that cannot be read, or the request on one that can.
+    std::vector<int> codes;
+    std::vector<std::string> names;
+    Archive a(archive, RAR_OM_EXTRACT);
+    std::string into = (dest() / "inner").string();
+    RARHeaderDataEx hd{};
+    for (int step = 0; step < 4; ++step) {
+      const int rc = RARReadHeaderEx(a.handle(), &hd);
+      if (rc == ERAR_END_ARCHIVE) break;
+      codes.push_back(rc);
+      if (rc != ERAR_SUCCESS) continue;
+      names.emplace_back(hd.FileName);
+      codes.back() = RARProcessFile(a.handle(), RAR_EXTRACT, into.data(), nullptr);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{ERAR_BAD_DATA, ERAR_SUCCESS}));
+    EXPECT_EQ(names.back(), "after.txt");
+    EXPECT_EQ(readFile(dest() / "inner" / "after.txt"), "after");
+    EXPECT_EQ(listTree(root.path()), (std::vector<std::string>{"a.rar", "dest", "dest/inner", "dest/inner/after.txt",
+                                                              "victim.txt"}));
+    EXPECT_EQ(fs::hard_link_count(root / "victim.txt"), 1u);
+  }
+}
+
 TEST_F(SafeExtraction, BlakeDigestIsVerified) {
   Walk good = extract({{.name = "g.txt", .data = "blake", .withBlake2 = true}});
   EXPECT_EQ(good.entries.at(0).hashType, unsigned{RAR_HASH_BLAKE2});

@@ -153,7 +153,8 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   const uint64_t host = r.vint();
   const uint64_t nameLen = r.vint();
   if (!r.ok() || nameLen > c.extraStart - r.pos()) return ERAR_BAD_DATA;
-  e.name = legacyToUtf8(r.str(static_cast<size_t>(nameLen)));
+  const std::string stored = r.str(static_cast<size_t>(nameLen));
+  e.name = legacyToUtf8(stored);
   e.nameW = utf8ToUtf16(e.name);
 
   const unsigned algorithm = info & 0x3F;
@@ -173,6 +174,12 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   if (e.directory && c.dataSize != 0 && out.kind == BlockKind::File) return ERAR_BAD_DATA;
   if (c.flags & kHasExtra)
     if (const int rc = parseExtras(h, n, c.extraStart, e)) return rc;
+  // The header is sound but its name or link target cannot be used: only
+  // this entry is lost, the reader goes on after it.
+  if (holdsZeroByte(stored) || holdsZeroByte(e.redirTarget)) {
+    out.refusedWhole = true;
+    return ERAR_BAD_DATA;
+  }
   // Versions of one file are told apart as the older family names them, so
   // they neither list alike nor extract over each other.
   if (e.fileVersion != 0 && out.kind == BlockKind::File) {

@@ -127,7 +127,12 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
   e.packSize = pack;
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
-  setStoredName(e, stored, flags & kFileUnicode);
+  out.dataSize = pack;
+  if (!setStoredName(e, stored, flags & kFileUnicode)) {
+    // Only this entry is lost: the reader goes on after it.
+    out.refusedWhole = true;
+    return ERAR_BAD_DATA;
+  }
   e.splitBefore = flags & kFileSplitBefore;
   e.splitAfter = flags & kFileSplitAfter;
   e.encrypted = flags & kFileEncrypted;
@@ -148,13 +153,14 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
 
 }  // namespace
 
-void setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
+bool setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
   // '\\' is the stored path separator, whatever the host.
   std::string name = utf16ToUtf8(decodeOldName(stored, unicode));
   for (char& c : name)
     if (c == '\\') c = '/';
   e.name = std::move(name);
   e.nameW = utf8ToUtf16(e.name);
+  return !holdsZeroByte(e.name);
 }
 
 size_t headerSize(const uint8_t* base) {
