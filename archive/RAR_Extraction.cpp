@@ -13,6 +13,25 @@ namespace {
 
 constexpr char kPathDelimiter = '/';
 
+// The file an entry extracted under its stored name goes to: the library
+// cleans the name itself (it drops "..", roots, drive letters and empty
+// parts, and '\\' separates), and tells the result, so the replace check
+// looks at the very file that extraction replaces. Empty when the name
+// leaves nothing to extract to. A library without that entry point (an
+// earlier interface) is given the stored name as it is.
+std::string StoredNameTarget(const std::string& Destination, const std::string& StoredName) {
+  if (RARGetExtractPathFn == nullptr) return Destination + StoredName;
+  std::string path(StoredName.size() + 1, '\0');
+  unsigned int length = RARGetExtractPathFn(StoredName.c_str(), path.data(), static_cast<unsigned int>(path.size()));
+  if (length >= path.size()) {
+    path.assign(length + 1, '\0');
+    length = RARGetExtractPathFn(StoredName.c_str(), path.data(), static_cast<unsigned int>(path.size()));
+  }
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return Destination + path;
+}
+
 }  // namespace
 
 bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry) {
@@ -81,12 +100,12 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     if (!RestoreFolder && !IsFolderEntry(FHeaderData) &&
         (lastComponent.empty() || lastComponent == u"." || lastComponent == u".."))
       return ERAR_ECREATE;
-    const std::string target =
-        RestoreFolder ? destination + storedName : platform::utf16ToUtf8(destinationW + lastComponent);
+    const std::string target = RestoreFolder ? StoredNameTarget(destination, storedName)
+                                             : platform::utf16ToUtf8(destinationW + lastComponent);
     TRARReplace action = rrOverwrite;
     // One query per entry: the facts of the file that is there are gathered
     // only when there is one to ask about.
-    if (OnReplace && platform::fileExists(target)) {
+    if (OnReplace && !target.empty() && platform::fileExists(target)) {
       const std::u16string targetW = platform::utf8ToUtf16(target);
       const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
       const TRARReplaceData incoming{

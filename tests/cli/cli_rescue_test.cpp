@@ -118,6 +118,35 @@ TEST_F(CliRescue, AnEntryThatFailsBeforeItsDataIsNamed) {
   }
 }
 
+// The library writes "../x.txt", "/x.txt" and "C:x.txt" to out/x.txt and
+// "sub\\y.txt" to out/sub/y.txt: --overwrite=skip must see those files.
+TEST_F(CliRescue, SkipKeepsExistingFilesWhateverFormTheirNamesTake) {
+  const std::string archive = write(dir_.path() / "a.rar", {file("../x.txt", "new 1"), file("/x.txt", "new 2"),
+                                                            file("sub\\y.txt", "new 3"), file("C:x.txt", "new 4")});
+  const fs::path out = dir_.path() / "out";
+  fs::create_directories(out / "sub");
+  clitest::writeFile(out / "x.txt", "old x");
+  clitest::writeFile(out / "sub" / "y.txt", "old y");
+  const auto r = runProgram(kCli, {"x", "--overwrite=skip", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(readFile(out / "x.txt"), "old x");
+  EXPECT_EQ(readFile(out / "sub" / "y.txt"), "old y");
+  EXPECT_NE(r.out.find("kept    sub\\y.txt (exists)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Extracted 0 entries"), std::string::npos) << r.out;
+}
+
+// A name whose zero byte would have made it "../../PWNED" for the system.
+TEST_F(CliRescue, NameHoldingAZeroByteFailsAndWritesNothing) {
+  using namespace std::string_literals;
+  const std::string archive = write(dir_.path() / "a.rar", {file("..\0a/..\0b/PWNED"s, "pwned")});
+  const fs::path out = dir_.path() / "deep" / "out";
+  const auto r = runProgram(kCli, {"x", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+  EXPECT_EQ(r.out.find("OK"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_.path() / "PWNED"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "deep" / "PWNED"));
+}
+
 TEST_F(CliRescue, PatternsExcludesAndStandardOutput) {
   const std::string archive =
       write(dir_.path() / "a.rar", {file("docs/a.txt", "A"), file("docs/old/b.txt", "B"), file("pic.jpg", "JPEG"),
