@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "common/utf.h"
 #include "format/dos_time.h"
+#include "format/header_checksum.h"
 #include "hash/crc32.h"
 
 namespace unrar::newfmt {
@@ -204,7 +205,7 @@ uint64_t headerType(const uint8_t* h, size_t n) {
   if (n < 6) return 0;
   const uint32_t stored = static_cast<uint32_t>(h[0] | (h[1] << 8) | (h[2] << 16)) |
                           (static_cast<uint32_t>(h[3]) << 24);
-  if (crc32Of(h + 4, n - 4) != stored) return 0;
+  if (kHeaderChecksumsChecked && crc32Of(h + 4, n - 4) != stored) return 0;
   ByteReader r(h, n);
   r.skip(4);
   r.vint();

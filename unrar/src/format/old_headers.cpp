@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "common/utf.h"
 #include "format/dos_time.h"
+#include "format/header_checksum.h"
 #include "format/old_unicode_name.h"
 #include "hash/crc32.h"
 
@@ -38,7 +39,7 @@ constexpr uint32_t kUnixTypeMask = 0xF000, kUnixDir = 0x4000, kUnixLink = 0xA000
 
 bool crcHolds(const uint8_t* h, size_t n) {
   const uint16_t stored = static_cast<uint16_t>(h[0] | (h[1] << 8));
-  return static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
+  return !kHeaderChecksumsChecked || static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
 }
 
 // Archives of the 1.5 to 2.0 generation put a comment block inside the main
