@@ -83,33 +83,32 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
   if (DestPath.empty()) return false;
   std::string destination = DestPath;
   if (destination.back() != kPathDelimiter) destination += kPathDelimiter;
-  const std::u16string destinationW = platform::utf8ToUtf16(destination);
   // A selection may name every entry below a folder: look names up in a set
   // rather than walking the list once per header.
   std::unordered_set<std::u16string> wanted;
   if (Files != nullptr) wanted.insert(Files->begin(), Files->end());
 
   bool result = ProcessEntries(roExtract, [&]() -> int {
+    // Names are selected by the wide name the listing gave out; files are
+    // made under the 8-bit name, which keeps bytes that are not UTF-8.
     const std::string storedName = HeaderFileName(FHeaderData);
-    const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
-    if (Files != nullptr && !wanted.contains(storedNameW)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
+    if (Files != nullptr && !wanted.contains(FCurrentFileName)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
 
-    const std::u16string lastComponent = LastNameComponent(storedNameW);
+    const std::string lastComponent = LastNameComponent(storedName);
     // A flat target is the destination plus one name; a name that is no file
     // name would point at the destination itself or its parent.
     if (!RestoreFolder && !IsFolderEntry(FHeaderData) &&
-        (lastComponent.empty() || lastComponent == u"." || lastComponent == u".."))
+        (lastComponent.empty() || lastComponent == "." || lastComponent == ".."))
       return ERAR_ECREATE;
-    const std::string target = RestoreFolder ? StoredNameTarget(destination, storedName)
-                                             : platform::utf16ToUtf8(destinationW + lastComponent);
+    const std::string target =
+        RestoreFolder ? StoredNameTarget(destination, storedName) : destination + lastComponent;
     TRARReplace action = rrOverwrite;
     // One query per entry: the facts of the file that is there are gathered
     // only when there is one to ask about.
     if (OnReplace && !target.empty() && platform::fileExists(target)) {
-      const std::u16string targetW = platform::utf8ToUtf16(target);
-      const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
+      const TRARReplaceData existing{target, FileSizeOf(target), FileDateTimeOf(target)};
       const TRARReplaceData incoming{
-          RestoreFolder ? storedName : platform::utf16ToUtf8(lastComponent),
+          RestoreFolder ? storedName : lastComponent,
           static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};
       OnReplace(this, existing, incoming, action);
     }

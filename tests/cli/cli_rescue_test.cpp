@@ -147,6 +147,22 @@ TEST_F(CliRescue, NameHoldingAZeroByteFailsAndWritesNothing) {
   EXPECT_FALSE(fs::exists(dir_.path() / "deep" / "PWNED"));
 }
 
+// A name packed on Unix from Latin-1 bytes (stored as U+FFFE and U+E0E9 for
+// the byte 0xE9): listed as Latin-1, extracted under the original byte.
+TEST_F(CliRescue, NameOfBytesThatAreNoUtf8) {
+  const std::string archive = write(dir_.path() / "a.rar", {file("\xEF\xBF\xBE" "caf\xEE\x83\xA9.txt", "latin")});
+  auto r = runProgram(kCli, {"l", archive});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find(" caf\xC3\xA9.txt\n"), std::string::npos) << r.out;
+  r = runProgram(kCli, {"l", "--json", archive});
+  EXPECT_NE(r.out.find("\"FileName\": \"caf\xC3\xA9.txt\""), std::string::npos) << r.out;
+  const fs::path out = dir_.path() / "out";
+  r = runProgram(kCli, {"x", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(readFile(out / "caf\xE9.txt"), "latin");
+  EXPECT_NE(r.out.find("OK      caf\xC3\xA9.txt"), std::string::npos) << r.out;
+}
+
 TEST_F(CliRescue, PatternsExcludesAndStandardOutput) {
   const std::string archive =
       write(dir_.path() / "a.rar", {file("docs/a.txt", "A"), file("docs/old/b.txt", "B"), file("pic.jpg", "JPEG"),

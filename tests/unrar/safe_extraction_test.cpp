@@ -277,6 +277,25 @@ TEST_F(SafeExtraction, NamesAndTargetsHoldingAZeroByteAreRefused) {
   }
 }
 
+// A name packed on Unix from bytes that are not UTF-8 ("caf\xE9.txt", the
+// Latin-1 bytes) is stored as the mark U+FFFE and each such byte b as
+// U+E000 + b: the file gets the original bytes, and the wide name shows
+// them as Latin-1. A link target is stored the same way.
+TEST_F(SafeExtraction, NamesOfBytesThatAreNoUtf8GetThoseBytesBack) {
+  const std::string mark = "\xEF\xBF\xBE", e9 = "\xEE\x83\xA9";  // U+FFFE, U+E0E9
+  Walk w = extract({{.name = mark + "sub/caf" + e9 + ".txt", .data = "latin"},
+                    {.name = "link", .attributes = 0120777, .linkType = 1, .linkTarget = mark + "caf" + e9 + ".txt"}});
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(w.entries[0].name, "sub/caf\xE9.txt");
+  EXPECT_EQ(w.entries[0].nameW, u"sub/caf\u00E9.txt");
+  EXPECT_EQ(readFile(dest() / "sub" / "caf\xE9.txt"), "latin");
+  EXPECT_EQ(w.entries[1].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(w.entries[1].redirName, u"caf\u00E9.txt");
+  EXPECT_EQ(fs::read_symlink(dest() / "link"), "caf\xE9.txt");
+  EXPECT_EQ(listTree(dest()), (std::vector<std::string>{"link", "sub", "sub/caf\xE9.txt"}));
+}
+
 TEST_F(SafeExtraction, BlakeDigestIsVerified) {
   Walk good = extract({{.name = "g.txt", .data = "blake", .withBlake2 = true}});
   EXPECT_EQ(good.entries.at(0).hashType, unsigned{RAR_HASH_BLAKE2});

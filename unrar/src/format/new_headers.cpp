@@ -118,6 +118,7 @@ int parseExtras(const uint8_t* h, size_t n, size_t start, EntryHeader& e) {
         e.redirType = kind >= 1 && kind <= 5 ? static_cast<unsigned>(kind) : RAR_REDIR_NONE;
         e.redirIsDir = flags & 0x1;
         e.redirTarget = legacyToUtf8(target);
+        unmapHighBytes(e.redirTarget);
         break;
       }
       case kExOwner: {
@@ -156,7 +157,9 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   if (!r.ok() || nameLen > c.extraStart - r.pos()) return ERAR_BAD_DATA;
   const std::string stored = r.str(static_cast<size_t>(nameLen));
   e.name = legacyToUtf8(stored);
-  e.nameW = utf8ToUtf16(e.name);
+  // A name of bytes that are not UTF-8 gets them back: the file is made
+  // under them, and its wide name shows them as the locale would.
+  e.nameW = unmapHighBytes(e.name) ? nameToUtf16(e.name) : utf8ToUtf16(e.name);
 
   const unsigned algorithm = info & 0x3F;
   e.unpVer = e.algorithm = algorithm == 0 ? 50 : algorithm == 1 ? 70 : 0;
@@ -186,7 +189,7 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   if (e.fileVersion != 0 && out.kind == BlockKind::File) {
     e.name += ';';
     e.name += std::to_string(e.fileVersion);
-    e.nameW = utf8ToUtf16(e.name);
+    e.nameW = nameToUtf16(e.name);
   }
   return ERAR_SUCCESS;
 }
