@@ -128,14 +128,14 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
   e.packSize = pack;
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
+  e.splitBefore = flags & kFileSplitBefore;
+  e.splitAfter = flags & kFileSplitAfter;
   out.dataSize = pack;
   if (!setStoredName(e, stored, flags & kFileUnicode)) {
     // Only this entry is lost: the reader goes on after it.
     out.refusedWhole = true;
     return ERAR_BAD_DATA;
   }
-  e.splitBefore = flags & kFileSplitBefore;
-  e.splitAfter = flags & kFileSplitAfter;
   e.encrypted = flags & kFileEncrypted;
   e.crypt.unpackVersion = e.unpVer;
   e.hasComment = flags & kFileComment;
@@ -148,7 +148,6 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
     e.redirType = RAR_REDIR_UNIXSYMLINK;
     e.linkTargetInData = true;
   }
-  out.dataSize = pack;
   return ERAR_SUCCESS;
 }
 
