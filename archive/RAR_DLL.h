@@ -17,6 +17,7 @@ using TRARSetChangeVolProc = void (*)(RARHANDLE, CHANGEVOLPROC);
 using TRARSetProcessDataProc = void (*)(RARHANDLE, PROCESSDATAPROC);
 using TRARSetPassword = void (*)(RARHANDLE, char*);
 using TRARGetDllVersion = int (*)();
+using TRARGetExtractPath = unsigned int (*)(const char*, char*, unsigned int);
 
 extern TRAROpenArchive RAROpenArchiveFn;
 extern TRAROpenArchiveEx RAROpenArchiveExFn;
@@ -29,11 +30,13 @@ extern TRARSetChangeVolProc RARSetChangeVolProcFn;
 extern TRARSetProcessDataProc RARSetProcessDataProcFn;
 extern TRARSetPassword RARSetPasswordFn;
 extern TRARGetDllVersion RARGetDllVersionFn;
+// Optional: null when the library lacks it (interface versions before 10).
+extern TRARGetExtractPath RARGetExtractPathFn;
 
 // Set by the first complete or partial load of any instance; never cleared.
 extern bool RARDllLoaded;
 
 // Resolves all eleven entry points of the library into the variables above,
-// in the interface's order. False, with the variables that did resolve left
-// filled, when one is missing.
+// in the interface's order, and the optional one. False, with the variables
+// that did resolve left filled, when one of the eleven is missing.
 bool ResolveRAREntryPoints(platform::LibraryHandle Library);

@@ -13,6 +13,25 @@ namespace {
 
 constexpr char kPathDelimiter = '/';
 
+// The file an entry extracted under its stored name goes to: the library
+// cleans the name itself (it drops "..", roots, drive letters and empty
+// parts, and '\\' separates), and tells the result, so the replace check
+// looks at the very file that extraction replaces. Empty when the name
+// leaves nothing to extract to. A library without that entry point (an
+// earlier interface) is given the stored name as it is.
+std::string StoredNameTarget(const std::string& Destination, const std::string& StoredName) {
+  if (RARGetExtractPathFn == nullptr) return Destination + StoredName;
+  std::string path(StoredName.size() + 1, '\0');
+  unsigned int length = RARGetExtractPathFn(StoredName.c_str(), path.data(), static_cast<unsigned int>(path.size()));
+  if (length >= path.size()) {
+    path.assign(length + 1, '\0');
+    length = RARGetExtractPathFn(StoredName.c_str(), path.data(), static_cast<unsigned int>(path.size()));
+  }
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return Destination + path;
+}
+
 }  // namespace
 
 bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry) {
@@ -64,33 +83,32 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
   if (DestPath.empty()) return false;
   std::string destination = DestPath;
   if (destination.back() != kPathDelimiter) destination += kPathDelimiter;
-  const std::u16string destinationW = platform::utf8ToUtf16(destination);
   // A selection may name every entry below a folder: look names up in a set
   // rather than walking the list once per header.
   std::unordered_set<std::u16string> wanted;
   if (Files != nullptr) wanted.insert(Files->begin(), Files->end());
 
   bool result = ProcessEntries(roExtract, [&]() -> int {
+    // Names are selected by the wide name the listing gave out; files are
+    // made under the 8-bit name, which keeps bytes that are not UTF-8.
     const std::string storedName = HeaderFileName(FHeaderData);
-    const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
-    if (Files != nullptr && !wanted.contains(storedNameW)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
+    if (Files != nullptr && !wanted.contains(FCurrentFileName)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
 
-    const std::u16string lastComponent = LastNameComponent(storedNameW);
+    const std::string lastComponent = LastNameComponent(storedName);
     // A flat target is the destination plus one name; a name that is no file
     // name would point at the destination itself or its parent.
     if (!RestoreFolder && !IsFolderEntry(FHeaderData) &&
-        (lastComponent.empty() || lastComponent == u"." || lastComponent == u".."))
+        (lastComponent.empty() || lastComponent == "." || lastComponent == ".."))
       return ERAR_ECREATE;
     const std::string target =
-        RestoreFolder ? destination + storedName : platform::utf16ToUtf8(destinationW + lastComponent);
+        RestoreFolder ? StoredNameTarget(destination, storedName) : destination + lastComponent;
     TRARReplace action = rrOverwrite;
     // One query per entry: the facts of the file that is there are gathered
     // only when there is one to ask about.
-    if (OnReplace && platform::fileExists(target)) {
-      const std::u16string targetW = platform::utf8ToUtf16(target);
-      const TRARReplaceData existing{target, FileSizeOf(targetW), FileDateTimeOf(targetW)};
+    if (OnReplace && !target.empty() && platform::fileExists(target)) {
+      const TRARReplaceData existing{target, FileSizeOf(target), FileDateTimeOf(target)};
       const TRARReplaceData incoming{
-          RestoreFolder ? storedName : platform::utf16ToUtf8(lastComponent),
+          RestoreFolder ? storedName : lastComponent,
           static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};
       OnReplace(this, existing, incoming, action);
     }

@@ -17,15 +17,16 @@ bool FileInList(const std::u16string& FileName, const std::vector<std::u16string
   return std::find(List->begin(), List->end(), FileName) != List->end();
 }
 
-int64_t FileSizeOf(const std::u16string& FileName) {
-  return static_cast<int64_t>(platform::fileSize(platform::utf16ToUtf8(FileName)).value_or(0));
-}
+int64_t FileSizeOf(const std::u16string& FileName) { return FileSizeOf(platform::utf16ToUtf8(FileName)); }
 
-TDateTime FileDateTimeOf(const std::u16string& FileName) {
-  const std::string path = platform::utf16ToUtf8(FileName);
+int64_t FileSizeOf(const std::string& Path) { return static_cast<int64_t>(platform::fileSize(Path).value_or(0)); }
+
+TDateTime FileDateTimeOf(const std::u16string& FileName) { return FileDateTimeOf(platform::utf16ToUtf8(FileName)); }
+
+TDateTime FileDateTimeOf(const std::string& Path) {
   // A file that cannot be opened for reading gives the zero value.
-  if (!platform::fileExists(path) || !std::ifstream(path, std::ios::binary)) return {};
-  const auto written = platform::lastWriteTime(path);
+  if (!platform::fileExists(Path) || !std::ifstream(Path, std::ios::binary)) return {};
+  const auto written = platform::lastWriteTime(Path);
   if (!written) return {};
   // Local time at the 2-second step of a DOS date-time.
   return platform::dosToDateTime(platform::dateTimeToDos(platform::unixToLocal(*written)));

@@ -30,7 +30,7 @@ std::u16string HeaderFileNameW(const RARHeaderDataEx& Header) {
   // The library's UTF-16 name is its UTF-8 name converted; the whole one is
   // converted here.
   if (HasLongName(Header) && Header.FileNameLongLength >= RAR_NAME_CAPACITY - 1)
-    return platform::utf8ToUtf16(HeaderFileName(Header));
+    return platform::nameToUtf16(HeaderFileName(Header));
   std::size_t n = 0;
   while (n < RAR_NAME_CAPACITY && Header.FileNameW[n] != u'\0') ++n;
   return std::u16string(Header.FileNameW, n);
@@ -75,7 +75,7 @@ std::u16string CRC32Text(uint32_t CRC) {
   return text;
 }
 
-std::u16string LastNameComponent(const std::u16string& Name) {
-  const auto slash = Name.find_last_of(u'/');
-  return slash == std::u16string::npos ? Name : Name.substr(slash + 1);
+std::string LastNameComponent(const std::string& Name) {
+  const auto slash = Name.find_last_of('/');
+  return slash == std::string::npos ? Name : Name.substr(slash + 1);
 }

@@ -30,4 +30,4 @@ std::u16string HostOSText(unsigned int HostOS);
 std::u16string CRC32Text(uint32_t CRC);
 
 // The text after the last '/' of a stored name (the whole name if it has none).
-std::u16string LastNameComponent(const std::u16string& Name);
+std::string LastNameComponent(const std::string& Name);

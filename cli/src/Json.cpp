@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Listing.h"
 #include "platform/text.h"
 
 namespace cli {
@@ -25,7 +26,8 @@ bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Runs of plain characters are converted to UTF-8 whole; quotes, control
-// characters and lone surrogates are written as escapes.
+// characters (C1 included), invisible format characters and lone surrogates
+// are written as escapes.
 std::string quoted(std::u16string_view text) {
   std::string out = "\"";
   size_t runStart = 0;
@@ -36,7 +38,8 @@ std::string quoted(std::u16string_view text) {
       continue;
     }
     const char* escape = shortEscape(c);
-    if (!escape && c >= 0x20 && c != 0x7F && !isSurrogate(c)) continue;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    if (!escape && !control && !isInvisibleFormatCharacter(c) && !isSurrogate(c)) continue;
     out += platform::utf16ToUtf8(text.substr(runStart, i - runStart));
     if (escape) {
       out += escape;
@@ -66,7 +69,9 @@ std::string boolText(bool value) { return value ? "true" : "false"; }
 
 std::string jsonString(std::u16string_view utf16) { return quoted(utf16); }
 
-std::string jsonString(std::string_view utf8) { return quoted(platform::utf8ToUtf16(utf8)); }
+// An 8-bit text (a name on disk) may hold bytes that are no UTF-8: they are
+// read as Latin-1, as the listing shows them.
+std::string jsonString(std::string_view utf8) { return quoted(platform::nameToUtf16(utf8)); }
 
 std::string isoDateTime(const TDateTime& time) {
   char buffer[32];

@@ -94,22 +94,33 @@ std::string dosAttributeText(uint32_t attributes) {
   return text;
 }
 
-// The text-direction control whose UTF-8 form starts at text[i] (the marks,
-// embeddings, overrides and isolates of the U+2000 block, all three bytes
-// long), or 0.
-char32_t bidiControlAt(std::string_view text, size_t i) {
-  if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2) return 0;
-  const auto b1 = static_cast<unsigned char>(text[i + 1]);
-  const auto b2 = static_cast<unsigned char>(text[i + 2]);
-  const char32_t cp = 0x2000 | static_cast<char32_t>((b1 & 0x3F) << 6) | (b2 & 0x3F);
-  if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return 0;
-  const bool marks = cp == 0x200E || cp == 0x200F;
-  const bool embeddings = cp >= 0x202A && cp <= 0x202E;
-  const bool isolates = cp >= 0x2066 && cp <= 0x2069;
-  return marks || embeddings || isolates ? cp : 0;
+// Appends the non-ASCII run `bytes` of an 8-bit text: bytes that are no
+// UTF-8 are read as Latin-1 (as a UTF-8 locale shows such names), C1
+// controls (U+0080-U+009F; U+009B starts a terminal command) become '?',
+// the characters above their code.
+void appendNonAscii(std::string& out, std::string_view bytes) {
+  const std::u16string wide = platform::nameToUtf16(bytes);
+  for (size_t k = 0; k < wide.size(); ++k) {
+    const char16_t unit = wide[k];
+    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && k + 1 < wide.size() && wide[k + 1] >= 0xDC00 &&
+                      wide[k + 1] <= 0xDFFF;
+    if (unit >= 0x80 && unit <= 0x9F) {
+      out += '?';
+    } else if (isInvisibleFormatCharacter(unit)) {
+      out += printf_("<U+%04X>", static_cast<unsigned>(unit));
+    } else {
+      out += platform::utf16ToUtf8(std::u16string_view(wide).substr(k, pair ? 2 : 1));
+    }
+    if (pair) ++k;
+  }
 }
 
 }  // namespace
+
+bool isInvisibleFormatCharacter(char32_t cp) {
+  return cp == 0x061C || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2028 || cp == 0x2029 ||
+         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2069) || cp == 0xFEFF;
+}
 
 std::string printable(std::string_view text, bool keepLineBreaks) {
   std::string out;
@@ -125,22 +136,14 @@ std::string printable(std::string_view text, bool keepLineBreaks) {
     }
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x80) ++run;
+      appendNonAscii(out, text.substr(i, run - i));
+      i = run - 1;
+      continue;
+    }
     const bool lineBreak = c == '\n' || c == '\t';
-    if ((byte < 0x20 && !(keepLineBreaks && lineBreak)) || byte == 0x7F) {
-      out += '?';
-      continue;
-    }
-    if (const char32_t control = bidiControlAt(text, i)) {
-      out += printf_("<U+%04X>", static_cast<unsigned>(control));
-      i += 2;
-      continue;
-    }
-    if (byte == 0xD8 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x9C) {
-      out += "<U+061C>";  // the Arabic letter mark, the one such control outside that block
-      ++i;
-      continue;
-    }
-    out += c;
+    out += (byte < 0x20 && !(keepLineBreaks && lineBreak)) || byte == 0x7F ? '?' : c;
   }
   return out;
 }

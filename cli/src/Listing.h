@@ -11,12 +11,21 @@
 
 namespace cli {
 
-// The text with control characters (escape sequences, line breaks in names)
-// shown as '?' and text-direction controls (U+202E and its kin, which could
-// make "gpj.exe" read "exe.jpg") shown as "<U+202E>", so that archive
-// contents cannot steer the terminal or disguise a name.
+// The text with control characters (escape sequences, line breaks in names,
+// the C1 controls U+0080-U+009F) shown as '?' and invisible characters that
+// change how it reads (text-direction controls such as U+202E, which could
+// make "gpj.exe" read "exe.jpg", zero-width characters, line separators)
+// shown as "<U+202E>", so that archive contents cannot steer the terminal
+// or disguise a name. Bytes that are no UTF-8 are shown as Latin-1.
 // keepLineBreaks keeps line feeds and tabs, for multi-line texts.
 std::string printable(std::string_view text, bool keepLineBreaks = false);
+
+// The invisible characters that change how a line reads, which printable()
+// shows by their code and JSON strings escape: direction marks, embeddings,
+// overrides and isolates, the Arabic letter mark, zero-width spaces and
+// joiners, line and paragraph separators, the word joiner and invisible
+// operators, and the zero-width no-break space.
+bool isInvisibleFormatCharacter(char32_t cp);
 
 // Attributes as a person reads them: a mode string such as "-rw-r--r--" for
 // entries packed on Unix, attribute letters ("RHSDA", '.' for a clear bit)

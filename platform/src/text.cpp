@@ -33,6 +33,16 @@ char32_t decodeOne(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// The same; with latin1Fallback a malformed sequence yields its lead byte's
+// Latin-1 character instead and consumes only that byte.
+char32_t decodeOne(std::string_view text, std::size_t& i, bool latin1Fallback) {
+  const std::size_t start = i;
+  const char32_t cp = decodeOne(text, i);
+  if (!latin1Fallback || cp != kReplacement || text.substr(start, i - start) == "\xEF\xBF\xBD") return cp;
+  i = start + 1;
+  return static_cast<unsigned char>(text[start]);
+}
+
 // Writes cp as UTF-8 at o; returns the position after it.
 char* putUtf8(char* o, char32_t cp) {
   if (cp < 0x80) {
@@ -53,9 +63,7 @@ char* putUtf8(char* o, char32_t cp) {
   return o;
 }
 
-}  // namespace
-
-std::u16string utf8ToUtf16(std::string_view text) {
+std::u16string decode(std::string_view text, bool latin1Fallback) {
   // Never more code units than bytes (a four-byte sequence gives two, a
   // malformed byte one), so the result is written in place and cut to size.
   std::u16string out(text.size(), u'\0');
@@ -68,7 +76,7 @@ std::u16string utf8ToUtf16(std::string_view text) {
       ++i;
       continue;
     }
-    const char32_t cp = decodeOne(text, i);
+    const char32_t cp = decodeOne(text, i, latin1Fallback);
     if (cp >= 0x10000) {
       const char32_t v = cp - 0x10000;
       *o++ = static_cast<char16_t>(0xD800 + (v >> 10));
@@ -80,6 +88,12 @@ std::u16string utf8ToUtf16(std::string_view text) {
   out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
+
+}  // namespace
+
+std::u16string utf8ToUtf16(std::string_view text) { return decode(text, false); }
+
+std::u16string nameToUtf16(std::string_view text) { return decode(text, true); }
 
 std::string utf16ToUtf8(std::u16string_view text) {
   // At most three bytes per code unit (a surrogate pair gives four for

@@ -165,6 +165,24 @@ TEST_F(ExtractionTest, ReplaceAnswers) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The library drops "..", roots and drive letters and splits at '\\': the
+// replace question is asked about the file it would write, not the raw name.
+TEST_F(ExtractionTest, ReplaceQuestionLooksAtTheFileTheLibraryWrites) {
+  OpenScripted({File("../x.txt"), File("/x.txt"), File("sub\\y.txt"), File("C:x.txt")});
+  fs::create_directories(out / "sub");
+  std::ofstream(out / "x.txt") << "old x";
+  std::ofstream(out / "sub" / "y.txt") << "old y";
+  RecordReplaces(rrSkip);
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  std::vector<std::string> asked;
+  for (const ReplaceEvent& r : replaces) asked.push_back(r.existing.FileName);
+  const std::string x = out.string() + "/x.txt", y = out.string() + "/sub/y.txt";
+  EXPECT_EQ(asked, (std::vector<std::string>{x, x, y, x}));
+  for (const auto& p : script->Processes()) EXPECT_EQ(p.Operation, RAR_SKIP) << p.Entry;
+  EXPECT_EQ(readFile(out / "x.txt"), "old x");
+  EXPECT_EQ(readFile(out / "sub" / "y.txt"), "old y");
+}
+
 TEST_F(ExtractionTest, CancelStopsBeforeTheEntry) {
   OpenScripted({File("1"), File("2"), File("3"), File("4"), File("5")});
   for (const char* name : {"1", "2", "3", "4", "5"}) std::ofstream(out / name) << "old";

@@ -188,8 +188,11 @@ TEST(Json, StringsAreEscapedAndAlwaysValidUtf8) {
   EXPECT_EQ(cli::jsonString(std::string_view("a\"b\\c")), R"("a\"b\\c")");
   EXPECT_EQ(cli::jsonString(std::string_view("tab\tnl\n\x01\x7f")), R"("tab\tnl\n\u0001\u007F")");
   EXPECT_EQ(cli::jsonString(std::string_view("caf\xC3\xA9")), "\"caf\xC3\xA9\"");
-  // Invalid UTF-8 becomes U+FFFD, never raw bytes.
-  EXPECT_EQ(cli::jsonString(std::string_view("a\xFF")), "\"a\xEF\xBF\xBD\"");
+  // Bytes that are no UTF-8 (a name from a system with another 8-bit
+  // encoding) are read as Latin-1, never written raw; C1 controls escaped.
+  EXPECT_EQ(cli::jsonString(std::string_view("a\xFF\xC6")), "\"a\xC3\xBF\xC3\x86\"");
+  EXPECT_EQ(cli::jsonString(std::string_view("\x9B" "2J")), R"("\u009B2J")");
+  EXPECT_EQ(cli::jsonString(std::u16string_view(u"gpj\u202E.exe\u200B")), R"("gpj\u202E.exe\u200B")");
   // UTF-16: a pair becomes one 4-byte character; a lone surrogate stays escaped.
   EXPECT_EQ(cli::jsonString(std::u16string_view(u"\xD83D\xDE00")), "\"\xF0\x9F\x98\x80\"");
   EXPECT_EQ(cli::jsonString(std::u16string_view(u"x\xD800y")), R"("x\uD800y")");
@@ -418,6 +421,27 @@ TEST(Listing, AttributesRatioAndControlCharacters) {
   EXPECT_EQ(cli::printable("a\xE2\x80\xAEgpj.exe"), "a<U+202E>gpj.exe");
   EXPECT_EQ(cli::printable("\xE2\x81\xA6x\xE2\x80\x8F\xD8\x9C"), "<U+2066>x<U+200F><U+061C>");
   EXPECT_EQ(cli::printable("\xE2\x82\xAC \xE2\x80\x94"), "\xE2\x82\xAC \xE2\x80\x94");
+}
+
+// Everything that could steer the terminal or hide what a name is: C1
+// controls (U+009B is an 8-bit CSI that terminals obey), as UTF-8 and as
+// bare bytes, and every invisible character that changes how a line reads.
+TEST(Listing, ControlsAndInvisibleCharactersAreShown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a\xC2\x9B" "2Jb", "a?2Jb"},                    // U+009B as UTF-8
+      {"a\x9B" "2Jb", "a?2Jb"},                        // a bare 0x9B byte: Latin-1, a C1 control
+      {"\xC2\x80x\xC2\x9F\xC2\xA0", "?x?\xC2\xA0"},  // the C1 range ends at U+009F
+      {"na\xC3\xAFve \xC6", "na\xC3\xAFve \xC3\x86"},  // UTF-8 kept, a lone byte as Latin-1
+      {"a\xE2\x80\x8B" "b", "a<U+200B>b"},              // zero-width space
+      {"\xE2\x80\x8C\xE2\x80\x8D", "<U+200C><U+200D>"},  // zero-width (non-)joiner
+      {"line\xE2\x80\xA8" "next\xE2\x80\xA9", "line<U+2028>next<U+2029>"},
+      {"\xE2\x81\xA0\xE2\x81\xA4", "<U+2060><U+2064>"},  // word joiner, invisible plus
+      {"\xEF\xBB\xBFname", "<U+FEFF>name"},
+      {"invoice\xE2\x80\xAE" "fdp.exe", "invoice<U+202E>fdp.exe"},
+      {"\xE2\x80\x8A\xE2\x80\xAF", "\xE2\x80\x8A\xE2\x80\xAF"},  // visible spaces stay
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(cli::printable(text), shown) << text;
 }
 
 TEST(Terminal, ReadLineFromAPipe) {

@@ -118,6 +118,51 @@ TEST_F(CliRescue, AnEntryThatFailsBeforeItsDataIsNamed) {
   }
 }
 
+// The library writes "../x.txt", "/x.txt" and "C:x.txt" to out/x.txt and
+// "sub\\y.txt" to out/sub/y.txt: --overwrite=skip must see those files.
+TEST_F(CliRescue, SkipKeepsExistingFilesWhateverFormTheirNamesTake) {
+  const std::string archive = write(dir_.path() / "a.rar", {file("../x.txt", "new 1"), file("/x.txt", "new 2"),
+                                                            file("sub\\y.txt", "new 3"), file("C:x.txt", "new 4")});
+  const fs::path out = dir_.path() / "out";
+  fs::create_directories(out / "sub");
+  clitest::writeFile(out / "x.txt", "old x");
+  clitest::writeFile(out / "sub" / "y.txt", "old y");
+  const auto r = runProgram(kCli, {"x", "--overwrite=skip", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(readFile(out / "x.txt"), "old x");
+  EXPECT_EQ(readFile(out / "sub" / "y.txt"), "old y");
+  EXPECT_NE(r.out.find("kept    sub\\y.txt (exists)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Extracted 0 entries"), std::string::npos) << r.out;
+}
+
+// A name whose zero byte would have made it "../../PWNED" for the system.
+TEST_F(CliRescue, NameHoldingAZeroByteFailsAndWritesNothing) {
+  using namespace std::string_literals;
+  const std::string archive = write(dir_.path() / "a.rar", {file("..\0a/..\0b/PWNED"s, "pwned")});
+  const fs::path out = dir_.path() / "deep" / "out";
+  const auto r = runProgram(kCli, {"x", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+  EXPECT_EQ(r.out.find("OK"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_.path() / "PWNED"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "deep" / "PWNED"));
+}
+
+// A name packed on Unix from Latin-1 bytes (stored as U+FFFE and U+E0E9 for
+// the byte 0xE9): listed as Latin-1, extracted under the original byte.
+TEST_F(CliRescue, NameOfBytesThatAreNoUtf8) {
+  const std::string archive = write(dir_.path() / "a.rar", {file("\xEF\xBF\xBE" "caf\xEE\x83\xA9.txt", "latin")});
+  auto r = runProgram(kCli, {"l", archive});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find(" caf\xC3\xA9.txt\n"), std::string::npos) << r.out;
+  r = runProgram(kCli, {"l", "--json", archive});
+  EXPECT_NE(r.out.find("\"FileName\": \"caf\xC3\xA9.txt\""), std::string::npos) << r.out;
+  const fs::path out = dir_.path() / "out";
+  r = runProgram(kCli, {"x", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(readFile(out / "caf\xE9.txt"), "latin");
+  EXPECT_NE(r.out.find("OK      caf\xC3\xA9.txt"), std::string::npos) << r.out;
+}
+
 TEST_F(CliRescue, PatternsExcludesAndStandardOutput) {
   const std::string archive =
       write(dir_.path() / "a.rar", {file("docs/a.txt", "A"), file("docs/old/b.txt", "B"), file("pic.jpg", "JPEG"),

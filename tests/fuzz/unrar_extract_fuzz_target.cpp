@@ -1,11 +1,19 @@
 // Fuzz target for what users do with an archive: opens the input, answers
 // password requests from a short list, and extracts every entry into a
 // scratch folder. After each input it checks that nothing appeared outside
-// that folder and that no link inside it leads out, then empties it.
+// that folder and that no link inside it leads out, then empties it. While
+// the library works, every file or folder it opens must lie in that folder
+// too (the input archive aside): a hard link or file copy whose source lies
+// outside shows there, before anything is written.
 // Decryption, the keyed checksums, file writing, folders and links all see
 // hostile bytes here.
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdarg>
+#include <string_view>
 
 #include <cstddef>
 #include <cstdint>
@@ -72,7 +80,7 @@ struct Scratch {
     std::error_code ec;
     std::string pattern = ((fs::is_directory(shm, ec) ? shm : fs::temp_directory_path()) / "qf-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    base = pattern;
+    base = fs::canonical(pattern);  // as the system names it, for the read check
     wall = base / "wall";
     dest = wall / "dest";
     fs::create_directories(dest);
@@ -124,12 +132,64 @@ void checkTree(const fs::path& dest) {
   }
 }
 
+// Set while the library runs: every descriptor it opens must resolve to
+// this folder or below it.
+std::string g_readRoot;
+
+void checkOpened(int fd) {
+  if (fd < 0 || g_readRoot.empty()) return;
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  char where[4096];
+  const ssize_t n = ::readlink(link, where, sizeof where - 1);
+  if (n < 0) return;
+  const std::string_view path(where, static_cast<size_t>(n));
+  if (path.starts_with("/memfd:")) return;  // the input archive
+  if (path == g_readRoot || (path.starts_with(g_readRoot) && path[g_readRoot.size()] == '/')) return;
+  escaped("opened outside the destination: " + std::string(path));
+}
+
+template <typename Fn>
+Fn realFunction(const char* name) {
+  return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
+}
+
 void emptyFolder(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
 }
 
 }  // namespace
+
+// The library opens files and folders through these; the checks above
+// look at what each call opened.
+extern "C" int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = va_arg(args, mode_t);
+    va_end(args);
+  }
+  static const auto real = realFunction<int (*)(const char*, int, ...)>("open");
+  const int fd = real(path, flags, mode);
+  checkOpened(fd);
+  return fd;
+}
+
+extern "C" int openat(int dirfd, const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = va_arg(args, mode_t);
+    va_end(args);
+  }
+  static const auto real = realFunction<int (*)(int, const char*, int, ...)>("openat");
+  const int fd = real(dirfd, path, flags, mode);
+  checkOpened(fd);
+  return fd;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Everything on this thread: a finding replays the same way every time.
@@ -138,17 +198,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string path = fuzzing::inputPath(data, size);
   std::string destPath = s.dest.string() + "/";
   Budget budget;
-  RAROpenArchiveDataEx open{};
-  open.ArcName = path.data();
-  open.OpenMode = RAR_OM_EXTRACT;
-  open.Callback = callback;
-  open.UserData = reinterpret_cast<intptr_t>(&budget);
-  if (RARHANDLE h = RAROpenArchiveEx(&open)) {
+  RAROpenArchiveDataEx request{};
+  request.ArcName = path.data();
+  request.OpenMode = RAR_OM_EXTRACT;
+  request.Callback = callback;
+  request.UserData = reinterpret_cast<intptr_t>(&budget);
+  g_readRoot = s.dest.string();
+  if (RARHANDLE h = RAROpenArchiveEx(&request)) {
     auto header = std::make_unique<RARHeaderDataEx>();
     for (int i = 0; i < kMaxEntries && RARReadHeaderEx(h, header.get()) == ERAR_SUCCESS; ++i)
       RARProcessFile(h, RAR_EXTRACT, destPath.data(), nullptr);
     RARCloseArchive(h);
   }
+  g_readRoot.clear();
   expectAlone(s.base, s.wall);
   expectAlone(s.wall, s.dest);
   checkTree(s.dest);

@@ -32,6 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"EmbeddedZero", std::string("a\0b", 3), std::u16string(u"a\0b", 3)}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// 8-bit names: UTF-8 where it is valid, every other byte its Latin-1
+// character, so no byte is lost to U+FFFD.
+TEST(NameToUtf16, ReadsBytesThatAreNoUtf8AsLatin1) {
+  const std::pair<std::string, std::u16string> cases[] = {
+      {"caf\xC3\xA9", u"caf\u00E9"},          {"caf\xE9", u"caf\u00E9"},
+      {"a\xE2\x82", u"a\u00E2\u0082"},        {"\xC0\xAF/\xFF", u"\u00C0\u00AF/\u00FF"},
+      {"\xEF\xBF\xBD", u"\uFFFD"},           {"\xF0\x9F\x98\x80\x9B", u"\U0001F600\u009B"},
+  };
+  for (const auto& [bytes, wide] : cases) EXPECT_EQ(platform::nameToUtf16(bytes), wide) << bytes;
+}
+
 TEST(Utf16ToUtf8, EncodesAndReplacesUnpairedSurrogates) {
   EXPECT_EQ(platform::utf16ToUtf8(u"\u0442\u20AC\U0001F600x"), "\xD1\x82\xE2\x82\xAC\xF0\x9F\x98\x80x");
   EXPECT_EQ(platform::utf16ToUtf8(u"dir/\u0442.txt"), "dir/\xD1\x82.txt");

@@ -2,19 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "extract/safe_path.h"
+#include "unrar.h"
 #include "format/volume_names.h"
 
 namespace {
 
-using unrar::cleanStoredPath;
+using unrar::cleanStoredPathText;
 using unrar::linkTargetStaysInside;
 using unrar::nextVolumeName;
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : "/") + p;
-  return out;
-}
 
 TEST(CleanStoredPath, KeepsEveryNameBelowTheDestination) {
   const std::pair<const char*, const char*> cases[] = {
@@ -23,7 +18,23 @@ TEST(CleanStoredPath, KeepsEveryNameBelowTheDestination) {
       {"C:\\Windows\\x", "Windows/x"}, {"c:x", "x"},              {"./a//b/.", "a/b"},
       {"..", ""},                   {"", ""},                     {"a/..b/c..", "a/..b/c.."},
   };
-  for (const auto& [stored, clean] : cases) EXPECT_EQ(joined(cleanStoredPath(stored)), clean) << stored;
+  for (const auto& [stored, clean] : cases) EXPECT_EQ(cleanStoredPathText(stored), clean) << stored;
+}
+
+// The C interface hands the same path out, cut to the caller's buffer at a
+// character boundary, always telling the whole length.
+TEST(CleanStoredPath, ExtractPathThroughTheInterface) {
+  char buf[8];
+  EXPECT_EQ(RARGetExtractPath("..\\sub/../x.txt", buf, sizeof buf), 9u);
+  EXPECT_STREQ(buf, "sub/x.t");
+  EXPECT_EQ(RARGetExtractPath("C:\\d\xC3\xA9j\xC3\xA0", buf, 7), 6u);  // two of its characters take two bytes
+  EXPECT_STREQ(buf, "d\xC3\xA9j\xC3\xA0");
+  EXPECT_EQ(RARGetExtractPath("C:\\d\xC3\xA9j\xC3\xA0", buf, 6), 6u);
+  EXPECT_STREQ(buf, "d\xC3\xA9j");
+  EXPECT_EQ(RARGetExtractPath("..", buf, sizeof buf), 0u);
+  EXPECT_STREQ(buf, "");
+  EXPECT_EQ(RARGetExtractPath("a/b", nullptr, 0), 3u);
+  EXPECT_EQ(RARGetExtractPath(nullptr, buf, sizeof buf), 0u);
 }
 
 TEST(LinkTargets, OnlyTargetsThatStayInsideAreAccepted) {

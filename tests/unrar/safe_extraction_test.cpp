@@ -206,6 +206,96 @@ TEST_F(SafeExtraction, FoldersKeptBetweenEntriesAreNeverReachedThroughALink) {
   }
 }
 
+// A name or link target holding a zero byte would reach the system only up
+// to that byte ("..\0a" as ".."), after every check had looked at all of it.
+// The entry is refused as damaged, whatever it is, in both families, and
+// the entries after it are read and extracted as usual.
+TEST_F(SafeExtraction, NamesAndTargetsHoldingAZeroByteAreRefused) {
+  using namespace std::string_literals;
+  std::string climbToRoot;
+  for (int i = 0; i < 40; ++i) climbToRoot += "..\0x/"s;
+  const WriterEntry after{.name = "after.txt", .data = "after"};
+  struct Case {
+    const char* what;
+    std::vector<WriterEntry> newer;  // written with the newer family when not empty
+    std::vector<testsupport::OldWriterEntry> older;
+  };
+  const std::vector<Case> cases = {
+      {"name", {{.name = "..\0a/..\0b/PWNED"s, .data = "pwned"}, after}, {}},
+      {"hard link", {{.name = "hard", .linkType = 4, .linkTarget = "..\0/..\0/victim.txt"s}, after}, {}},
+      {"file copy", {{.name = "copy", .linkType = 5, .linkTarget = climbToRoot + "etc/passwd"}, after}, {}},
+      {"Unix symlink", {{.name = "up", .attributes = 0120777, .linkType = 1, .linkTarget = "..\0x"s}, after}, {}},
+      {"Windows symlink",
+       {{.name = "up", .unixHost = false, .attributes = 0x20, .linkType = 2, .linkTarget = "..\0x"s}, after},
+       {}},
+      {"junction",
+       {{.name = "up", .unixHost = false, .attributes = 0x10, .linkType = 3, .linkTarget = "\\??\\..\0x"s}, after},
+       {}},
+      {"older family, 8-bit name", {}, {{.name = "..\0a/..\0b/PWNED"s, .data = "pwned"}, {.name = "after.txt", .data = "after"}}},
+      {"older family, Unicode name",
+       {},
+       {{.name = testsupport::oldUnicodeName("PWNED", u"..\0a/..\0b/PWNED"s), .unicodeName = true, .data = "pwned"},
+        {.name = "after.txt", .data = "after"}}},
+      {"older family, symlink",
+       {},
+       {{.name = "up", .data = "..\0x"s, .unixHost = true, .attributes = 0120777},
+        {.name = "after.txt", .data = "after"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root.path());
+    fs::create_directories(dest() / "inner");
+    writeFile(root / "victim.txt", "victim");
+    const fs::path archive = root / "a.rar";
+    if (!c.newer.empty()) {
+      ArchiveWriter w(archive.string());
+      for (const WriterEntry& e : c.newer) w.add(e);
+      ASSERT_TRUE(w.finish());
+    } else {
+      ASSERT_TRUE(testsupport::writeOldArchive(archive.string(), c.older));
+    }
+    // Every step's answer: a header that cannot be read, or the request on one that can.
+    std::vector<int> codes;
+    std::vector<std::string> names;
+    Archive a(archive, RAR_OM_EXTRACT);
+    std::string into = (dest() / "inner").string();
+    RARHeaderDataEx hd{};
+    for (int step = 0; step < 4; ++step) {
+      const int rc = RARReadHeaderEx(a.handle(), &hd);
+      if (rc == ERAR_END_ARCHIVE) break;
+      codes.push_back(rc);
+      if (rc != ERAR_SUCCESS) continue;
+      names.emplace_back(hd.FileName);
+      codes.back() = RARProcessFile(a.handle(), RAR_EXTRACT, into.data(), nullptr);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{ERAR_BAD_DATA, ERAR_SUCCESS}));
+    EXPECT_EQ(names.back(), "after.txt");
+    EXPECT_EQ(readFile(dest() / "inner" / "after.txt"), "after");
+    EXPECT_EQ(listTree(root.path()), (std::vector<std::string>{"a.rar", "dest", "dest/inner", "dest/inner/after.txt",
+                                                              "victim.txt"}));
+    EXPECT_EQ(fs::hard_link_count(root / "victim.txt"), 1u);
+  }
+}
+
+// A name packed on Unix from bytes that are not UTF-8 ("caf\xE9.txt", the
+// Latin-1 bytes) is stored as the mark U+FFFE and each such byte b as
+// U+E000 + b: the file gets the original bytes, and the wide name shows
+// them as Latin-1. A link target is stored the same way.
+TEST_F(SafeExtraction, NamesOfBytesThatAreNoUtf8GetThoseBytesBack) {
+  const std::string mark = "\xEF\xBF\xBE", e9 = "\xEE\x83\xA9";  // U+FFFE, U+E0E9
+  Walk w = extract({{.name = mark + "sub/caf" + e9 + ".txt", .data = "latin"},
+                    {.name = "link", .attributes = 0120777, .linkType = 1, .linkTarget = mark + "caf" + e9 + ".txt"}});
+  ASSERT_EQ(w.entries.size(), 2u);
+  EXPECT_EQ(w.entries[0].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(w.entries[0].name, "sub/caf\xE9.txt");
+  EXPECT_EQ(w.entries[0].nameW, u"sub/caf\u00E9.txt");
+  EXPECT_EQ(readFile(dest() / "sub" / "caf\xE9.txt"), "latin");
+  EXPECT_EQ(w.entries[1].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(w.entries[1].redirName, u"caf\u00E9.txt");
+  EXPECT_EQ(fs::read_symlink(dest() / "link"), "caf\xE9.txt");
+  EXPECT_EQ(listTree(dest()), (std::vector<std::string>{"link", "sub", "sub/caf\xE9.txt"}));
+}
+
 TEST_F(SafeExtraction, BlakeDigestIsVerified) {
   Walk good = extract({{.name = "g.txt", .data = "blake", .withBlake2 = true}});
   EXPECT_EQ(good.entries.at(0).hashType, unsigned{RAR_HASH_BLAKE2});

@@ -155,4 +155,60 @@ bool ArchiveWriter::finish(bool nextVolume) {
   return ok_;
 }
 
+namespace {
+
+void putU16(std::string& out, uint16_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>(v >> 8);
+}
+
+// A block of the older family: CRC-16 (the low half of the CRC-32) of type,
+// flags, size and fields, then those.
+std::string oldBlock(uint8_t type, uint16_t flags, const std::string& fields) {
+  std::string covered(1, static_cast<char>(type));
+  putU16(covered, flags);
+  putU16(covered, static_cast<uint16_t>(7 + fields.size()));
+  covered += fields;
+  std::string out;
+  putU16(out, static_cast<uint16_t>(crc32Of(covered) & 0xFFFF));
+  return out + covered;
+}
+
+}  // namespace
+
+std::string oldUnicodeName(const std::string& plain, const std::u16string& name) {
+  std::string out = plain;
+  out += '\0';
+  out += '\0';  // the high byte shared by one-byte characters: unused here
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i % 4 == 0) out += '\xAA';  // four characters of two bytes each
+    putU16(out, name[i]);
+  }
+  return out;
+}
+
+bool writeOldArchive(const std::string& path, const std::vector<OldWriterEntry>& entries) {
+  std::string bytes("Rar!\x1A\x07\x00", 7);
+  bytes += oldBlock(0x73, 0, std::string(6, '\0'));
+  for (const OldWriterEntry& e : entries) {
+    std::string fields;
+    putU32(fields, static_cast<uint32_t>(e.data.size()));  // packed
+    putU32(fields, static_cast<uint32_t>(e.data.size()));  // unpacked
+    fields += static_cast<char>(e.unixHost ? 3 : 2);
+    putU32(fields, crc32Of(e.data));
+    putU32(fields, 0x5A3C6B2D);  // DOS time
+    fields += '\x1D';            // version 2.9
+    fields += '\x30';            // stored
+    putU16(fields, static_cast<uint16_t>(e.name.size()));
+    putU32(fields, e.attributes);
+    fields += e.name;
+    bytes += oldBlock(0x74, static_cast<uint16_t>(0x8000 | (e.unicodeName ? 0x0200 : 0)), fields) + e.data;
+  }
+  bytes += oldBlock(0x7B, 0, {});
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && written;
+}
+
 }  // namespace testsupport

@@ -2,12 +2,14 @@
 // to a file so sets of any size can be made. Only what tests need: names
 // exactly as given (hostile ones included), folders, links, hashes, Unix
 // or Windows attributes, and entries whose data is a hole in a sparse file.
+// Small archives of the older family (stored entries, names as given) too.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -60,5 +62,23 @@ class ArchiveWriter {
   std::FILE* file_ = nullptr;
   bool ok_ = true;
 };
+
+// An entry of the older format family (the layout of versions 2.9 to 4.x),
+// stored.
+struct OldWriterEntry {
+  std::string name;            // the name field exactly as given
+  bool unicodeName = false;    // sets the Unicode-name flag (see oldUnicodeName)
+  std::string data;
+  bool unixHost = false;
+  uint32_t attributes = 0x20;  // Windows attributes, or a Unix mode (0120777: a symbolic
+                               // link whose target is the data)
+};
+
+// The name field of a header with the Unicode-name flag: the 8-bit name, a
+// zero byte and `name` in the compact encoding (every character as two bytes).
+std::string oldUnicodeName(const std::string& plain, const std::u16string& name);
+
+// Writes an archive of the older family; false on a write error.
+bool writeOldArchive(const std::string& path, const std::vector<OldWriterEntry>& entries);
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "extract/safe_path.h"
 #include "fake_unrar_script.h"
 
 namespace {
@@ -119,7 +120,8 @@ bool isFolder(const FakeHeader& h) { return (h.Flags & RAR_HDR_DIRECTORY) == RAR
 
 void writeEntry(const FakeHeader& h, const char* destPath, const char* destName) {
   namespace fs = std::filesystem;
-  fs::path target = destName != nullptr ? fs::path(destName) : fs::path(destPath ? destPath : "") / h.FileName;
+  fs::path target = destName != nullptr ? fs::path(destName)
+                                         : fs::path(destPath ? destPath : "") / unrar::cleanStoredPathText(h.FileName);
   std::error_code ec;
   if (isFolder(h) && destName == nullptr) {
     fs::create_directories(target, ec);
@@ -231,5 +233,15 @@ UNRAR_API void RARSetPassword(RARHANDLE, char*) { record("setpassword"); }
 #endif
 
 UNRAR_API int RARGetDllVersion(void) { return g_script.Version; }
+
+UNRAR_API unsigned int RARGetExtractPath(const char* storedName, char* path, unsigned int pathSize) {
+  const std::string clean = unrar::cleanStoredPathText(storedName ? storedName : "");
+  if (path != nullptr && pathSize > 0) {
+    const std::size_t n = std::min<std::size_t>(clean.size(), pathSize - 1);
+    std::memcpy(path, clean.data(), n);
+    path[n] = '\0';
+  }
+  return static_cast<unsigned int>(clean.size());
+}
 
 }  // extern "C"

@@ -72,6 +72,8 @@ int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const ch
   }
   if (const int rc = unpackOrReplay(h, e, sink)) return rc;  // target's destructor drops the temporary file
   if (!sink.reportOnceIfSilent()) return ERAR_UNKNOWN;
+  // A link target kept as data is judged like one kept in a header.
+  if (e.linkTargetInData && holdsZeroByte(linkText)) return ERAR_BAD_DATA;
   if (!extract) return ERAR_SUCCESS;
   return e.linkTargetInData ? target.createSymlink(linkText) : target.commitFile(e);
 }

@@ -70,7 +70,7 @@ void fillHeaderEx(const EntryHeader& e, const std::string& volume, RARHeaderData
   std::memcpy(out.Hash, e.blake2.data(), sizeof out.Hash);
   if (!e.hasBlake2) std::memset(out.Hash, 0, sizeof out.Hash);
   out.RedirType = e.redirType;
-  if (out.RedirName && out.RedirNameSize > 0) copyUtf16(utf8ToUtf16(e.redirTarget), out.RedirName, out.RedirNameSize);
+  if (out.RedirName && out.RedirNameSize > 0) copyUtf16(nameToUtf16(e.redirTarget), out.RedirName, out.RedirNameSize);
   out.DirTarget = e.redirIsDir ? 1 : 0;
   out.MtimeLow = static_cast<unsigned>(static_cast<uint64_t>(e.mtime));
   out.MtimeHigh = static_cast<unsigned>(static_cast<uint64_t>(e.mtime) >> 32);

@@ -33,4 +33,20 @@ std::string legacyToUtf8(std::string_view text) {
   return utf16ToUtf8(wide);
 }
 
+bool unmapHighBytes(std::string& name) {
+  const std::u16string wide = utf8ToUtf16(name);
+  const size_t mark = wide.find(u'\uFFFE');
+  if (mark == std::u16string::npos) return false;
+  std::string out = utf16ToUtf8(std::u16string_view(wide).substr(0, mark));
+  size_t run = mark + 1;  // characters after the mark that are not mapped bytes
+  for (size_t i = mark + 1; i <= wide.size(); ++i) {
+    if (i < wide.size() && (wide[i] < 0xE080 || wide[i] > 0xE0FF)) continue;
+    out += utf16ToUtf8(std::u16string_view(wide).substr(run, i - run));
+    if (i < wide.size()) out += static_cast<char>(wide[i] - 0xE000);
+    run = i + 1;
+  }
+  name = std::move(out);
+  return true;
+}
+
 }  // namespace unrar

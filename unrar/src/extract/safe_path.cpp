@@ -33,6 +33,15 @@ std::vector<std::string> cleanStoredPath(std::string_view name) {
   return out;
 }
 
+std::string cleanStoredPathText(std::string_view name) {
+  std::string out;
+  for (const std::string& part : cleanStoredPath(name)) {
+    if (!out.empty()) out += '/';
+    out += part;
+  }
+  return out;
+}
+
 bool linkTargetStaysInside(const std::vector<std::string>& linkDir, std::string_view target) {
   if (target.empty() || isSeparator(target[0]) || hasDrive(target)) return false;
   // ".." is taken only before the first name: after a name, which may itself

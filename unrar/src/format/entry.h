@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "unrar.h"
@@ -66,6 +67,12 @@ struct EntryHeader {
   CryptInfo crypt;
 };
 
+// A name or link target that holds a zero byte would reach the system calls
+// only up to that byte, while checks and listings see all of it: the header
+// parsers refuse such text as damage, so every user of a header sees the
+// same bytes as the file system does.
+inline bool holdsZeroByte(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
 enum class BlockKind { File, Service, End, Comment, Other };
 
 struct Block {
@@ -76,6 +83,8 @@ struct Block {
   bool endHasFlags = false;        // End: the next-volume flag is meaningful
   std::vector<uint8_t> inlineData; // Comment (older family): packed comment bytes
   unsigned commentUnpSize = 0;     // Comment: unpacked size
+  bool refusedWhole = false;       // refused for its content (a name holding a zero byte)
+                                   // while its sizes are sound: the reader steps past it
 };
 
 // Archive-wide facts from the main header.

@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "common/utf.h"
 #include "format/dos_time.h"
+#include "format/header_checksum.h"
 #include "hash/crc32.h"
 
 namespace unrar::newfmt {
@@ -117,6 +118,7 @@ int parseExtras(const uint8_t* h, size_t n, size_t start, EntryHeader& e) {
         e.redirType = kind >= 1 && kind <= 5 ? static_cast<unsigned>(kind) : RAR_REDIR_NONE;
         e.redirIsDir = flags & 0x1;
         e.redirTarget = legacyToUtf8(target);
+        unmapHighBytes(e.redirTarget);
         break;
       }
       case kExOwner: {
@@ -153,8 +155,11 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   const uint64_t host = r.vint();
   const uint64_t nameLen = r.vint();
   if (!r.ok() || nameLen > c.extraStart - r.pos()) return ERAR_BAD_DATA;
-  e.name = legacyToUtf8(r.str(static_cast<size_t>(nameLen)));
-  e.nameW = utf8ToUtf16(e.name);
+  const std::string stored = r.str(static_cast<size_t>(nameLen));
+  e.name = legacyToUtf8(stored);
+  // A name of bytes that are not UTF-8 gets them back: the file is made
+  // under them, and its wide name shows them as the locale would.
+  e.nameW = unmapHighBytes(e.name) ? nameToUtf16(e.name) : utf8ToUtf16(e.name);
 
   const unsigned algorithm = info & 0x3F;
   e.unpVer = e.algorithm = algorithm == 0 ? 50 : algorithm == 1 ? 70 : 0;
@@ -173,12 +178,18 @@ int parseFileOrService(const uint8_t* h, size_t n, ByteReader& r, const Common& 
   if (e.directory && c.dataSize != 0 && out.kind == BlockKind::File) return ERAR_BAD_DATA;
   if (c.flags & kHasExtra)
     if (const int rc = parseExtras(h, n, c.extraStart, e)) return rc;
+  // The header is sound but its name or link target cannot be used: only
+  // this entry is lost, the reader goes on after it.
+  if (holdsZeroByte(stored) || holdsZeroByte(e.redirTarget)) {
+    out.refusedWhole = true;
+    return ERAR_BAD_DATA;
+  }
   // Versions of one file are told apart as the older family names them, so
   // they neither list alike nor extract over each other.
   if (e.fileVersion != 0 && out.kind == BlockKind::File) {
     e.name += ';';
     e.name += std::to_string(e.fileVersion);
-    e.nameW = utf8ToUtf16(e.name);
+    e.nameW = nameToUtf16(e.name);
   }
   return ERAR_SUCCESS;
 }
@@ -197,7 +208,7 @@ uint64_t headerType(const uint8_t* h, size_t n) {
   if (n < 6) return 0;
   const uint32_t stored = static_cast<uint32_t>(h[0] | (h[1] << 8) | (h[2] << 16)) |
                           (static_cast<uint32_t>(h[3]) << 24);
-  if (crc32Of(h + 4, n - 4) != stored) return 0;
+  if (kHeaderChecksumsChecked && crc32Of(h + 4, n - 4) != stored) return 0;
   ByteReader r(h, n);
   r.skip(4);
   r.vint();

@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "common/utf.h"
 #include "format/dos_time.h"
+#include "format/header_checksum.h"
 #include "format/old_unicode_name.h"
 #include "hash/crc32.h"
 
@@ -38,7 +39,7 @@ constexpr uint32_t kUnixTypeMask = 0xF000, kUnixDir = 0x4000, kUnixLink = 0xA000
 
 bool crcHolds(const uint8_t* h, size_t n) {
   const uint16_t stored = static_cast<uint16_t>(h[0] | (h[1] << 8));
-  return static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
+  return !kHeaderChecksumsChecked || static_cast<uint16_t>(crc32Of(h + 2, n - 2) & 0xFFFF) == stored;
 }
 
 // Archives of the 1.5 to 2.0 generation put a comment block inside the main
@@ -127,9 +128,14 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
   e.packSize = pack;
   e.unpSize = unp;
   e.hostOS = mapHost(host, e.unixAttributes);
-  setStoredName(e, stored, flags & kFileUnicode);
   e.splitBefore = flags & kFileSplitBefore;
   e.splitAfter = flags & kFileSplitAfter;
+  out.dataSize = pack;
+  if (!setStoredName(e, stored, flags & kFileUnicode)) {
+    // Only this entry is lost: the reader goes on after it.
+    out.refusedWhole = true;
+    return ERAR_BAD_DATA;
+  }
   e.encrypted = flags & kFileEncrypted;
   e.crypt.unpackVersion = e.unpVer;
   e.hasComment = flags & kFileComment;
@@ -142,19 +148,19 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
     e.redirType = RAR_REDIR_UNIXSYMLINK;
     e.linkTargetInData = true;
   }
-  out.dataSize = pack;
   return ERAR_SUCCESS;
 }
 
 }  // namespace
 
-void setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
+bool setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
   // '\\' is the stored path separator, whatever the host.
   std::string name = utf16ToUtf8(decodeOldName(stored, unicode));
   for (char& c : name)
     if (c == '\\') c = '/';
   e.name = std::move(name);
   e.nameW = utf8ToUtf16(e.name);
+  return !holdsZeroByte(e.name);
 }
 
 size_t headerSize(const uint8_t* base) {

@@ -16,7 +16,8 @@ constexpr uint8_t kMainHeader = 0x73;
 
 // Sets an entry's names from a stored name field of this family or the 1.4
 // format (unicode: the header's Unicode flag), with '/' as the separator.
-void setStoredName(EntryHeader& e, std::string_view stored, bool unicode);
+// False when the decoded name holds a zero: the header is then damaged.
+bool setStoredName(EntryHeader& e, std::string_view stored, bool unicode);
 
 // Size of the whole header from its base bytes (0 when the base is invalid).
 size_t headerSize(const uint8_t* base);

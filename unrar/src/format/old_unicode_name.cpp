@@ -64,18 +64,20 @@ std::u16string decodeCompact(std::string_view plain, std::string_view enc) {
 }  // namespace
 
 std::u16string decodeOldName(std::string_view stored, bool hasUnicode) {
+  // Zero bytes at the end are padding; one inside the name is kept, for the
+  // caller to refuse (the name would reach the system cut short).
+  auto withoutPadding = [](auto text) {
+    using Char = typename decltype(text)::value_type;
+    return text.substr(0, text.find_last_not_of(Char{0}) + 1);
+  };
   if (hasUnicode) {
     const size_t zero = stored.find('\0');
     if (zero == std::string_view::npos) return utf8ToUtf16(stored);
-    std::u16string name = decodeCompact(stored.substr(0, zero), stored.substr(zero + 1));
-    const size_t end = name.find(u'\0');
-    if (end != std::u16string::npos) name.resize(end);
+    const std::u16string name = withoutPadding(decodeCompact(stored.substr(0, zero), stored.substr(zero + 1)));
     if (!name.empty()) return name;
     stored = stored.substr(0, zero);
   }
-  const size_t zero = stored.find('\0');
-  if (zero != std::string_view::npos) stored = stored.substr(0, zero);
-  return utf8ToUtf16(legacyToUtf8(stored));
+  return utf8ToUtf16(legacyToUtf8(withoutPadding(stored)));
 }
 
 }  // namespace unrar

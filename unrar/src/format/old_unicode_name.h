@@ -9,6 +9,7 @@
 namespace unrar {
 
 // Decodes a stored name field. hasUnicode is the header's Unicode flag.
+// Trailing zeros are dropped; a zero inside the name stays in the result.
 std::u16string decodeOldName(std::string_view stored, bool hasUnicode);
 
 }  // namespace unrar

@@ -71,7 +71,10 @@ int parseFile(const uint8_t* h, size_t n, Block& out) {
   e.crypt.unpackVersion = e.unpVer == kStatedVersion13 ? 13 : 10;
   e.method = 0x30 + method;
   e.hostOS = RAR_HOST_DOS;
-  oldfmt::setStoredName(e, stored, false);
+  if (!oldfmt::setStoredName(e, stored, false)) {
+    out.refusedWhole = true;
+    return ERAR_BAD_DATA;
+  }
   e.mtime = dosLocalToUnix(e.dosTime);
   e.splitBefore = flags & kFileSplitBefore;
   e.splitAfter = flags & kFileSplitAfter;

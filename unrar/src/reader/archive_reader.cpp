@@ -219,8 +219,17 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
     uint64_t dataStart = 0;
     int rc = readBlock(block, dataStart);
     if (rc == ERAR_END_ARCHIVE) rc = ERAR_BAD_DATA;
-    if (rc) return rc;
     const uint64_t next = dataStart + block.dataSize;
+    if (rc == ERAR_BAD_DATA && block.refusedWhole && next >= dataStart) {
+      // A sound header whose name cannot be used: the entry is reported
+      // damaged and the next request reads on after it. Other blocks
+      // (service data) are passed over as if they were not there.
+      pos_ = next;
+      if (block.kind != BlockKind::File) continue;
+      lastSplitAfter_ = block.entry.splitAfter;
+      return rc;
+    }
+    if (rc) return rc;
     if (next < dataStart) return ERAR_BAD_DATA;
     if (block.kind == BlockKind::End) {
       sawEnd_ = true;
