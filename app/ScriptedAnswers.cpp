@@ -22,9 +22,9 @@ class ScriptedAnswers : public DialogService {
   void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
     Print(QStringLiteral("message ") + caption + QStringLiteral(": ") + text);
   }
-  bool inputBox(const QString&, const QString&, QString& text, bool) override {
+  bool inputBox(const QString&, const QString&, QString& text, bool, int maxLength) override {
     if (Inputs.empty()) return false;
-    text = Take(Inputs);
+    text = Take(Inputs).left(maxLength);
     return true;
   }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {

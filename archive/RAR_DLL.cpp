@@ -13,6 +13,7 @@ TRARSetChangeVolProc RARSetChangeVolProcFn = nullptr;
 TRARSetProcessDataProc RARSetProcessDataProcFn = nullptr;
 TRARSetPassword RARSetPasswordFn = nullptr;
 TRARGetDllVersion RARGetDllVersionFn = nullptr;
+TRARFindFirstVolume RARFindFirstVolumeFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -39,5 +40,6 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   all &= resolve(Library, "RARSetProcessDataProc", RARSetProcessDataProcFn);
   all &= resolve(Library, "RARSetPassword", RARSetPasswordFn);
   all &= resolve(Library, "RARGetDllVersion", RARGetDllVersionFn);
+  resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
   return all;
 }

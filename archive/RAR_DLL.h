@@ -17,6 +17,7 @@ using TRARSetChangeVolProc = void (*)(RARHANDLE, CHANGEVOLPROC);
 using TRARSetProcessDataProc = void (*)(RARHANDLE, PROCESSDATAPROC);
 using TRARSetPassword = void (*)(RARHANDLE, char*);
 using TRARGetDllVersion = int (*)();
+using TRARFindFirstVolume = int (*)(RARFirstVolumeData*);
 
 extern TRAROpenArchive RAROpenArchiveFn;
 extern TRAROpenArchiveEx RAROpenArchiveExFn;
@@ -29,11 +30,14 @@ extern TRARSetChangeVolProc RARSetChangeVolProcFn;
 extern TRARSetProcessDataProc RARSetProcessDataProcFn;
 extern TRARSetPassword RARSetPasswordFn;
 extern TRARGetDllVersion RARGetDllVersionFn;
+// Optional: null when the library predates it.
+extern TRARFindFirstVolume RARFindFirstVolumeFn;
 
 // Set by the first complete or partial load of any instance; never cleared.
 extern bool RARDllLoaded;
 
 // Resolves all eleven entry points of the library into the variables above,
-// in the interface's order. False, with the variables that did resolve left
-// filled, when one is missing.
+// in the interface's order, and the optional ones, which may be missing.
+// False, with the variables that did resolve left filled, when one of the
+// eleven is missing.
 bool ResolveRAREntryPoints(platform::LibraryHandle Library);

@@ -15,14 +15,29 @@ constexpr char kPathDelimiter = '/';
 
 }  // namespace
 
-bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry) {
+bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry,
+                          const std::unordered_set<std::u16string>* Wanted) {
   if (!BeginOperation(true)) return false;
   FArchiveBytesDone = 0;
 
   bool result = true;
   RunThenClose(
       [&] {
-        for (;;) {
+        // The library passes over the parts of an entry whose start is in a
+        // volume before the first one read: such an entry cannot be had. It
+        // fails here, at its place (before any other), and the rest of the
+        // set is read on.
+        for (const std::u16string& name : FEntriesStartingEarlier) {
+          if (Wanted != nullptr && !Wanted->contains(name)) continue;
+          FFileBytesDone = 0;
+          FFileBytesTotal = 0;
+          FCurrentFileName = name;
+          FLastErrorAtHeader = false;
+          result = false;
+          DoError(ERAR_EOPEN, Operation);
+          if (!FAbortRequested) FAbort = false;
+        }
+        while (!FAbortRequested) {
           int code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
           if (code == ERAR_END_ARCHIVE) break;
           if (code != ERAR_SUCCESS) {
@@ -70,7 +85,9 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
   std::unordered_set<std::u16string> wanted;
   if (Files != nullptr) wanted.insert(Files->begin(), Files->end());
 
-  bool result = ProcessEntries(roExtract, [&]() -> int {
+  bool result = ProcessEntries(
+      roExtract,
+      [&]() -> int {
     const std::string storedName = HeaderFileName(FHeaderData);
     const std::u16string storedNameW = platform::utf8ToUtf16(storedName);
     if (Files != nullptr && !wanted.contains(storedNameW)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
@@ -111,7 +128,8 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     // Flat extraction passes folders over: no request, no folder.
     if (IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;
     return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, nullptr, const_cast<char*>(target.c_str()));
-  });
+      },
+      Files != nullptr ? &wanted : nullptr);
   // A close error reported after the loop also fails the extraction.
   if (FAbort) result = false;
   return result;

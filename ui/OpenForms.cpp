@@ -220,7 +220,8 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
 }
 
 void TOpenForm::Failure(const QString& Text) {
-  const QString cause = FCause.Line();
+  QString cause = FVolumeNotice.CauseLine(*FRAR->ArchiveInformation());
+  if (cause.isEmpty()) cause = FCause.Line();
   Message(cause.isEmpty() ? Text : Text + u'\n' + cause, QStringLiteral("Error"), Icon::Error);
 }
 
@@ -245,6 +246,8 @@ void TOpenForm::OpenArchive(const QString& Path) {
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
   FCause.Start();
+  FVolumeNotice.Start();
+  FVolumePrompt.Start();
 
   Operation operation(*this);
   bool opened = false;
@@ -274,6 +277,9 @@ void TOpenForm::OpenArchive(const QString& Path) {
   }
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
+  const QString notice =
+      MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
+  if (!notice.isEmpty()) Message(notice, QStringLiteral("Information"), Icon::Information);
 }
 
 void TOpenForm::AddFileRow(TRAR*, const TRARFileItem& FileInformation) { FModel->Append(FileInformation); }
@@ -312,6 +318,8 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
 bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files) {
   Operation operation(*this);
   FCause.Start(Destination);
+  FVolumeNotice.Start(true);
+  FVolumePrompt.Start();
   ui.ProgressPanel->show();
   FormResize();
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
@@ -389,6 +397,8 @@ void TOpenForm::TestMenuItemClick() {
   {
     Operation operation(*this);
     FCause.Start();
+    FVolumeNotice.Start();
+    FVolumePrompt.Start();
     tested = FRAR->Test();
     if (FCloseRequested) return;
   }
@@ -437,18 +447,17 @@ void TOpenForm::CancelButtonClick() {
 
 void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
   FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), FRAR->CurrentFileSize());
+  FVolumeNotice.ErrorReported(ErrorCode, FRAR->CurrentFileName());
   if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
 }
 
 void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData&, const TRARReplaceData&, TRARReplace&) {}
 
 void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
-  newFileName = requiredFileName;
-  const QString required = QString::fromStdString(requiredFileName);
-  QString text = required;
-  Cancel = !FDialogs.inputBox(QStringLiteral("Next volume"), required, text, false);
-  newFileName = Cancel ? requiredFileName : text.toStdString();
-  FCause.VolumeAsked(NamePart(required), !Cancel);
+  Cancel = !FVolumePrompt.Ask(this, requiredFileName, newFileName);
+  const QString required = NamePart(QString::fromStdString(requiredFileName));
+  FCause.VolumeAsked(required, !Cancel);
+  if (Cancel) FVolumeNotice.VolumeRefused(required);
 }
 
 void TOpenForm::AskPassword(TRAR*, bool, const std::string& FileName, std::string& NewPassword, bool& Cancel) {

@@ -10,8 +10,10 @@
 
 #include "DialogService.h"
 #include "FailureCause.h"
+#include "MissingVolumeNotice.h"
 #include "RAR.h"
 #include "StagingFolder.h"
+#include "VolumePrompt.h"
 #include "ui_OpenForm.h"
 
 class FileListModel;
@@ -109,6 +111,10 @@ class TOpenForm : public QMainWindow {
   EntryFilterField* FFilterField;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
+  // What is said about volumes of a set that are not at hand, and the
+  // prompt that asks for one.
+  MissingVolumeNotice FVolumeNotice;
+  VolumePrompt FVolumePrompt{FDialogs};
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

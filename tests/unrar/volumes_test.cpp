@@ -75,7 +75,12 @@ TEST_F(MissingVolume, RefusalStopsWithAClearCode) {
   Walk w = Archive(dir / "set.part1.rar", RAR_OM_EXTRACT, &log).walk(RAR_EXTRACT, dest);
   ASSERT_EQ(w.entries.size(), 1u);
   EXPECT_EQ(w.entries[0].processResult, ERAR_EOPEN);
-  EXPECT_EQ(log.asked.size(), 1u);
+  // The header read after it needs the same volume and asks again; part3,
+  // which is there, is never read in its place.
+  EXPECT_EQ(w.endCode, ERAR_EOPEN);
+  ASSERT_EQ(log.asked.size(), 2u);
+  EXPECT_EQ(log.asked[1], log.asked[0]);
+  EXPECT_TRUE(log.notified.empty());
   EXPECT_TRUE(!fs::exists(dest) || listTree(dest).empty()) << "no partial file is left";
 
   Walk noCallback = Archive(dir / "set.part1.rar", RAR_OM_EXTRACT).walk(RAR_TEST);
