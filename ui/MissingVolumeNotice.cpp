@@ -1,5 +1,8 @@
 #include "MissingVolumeNotice.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "unrar.h"
 
 namespace {
@@ -61,17 +64,26 @@ void MissingVolumeNotice::VolumeRefused(const QString& Volume) {
   if (FRefused.isEmpty()) FRefused = Volume;
 }
 
-QString MissingVolumeNotice::CauseLine(const TRARArchiveInformation& Info) const {
-  if (FEntries.isEmpty()) return {};
-  // A volume declined now is the one the entries were cut at; else they
-  // start before the first volume read, and go on through the one before it.
-  const QString volume =
-      !FRefused.isEmpty() ? FRefused : NamePart(QString::fromStdString(Info.MissingVolume()));
-  const bool one = FEntries.size() == 1;
-  QString text = NameList(FEntries) + (FExtracting ? QStringLiteral(" could not be extracted: ")
-                                                   : QStringLiteral(" could not be tested: "));
-  text += one ? QStringLiteral("it needs ") : QStringLiteral("they need ");
-  text += volume.isEmpty() ? QStringLiteral("a volume that is missing.")
-                           : QStringLiteral("the volume ") + Quoted(volume) + QStringLiteral(", which is missing.");
-  return text;
+QString MissingVolumeNotice::CauseLine(const TRAR& Component) const {
+  // An entry that starts before the first volume read goes on through the
+  // missing volume right before it; any other was cut at a volume declined
+  // in this command.
+  QStringList startingEarlier, cut;
+  for (const QString& entry : FEntries) {
+    const auto& earlier = Component.EntriesStartingInMissingVolumes();
+    const bool starts = std::find(earlier.begin(), earlier.end(), entry.toStdU16String()) != earlier.end();
+    (starts ? startingEarlier : cut) << entry;
+  }
+  const QString listed = NamePart(QString::fromStdString(Component.ArchiveInformation()->MissingVolume()));
+  QStringList sentences;
+  for (const auto& [entries, volume] : {std::pair{startingEarlier, listed}, std::pair{cut, FRefused}}) {
+    if (entries.isEmpty()) continue;
+    QString text = NameList(entries) + (FExtracting ? QStringLiteral(" could not be extracted: ")
+                                                    : QStringLiteral(" could not be tested: "));
+    text += entries.size() == 1 ? QStringLiteral("it needs ") : QStringLiteral("they need ");
+    text += volume.isEmpty() ? QStringLiteral("a volume that is missing.")
+                             : QStringLiteral("the volume ") + Quoted(volume) + QStringLiteral(", which is missing.");
+    sentences << text;
+  }
+  return sentences.join(u' ');
 }

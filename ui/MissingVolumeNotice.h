@@ -27,8 +27,8 @@ class MissingVolumeNotice {
   void VolumeRefused(const QString& Volume);
 
   // Why the command failed, when entries failed because a volume is
-  // missing: the entries and the volume; empty otherwise.
-  QString CauseLine(const TRARArchiveInformation& Info) const;
+  // missing: the entries and the volume each needs; empty otherwise.
+  QString CauseLine(const TRAR& Component) const;
 
  private:
   bool FExtracting = false;

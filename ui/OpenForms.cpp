@@ -220,7 +220,7 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
 }
 
 void TOpenForm::Failure(const QString& Text) {
-  QString cause = FVolumeNotice.CauseLine(*FRAR->ArchiveInformation());
+  QString cause = FVolumeNotice.CauseLine(*FRAR);
   if (cause.isEmpty()) cause = FCause.Line();
   Message(cause.isEmpty() ? Text : Text + u'\n' + cause, QStringLiteral("Error"), Icon::Error);
 }
