@@ -237,8 +237,15 @@ int ArchiveReader::moveToNextVolume(bool mustExist, bool continuing, const std::
   for (int answers = 0;;) {
     const int rc = regularFileExists(name) ? switchVolume(name, expected, continuing, continuedName) : kNotTheVolume;
     if (rc == ERAR_SUCCESS) break;
-    if (rc != kNotTheVolume) return rc;
-    if (!mustExist) return ERAR_END_ARCHIVE;
+    // A file of another kind, or whose main header cannot be read, cannot be
+    // this volume either; running out of memory or being stopped ends the
+    // request.
+    const bool notTheVolume =
+        rc == kNotTheVolume || rc == ERAR_UNKNOWN_FORMAT || rc == ERAR_BAD_ARCHIVE || rc == ERAR_BAD_DATA;
+    if (!notTheVolume) return rc;
+    // Nothing said that another volume follows: a damaged one is still
+    // reported, anything else ends the archive.
+    if (!mustExist) return rc == ERAR_BAD_DATA ? rc : ERAR_END_ARCHIVE;
     // A file that is not the volume counts as missing: the same request is
     // made again, however the caller answered the last one.
     name = expectedName;
@@ -264,10 +271,6 @@ int ArchiveReader::switchVolume(const std::string& path, const std::optional<uin
   file_.swap(candidate);
 
   int rc = readVolumeStart(false);
-  // A file of another kind, or whose main header cannot be read, cannot be
-  // this volume either; running out of memory or being stopped ends the
-  // request.
-  if (rc == ERAR_UNKNOWN_FORMAT || rc == ERAR_BAD_ARCHIVE || rc == ERAR_BAD_DATA) rc = kNotTheVolume;
   if (rc == ERAR_SUCCESS && !continuesTheSet(expectedNumber, continuing, continuedName)) rc = kNotTheVolume;
   if (rc == ERAR_SUCCESS) {
     if (!volumeNumber_) volumeNumber_ = expectedNumber;

@@ -114,7 +114,8 @@ class ArchiveReader {
   int moveToNextVolume(bool mustExist, bool continuing, const std::string& continuedName);
   // Opens `path` in place of the current volume when it is the set's next
   // one; otherwise the reader stays where it was and the answer is
-  // kNotTheVolume, or the error that reading the volume met.
+  // kNotTheVolume (a readable volume, not this one), or the error that
+  // reading the file met.
   int switchVolume(const std::string& path, const std::optional<uint64_t>& expectedNumber, bool continuing,
                    const std::string& continuedName);
   bool continuesTheSet(const std::optional<uint64_t>& expectedNumber, bool continuing,
