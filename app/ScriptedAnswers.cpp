@@ -27,9 +27,9 @@ class ScriptedAnswers : public DialogService {
     Print(QStringLiteral("question ") + caption + QStringLiteral(": ") + text);
     return false;
   }
-  bool inputBox(const QString&, const QString&, QString& text, bool) override {
+  bool inputBox(const QString&, const QString&, QString& text, bool, int maxLength) override {
     if (Inputs.empty()) return false;
-    text = Take(Inputs);
+    text = Take(Inputs).left(maxLength);
     return true;
   }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {

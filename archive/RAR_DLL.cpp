@@ -14,6 +14,7 @@ TRARSetProcessDataProc RARSetProcessDataProcFn = nullptr;
 TRARSetPassword RARSetPasswordFn = nullptr;
 TRARGetDllVersion RARGetDllVersionFn = nullptr;
 TRARGetExtractPath RARGetExtractPathFn = nullptr;
+TRARFindFirstVolume RARFindFirstVolumeFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -41,5 +42,6 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   all &= resolve(Library, "RARSetPassword", RARSetPasswordFn);
   all &= resolve(Library, "RARGetDllVersion", RARGetDllVersionFn);
   resolve(Library, "RARGetExtractPath", RARGetExtractPathFn);
+  resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
   return all;
 }

@@ -18,6 +18,7 @@ using TRARSetProcessDataProc = void (*)(RARHANDLE, PROCESSDATAPROC);
 using TRARSetPassword = void (*)(RARHANDLE, char*);
 using TRARGetDllVersion = int (*)();
 using TRARGetExtractPath = unsigned int (*)(const char*, char*, unsigned int);
+using TRARFindFirstVolume = int (*)(RARFirstVolumeData*);
 
 extern TRAROpenArchive RAROpenArchiveFn;
 extern TRAROpenArchiveEx RAROpenArchiveExFn;
@@ -32,11 +33,14 @@ extern TRARSetPassword RARSetPasswordFn;
 extern TRARGetDllVersion RARGetDllVersionFn;
 // Optional: null when the library lacks it (interface versions before 10).
 extern TRARGetExtractPath RARGetExtractPathFn;
+// Optional: null when the library predates it.
+extern TRARFindFirstVolume RARFindFirstVolumeFn;
 
 // Set by the first complete or partial load of any instance; never cleared.
 extern bool RARDllLoaded;
 
 // Resolves all eleven entry points of the library into the variables above,
-// in the interface's order, and the optional one. False, with the variables
-// that did resolve left filled, when one of the eleven is missing.
+// in the interface's order, and the optional ones, which may be missing.
+// False, with the variables that did resolve left filled, when one of the
+// eleven is missing.
 bool ResolveRAREntryPoints(platform::LibraryHandle Library);

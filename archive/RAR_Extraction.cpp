@@ -34,14 +34,29 @@ std::string StoredNameTarget(const std::string& Destination, const std::string& 
 
 }  // namespace
 
-bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry) {
+bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& HandleEntry,
+                          const std::unordered_set<std::u16string>* Wanted) {
   if (!BeginOperation(true)) return false;
   FArchiveBytesDone = 0;
 
   bool result = true;
   RunThenClose(
       [&] {
-        for (;;) {
+        // The library passes over the parts of an entry whose start is in a
+        // volume before the first one read: such an entry cannot be had. It
+        // fails here, at its place (before any other), and the rest of the
+        // set is read on.
+        for (const std::u16string& name : FEntriesStartingEarlier) {
+          if (Wanted != nullptr && !Wanted->contains(name)) continue;
+          FFileBytesDone = 0;
+          FFileBytesTotal = 0;
+          FCurrentFileName = name;
+          FLastErrorAtHeader = false;
+          result = false;
+          DoError(ERAR_EOPEN, Operation);
+          if (!FAbortRequested) FAbort = false;
+        }
+        while (!FAbortRequested) {
           int code = RARReadHeaderExFn(FArchiveHandle, &FHeaderData);
           if (code == ERAR_END_ARCHIVE) break;
           if (code != ERAR_SUCCESS) {
@@ -88,9 +103,11 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
   std::unordered_set<std::u16string> wanted;
   if (Files != nullptr) wanted.insert(Files->begin(), Files->end());
 
-  bool result = ProcessEntries(roExtract, [&]() -> int {
-    // Names are selected by the wide name the listing gave out; files are
-    // made under the 8-bit name, which keeps bytes that are not UTF-8.
+  bool result = ProcessEntries(
+      roExtract,
+      [&]() -> int {
+        // Names are selected by the wide name the listing gave out; files are
+        // made under the 8-bit name, which keeps bytes that are not UTF-8.
     const std::string storedName = HeaderFileName(FHeaderData);
     if (Files != nullptr && !wanted.contains(FCurrentFileName)) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
 
@@ -129,7 +146,8 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     // Flat extraction passes folders over: no request, no folder.
     if (IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;
     return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, nullptr, const_cast<char*>(target.c_str()));
-  });
+      },
+      Files != nullptr ? &wanted : nullptr);
   // A close error reported after the loop also fails the extraction.
   if (FAbort) result = false;
   return result;

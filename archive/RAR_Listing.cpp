@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "RAR.h"
 #include "RAR_DLL.h"
@@ -20,6 +21,7 @@ constexpr unsigned int kCommentNone = 0;
 constexpr unsigned int kCommentRead = 1;
 constexpr unsigned int kDirectoryDictionaryCode = 7;
 constexpr unsigned int kLinkTargetCapacity = 4096;
+constexpr size_t kVolumeNameSlack = 256;
 
 // Archive-wide sums stop at the largest signed 64-bit value instead of
 // overflowing, so sizes a hostile header states never turn negative.
@@ -38,9 +40,32 @@ bool TRAR::OpenFile(const std::u16string& FileName) {
     return false;
   }
   FArchiveInformation->FFileName = platform::utf16ToUtf8(FileName);
+  FEntriesStartingEarlier.clear();
+  FindSetStart();
   const bool result = ListFiles();
   FArchiveInformation->FOpened = true;
   return result;
+}
+
+void TRAR::FindSetStart() {
+  if (RARFindFirstVolumeFn == nullptr) return;
+  TRARArchiveInformation& info = *FArchiveInformation;
+  // The paths found lie in the given one's folder; their names are about as
+  // long as its own.
+  const size_t capacity = info.FFileName.size() + kVolumeNameSlack;
+  std::vector<char> first(capacity), missing(capacity);
+  RARFirstVolumeData data{};
+  data.ArcName = info.FFileName.data();
+  data.FirstVolume = first.data();
+  data.FirstVolumeSize = static_cast<unsigned int>(capacity);
+  data.MissingVolume = missing.data();
+  data.MissingVolumeSize = static_cast<unsigned int>(capacity);
+  // Nothing found (not an archive, unreadable): the listing meets the same
+  // fault and reports it.
+  if (RARFindFirstVolumeFn(&data) != ERAR_SUCCESS || first[0] == '\0') return;
+  info.FFileName.assign(first.data(), strnlen(first.data(), capacity));
+  info.FMissingVolume.assign(missing.data(), strnlen(missing.data(), capacity));
+  info.FEarlierVolumes = data.VolumeNumber;
 }
 
 bool TRAR::BeginOperation(bool ExtractMode) {
@@ -179,12 +204,14 @@ void TRAR::ProcessFileHeader() {
       return;
     }
     if (continuedOnNext && continuedFromPrevious) {
-      // The first part met of an entry that began before the opened volume.
-      if (!FSplitStartSeen) FSplitPackSize = 0;
+      // The first part met of an entry that began before the opened volume;
+      // it stays so marked through all its middle parts.
+      if (!FSplitStartSeen) {
+        FSplitPackSize = 0;
+        FSplitStartMissing = true;
+      }
       FSplitPackSize += packSize;
-      startsInMissingVolume = !FSplitStartSeen;
       FSplitStartSeen = true;
-      FSplitStartMissing = startsInMissingVolume;
       return;
     }
     if (continuedFromPrevious) {
@@ -239,5 +266,6 @@ void TRAR::ProcessFileHeader() {
     item.LinkTarget = stored.substr(0, stored.find(u'\0'));
     h.RedirName[0] = u'\0';  // the next header may carry no target
   }
+  if (startsInMissingVolume) FEntriesStartingEarlier.push_back(item.FileNameW);
   if (OnListFile) OnListFile(this, item);
 }

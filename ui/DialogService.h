@@ -33,8 +33,11 @@ class DialogService {
 
   // A modal one-line input box. Text holds the starting text; after OK it
   // holds the edited text and the result is true. On any other way out the
-  // result is false and Text is unchanged. Masked hides what is typed.
-  virtual bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) = 0;
+  // result is false and Text is unchanged. Masked hides what is typed;
+  // MaxLength is the most characters the edit takes.
+  static constexpr int DefaultInputLength = 255;
+  virtual bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
+                        int maxLength = DefaultInputLength) = 0;
 
   // The file-open dialog: Filters in the dialog's "name (*.ext)" form, the
   // first selected. Returns the chosen file's full path, or an empty text

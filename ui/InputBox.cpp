@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-InputBox::InputBox(const QString& caption, const QString& prompt, const QString& text, bool masked, QWidget* parent)
+InputBox::InputBox(const QString& caption, const QString& prompt, const QString& text, bool masked, QWidget* parent,
+                   int maxLength)
     : QDialog(parent), FEdit(new QLineEdit(this)) {
   setWindowTitle(caption);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -16,8 +17,8 @@ InputBox::InputBox(const QString& caption, const QString& prompt, const QString&
   auto* label = new QLabel(prompt, this);
   label->setTextFormat(Qt::PlainText);
   layout->addWidget(label);
-  FEdit->setMaxLength(MaxLength);
-  FEdit->setText(text.left(MaxLength));
+  FEdit->setMaxLength(maxLength);
+  FEdit->setText(text.left(maxLength));
   FEdit->selectAll();
   if (masked) FEdit->setEchoMode(QLineEdit::Password);
   layout->addWidget(FEdit);

@@ -10,8 +10,9 @@ class InputBox : public QDialog {
  public:
   static constexpr int MaxLength = 255;
 
+  // maxLength: the most characters the edit takes.
   InputBox(const QString& caption, const QString& prompt, const QString& text, bool masked,
-           QWidget* parent = nullptr);
+           QWidget* parent = nullptr, int maxLength = MaxLength);
   QString text() const;
 
  protected:

@@ -263,7 +263,8 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
 }
 
 void TOpenForm::Failure(const QString& Text) {
-  const QString cause = FCause.Line();
+  QString cause = FVolumeNotice.CauseLine(*FRAR);
+  if (cause.isEmpty()) cause = FCause.Line();
   Message(cause.isEmpty() ? Text : Text + u'\n' + cause, QStringLiteral("Error"), Icon::Error);
 }
 
@@ -291,6 +292,8 @@ void TOpenForm::OpenArchive(const QString& Path) {
   // Passwords belong to the archive they were given for.
   FPasswords.Forget();
   FArchiveListed = false;
+  FVolumeNotice.Start();
+  FVolumePrompt.Start();
 
   Operation operation(*this);
   bool opened = false;
@@ -337,6 +340,9 @@ void TOpenForm::OpenArchive(const QString& Path) {
   FArchiveListed = true;
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
+  const QString notice =
+      MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
+  if (!notice.isEmpty()) Message(notice, QStringLiteral("Information"), Icon::Information);
 }
 
 QList<int> TOpenForm::SelectedSourceRows() const {
@@ -398,6 +404,8 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   FCause.Start(Destination);
   FPasswords.StartCommand();
   FReplace.Start(AskBeforeReplacing);
+  FVolumeNotice.Start(true);
+  FVolumePrompt.Start();
   ui.ProgressPanel->show();
   FormResize();
   FProgress->Start();
@@ -482,6 +490,8 @@ void TOpenForm::TestMenuItemClick() {
     FPasswords.StartCommand();
     FProgress->Start();
     FTesting = true;
+    FVolumeNotice.Start();
+    FVolumePrompt.Start();
     tested = FRAR->Test();
     FTesting = false;
     FProgress->Finish();
@@ -537,6 +547,7 @@ void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
   // The failed request's errno, before anything here can change it.
   const int systemError = errno;
   FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), systemError);
+  FVolumeNotice.ErrorReported(ErrorCode, FRAR->CurrentFileName());
   if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
 }
 
@@ -547,12 +558,10 @@ void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const
 }
 
 void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
-  newFileName = requiredFileName;
-  const QString required = QString::fromStdString(requiredFileName);
-  QString text = required;
-  Cancel = !FDialogs.inputBox(QStringLiteral("Next volume"), required, text, false);
-  newFileName = Cancel ? requiredFileName : text.toStdString();
-  FCause.VolumeAsked(NamePart(required), !Cancel);
+  Cancel = !FVolumePrompt.Ask(this, requiredFileName, newFileName);
+  const QString required = NamePart(QString::fromStdString(requiredFileName));
+  FCause.VolumeAsked(required, !Cancel);
+  if (Cancel) FVolumeNotice.VolumeRefused(required);
 }
 
 void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,

@@ -15,9 +15,11 @@
 #include "PasswordMemory.h"
 #include "MemoryAllowance.h"
 #include "ProgressDisplay.h"
+#include "MissingVolumeNotice.h"
 #include "RAR.h"
 #include "ReplaceConfirmation.h"
 #include "StagingFolder.h"
+#include "VolumePrompt.h"
 #include "ui_OpenForm.h"
 
 class FileListModel;
@@ -134,6 +136,10 @@ class TOpenForm : public QMainWindow {
   // The last open listed its archive: the commands that need one can run.
   bool FArchiveListed = false;
   class QShortcut* FStopShortcut = nullptr;  // Esc, while an operation runs
+  // What is said about volumes of a set that are not at hand, and the
+  // prompt that asks for one.
+  MissingVolumeNotice FVolumeNotice;
+  VolumePrompt FVolumePrompt{FDialogs};
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

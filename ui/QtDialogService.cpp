@@ -28,8 +28,9 @@ bool QtDialogService::question(QWidget* parent, const QString& text, const QStri
          QMessageBox::Yes;
 }
 
-bool QtDialogService::inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) {
-  InputBox box(caption, prompt, text, masked);
+bool QtDialogService::inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
+                               int maxLength) {
+  InputBox box(caption, prompt, text, masked, nullptr, maxLength);
   if (box.exec() != QDialog::Accepted) return false;
   text = box.text();
   return true;

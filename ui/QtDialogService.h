@@ -8,7 +8,8 @@ class QtDialogService : public DialogService {
  public:
   void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) override;
   bool question(QWidget* parent, const QString& text, const QString& caption) override;
-  bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) override;
+  bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
+                int maxLength = DefaultInputLength) override;
   QString openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
                        const QString& defaultSuffix) override;
   bool browseFolder(QWidget* parent, const QString& title, const QString& startFolder, QString& folder) override;

@@ -34,7 +34,7 @@ struct OpenOnlyDialogs : DialogService {
     std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
   }
   bool question(QWidget*, const QString&, const QString&) override { return false; }
-  bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
+  bool inputBox(const QString&, const QString&, QString&, bool, int) override { return false; }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return archive; }
   bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
   ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Replace; }

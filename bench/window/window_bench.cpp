@@ -29,7 +29,7 @@ struct BenchDialogs : DialogService {
     std::fprintf(stderr, "%s: %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
   }
   bool question(QWidget*, const QString&, const QString&) override { return false; }
-  bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
+  bool inputBox(const QString&, const QString&, QString&, bool, int) override { return false; }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return archive; }
   bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
   ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Replace; }

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -300,9 +301,6 @@ int Session::process(bool listed) {
     destination_ = stdoutData_->folder() + "/";
   }
 
-  for (const std::string& name : startsInMissingVolume_)
-    report({name, EntryResult::Failed, "starts in an earlier volume that is missing; skipped", kExitVolume});
-
   stage_ = Stage::Processing;
   volumeRefusedNow_.clear();
   StopOnInterrupt stopOnInterrupt;
@@ -366,7 +364,16 @@ void Session::entryError(int32_t code, int systemError) {
                  code == ERAR_EOPEN ? kExitVolume : kExitDamaged);
     return;
   }
-  beginEntry(platform::utf16ToUtf8(rar_.CurrentFileName()));
+  const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
+  // The component fails an entry whose start lies in a volume before the
+  // first one read before it reads any other.
+  if (code == ERAR_EOPEN && std::find(startsInMissingVolume_.begin(), startsInMissingVolume_.end(), name) !=
+                                startsInMissingVolume_.end()) {
+    finishEntry(false);
+    report({name, EntryResult::Failed, "starts in an earlier volume that is missing; skipped", kExitVolume});
+    return;
+  }
+  beginEntry(name);
   entryFacts_.systemError = systemError;
   finishEntry(true, code);
 }

@@ -339,6 +339,39 @@ TEST_F(ExtractionTest, GoingOnPastFailedEntries) {
   rar.OnError = nullptr;
 }
 
+// An entry that starts in a volume before the first one read fails Test and
+// Extract (the library passes its parts over unseen), first and without
+// stopping the run; an Extract that does not ask for it is not touched.
+TEST_F(ExtractionTest, EntryStartingInAMissingVolumeFailsWithoutStoppingTheRun) {
+  std::vector<std::u16string> namedAt;
+  rar.OnError = [&](TRAR* sender, int32_t code, TRAROperation op) {
+    errors.push_back({code, op});
+    namedAt.push_back(sender->CurrentFileName());
+  };
+  for (const bool stopOnFirstError : {true, false}) {
+    for (const bool testing : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (testing ? "Test" : "Extract") << " stop " << stopOnFirstError);
+      script->Reset();
+      rar.SetReadMultiVolumeToEnd(true);
+      rar.SetStopOnFirstError(stopOnFirstError);
+      OpenScripted({File("big", 250, 50, RAR_HDR_SPLIT_BEFORE), File("next", 1, 1)});
+      script->Headers = {File("next", 1, 1)};  // what the library gives in extract mode
+      namedAt.clear();
+      EXPECT_FALSE(testing ? rar.Test() : rar.Extract(out.string(), true, nullptr));
+      const TRAROperation op = testing ? roTest : roExtract;
+      EXPECT_EQ(errors, (std::vector<ErrorEvent>{{ERAR_EOPEN, op}}));
+      EXPECT_EQ(namedAt, std::vector<std::u16string>{u"big"});
+      ASSERT_EQ(script->Processes().size(), 1u) << "the rest is read on";
+      EXPECT_EQ(script->Processes()[0].Entry, "next");
+    }
+  }
+  errors.clear();
+  const std::vector<std::u16string> onlyNext = {u"next"};
+  EXPECT_TRUE(rar.Extract(out.string(), true, &onlyNext));
+  EXPECT_TRUE(errors.empty());
+  rar.OnError = nullptr;
+}
+
 TEST_F(ExtractionTest, CloseErrorFailsExtractButNotTest) {
   OpenScripted({File("a")});
   script->CloseResult = ERAR_ECLOSE;

@@ -183,6 +183,38 @@ TEST_F(FakeLibraryTest, SplitEntryPartsAreSummedWhenReadingToTheEnd) {
   EXPECT_TRUE(Info().MultiVolume());
 }
 
+// Opened at a later volume, the set is read from where the library says it
+// starts; an entry met only by its later parts (however many) is marked as
+// starting in a missing volume.
+TEST_F(FakeLibraryTest, SetIsReadFromItsStartAndEntriesStartingEarlierAreMarked) {
+  const std::string first = (dir / "set.part02.rar").string();
+  std::ofstream(first) << "Rar!";
+  script->FirstVolume = first;
+  script->FirstVolumeNumber = 1;
+  script->MissingVolume = (dir / "set.part01.rar").string();
+  script->Headers = {File("big", 250, 100, RAR_HDR_SPLIT_BEFORE | RAR_HDR_SPLIT_AFTER),
+                     File("big", 250, 100, RAR_HDR_SPLIT_BEFORE | RAR_HDR_SPLIT_AFTER),
+                     File("big", 250, 50, RAR_HDR_SPLIT_BEFORE), File("next", 1, 1)};
+  rar.SetReadMultiVolumeToEnd(true);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(script->FirstVolumeQueries, std::vector<std::string>{archivePath.string()});
+  EXPECT_EQ(script->OpenedName, first);
+  EXPECT_EQ(Info().FileName(), first);
+  EXPECT_EQ(Info().EarlierVolumes(), 1u);
+  EXPECT_EQ(Info().MissingVolume(), script->MissingVolume);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_TRUE(listed[0].StartsInMissingVolume);
+  EXPECT_FALSE(listed[1].StartsInMissingVolume);
+  EXPECT_EQ(rar.EntriesStartingInMissingVolumes(), std::vector<std::u16string>{u"big"});
+
+  // A library that cannot tell leaves the path as given.
+  script->FirstVolumeResult = ERAR_UNKNOWN_FORMAT;
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(script->OpenedName, archivePath.string());
+  EXPECT_EQ(Info().EarlierVolumes(), 0u);
+  EXPECT_TRUE(Info().MissingVolume().empty());
+}
+
 TEST_F(FakeLibraryTest, ArchiveFlagsAndComment) {
   script->ArchiveFlags = RAR_ARC_LOCKED | RAR_ARC_SOLID | RAR_ARC_SIGNED | RAR_ARC_RECOVERY | RAR_ARC_ENCHEADERS;
   script->CommentState = 1;

@@ -283,4 +283,57 @@ TEST_F(CliVolumeSet, LaterVolumesMissingWithoutATerminal) {
       << r.out;
 }
 
+// One entry spanning all five volumes of a set.
+class CliSpanningSet : public CliRescue {
+ protected:
+  void SetUp() override {
+    CliRescue::SetUp();
+    if (IsSkipped()) return;
+    const std::string whole = "0123456789abcdefghij";
+    for (int v = 0; v < 5; ++v) {
+      WriterEntry e = file("span.bin", whole.substr(static_cast<size_t>(v) * 4, 4));
+      e.unpackedSize = whole.size();
+      e.splitBefore = v > 0;
+      e.splitAfter = v < 4;
+      e.withCrc = v == 4;
+      e.crc = testsupport::crc32Of(whole);
+      ArchiveWriter writer(volume(v + 1), 0x3, static_cast<uint64_t>(v));
+      writer.add(e);
+      ASSERT_TRUE(writer.finish(v < 4));
+    }
+  }
+  std::string volume(int n) const { return (dir_.path() / ("set.part" + std::to_string(n) + ".rar")).string(); }
+};
+
+TEST_F(CliSpanningSet, OpenedAtALaterVolumeReadsFromTheFirstOrFailsTheEntry) {
+  // The first volume beside it: the set is read from there.
+  auto r = runProgram(kCli, {"t", volume(3)});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "OK      span.bin\nAll OK: 1 entries tested\n");
+
+  // Without it, the entry cannot be tested from any later volume, however
+  // many middle parts come before its end.
+  fs::remove(volume(1));
+  for (int opened : {2, 4}) {
+    SCOPED_TRACE(opened);
+    r = runProgram(kCli, {"t", volume(opened)});
+    EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+    EXPECT_EQ(r.out, "FAILED  span.bin (starts in an earlier volume that is missing; skipped)\n"
+                     "Test: 0 OK, 1 failed: span.bin\n");
+  }
+}
+
+// Three hundred names that all lead to the first volume are not read as its
+// later volumes: the entry they would continue is cut short, once.
+TEST_F(CliSpanningSet, NamesLinkingToTheFirstVolumeAreNotItsLaterVolumes) {
+  for (int v = 2; v <= 300; ++v) {
+    fs::remove(volume(v));
+    fs::create_symlink(volume(1), volume(v));
+  }
+  const auto r = runProgram(kCli, {"t", volume(1)});
+  EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+  EXPECT_EQ(r.out, "FAILED  span.bin (cut short: volume " + volume(2) + " is missing)\n"
+                   "Test: 0 OK, 1 failed: span.bin\n");
+}
+
 }  // namespace

@@ -20,6 +20,7 @@ struct ScriptedDialogs : DialogService {
   struct Input {
     QString caption, prompt, start;
     bool masked;
+    int maxLength;
   };
   struct InputAnswer {
     bool confirm;
@@ -60,12 +61,14 @@ struct ScriptedDialogs : DialogService {
     questionAnswers.pop_front();
     return yes;
   }
-  bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked) override {
-    inputs.push_back({caption, prompt, text, masked});
+  bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
+                int maxLength = DefaultInputLength) override {
+    inputs.push_back({caption, prompt, text, masked, maxLength});
     if (inputAnswers.empty()) return false;
     InputAnswer answer = inputAnswers.front();
     inputAnswers.pop_front();
-    if (answer.confirm) text = answer.text;
+    // As typed into an edit that takes at most maxLength characters.
+    if (answer.confirm) text = answer.text.left(maxLength);
     return answer.confirm;
   }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {

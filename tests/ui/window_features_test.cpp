@@ -54,11 +54,12 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"file1.txt\": damaged data: a checksum or the "
                                           "compressed stream is wrong."));
 
-  // A volume asked for and not supplied is named.
+  // A volume asked for and not supplied is named, with the entry that needed it.
   script->Headers[1].OnProcess = {FakeCallback::Volume(RAR_VOL_ASK, "/media/set.part2.rar")};
   script->Headers[1].ProcessResult = ERAR_EOPEN;
   form->ui.TestMenuItem->trigger();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\nThe volume \"set.part2.rar\" is missing."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"file1.txt\" could not be tested: it needs the volume "
+                                          "\"set.part2.rar\", which is missing."));
 
   // An unsupported method, and a cancelled password prompt.
   script->Headers[1].OnProcess.clear();

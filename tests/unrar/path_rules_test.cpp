@@ -1,6 +1,8 @@
 // The rules behind safe extraction and volume naming, case by case.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "extract/safe_path.h"
 #include "unrar.h"
 #include "format/volume_names.h"
@@ -10,6 +12,8 @@ namespace {
 using unrar::cleanStoredPathText;
 using unrar::linkTargetStaysInside;
 using unrar::nextVolumeName;
+using unrar::previousVolumeNames;
+using unrar::volumeNumberFromName;
 
 TEST(CleanStoredPath, KeepsEveryNameBelowTheDestination) {
   const std::pair<const char*, const char*> cases[] = {
@@ -64,6 +68,34 @@ TEST(VolumeNames, BothSchemesCountOn) {
       {"set.rar", true, "set.r00"},                 {"set.exe", false, "set.r00"},
   };
   for (const auto& [name, newNaming, next] : cases) EXPECT_EQ(nextVolumeName(name, newNaming), next) << name;
+}
+
+// Counting back: every name's number, and the names its predecessor may
+// have (a first volume may be self-extracting).
+TEST(VolumeNames, BothSchemesCountBack) {
+  struct Case {
+    const char* name;
+    bool newNaming;
+    std::optional<uint64_t> number;
+    std::vector<std::string> previous;
+  };
+  const Case cases[] = {
+      {"set.part1.rar", true, 0, {}},
+      {"set.part2.rar", true, 1, {"set.part1.rar", "set.part1.exe"}},
+      {"set.part10.rar", true, 9, {"set.part09.rar"}},
+      {"set.part100.rar", true, 99, {"set.part099.rar"}},
+      {"set.rar", false, 0, {}},
+      {"set.r00", false, 1, {"set.rar", "set.exe"}},
+      {"SET.R00", false, 1, {"SET.RAR", "SET.EXE"}},
+      {"set.r10", false, 11, {"set.r09"}},
+      {"set.s00", false, 101, {"set.r99"}},
+      {"set.part0.rar", true, std::nullopt, {}},
+      {"set", false, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(volumeNumberFromName(c.name, c.newNaming), c.number) << c.name;
+    EXPECT_EQ(previousVolumeNames(c.name, c.newNaming), c.previous) << c.name;
+  }
 }
 
 }  // namespace

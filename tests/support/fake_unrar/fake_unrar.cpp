@@ -244,4 +244,16 @@ UNRAR_API unsigned int RARGetExtractPath(const char* storedName, char* path, uns
   return static_cast<unsigned int>(clean.size());
 }
 
+UNRAR_API int RARFindFirstVolume(RARFirstVolumeData* data) {
+  g_script.FirstVolumeQueries.push_back(data->ArcName);
+  if (g_script.FirstVolumeResult != ERAR_SUCCESS) return g_script.FirstVolumeResult;
+  const std::string first = g_script.FirstVolume.value_or(data->ArcName);
+  if (first.size() >= data->FirstVolumeSize || g_script.MissingVolume.size() >= data->MissingVolumeSize)
+    return ERAR_SMALL_BUF;
+  std::memcpy(data->FirstVolume, first.c_str(), first.size() + 1);
+  std::memcpy(data->MissingVolume, g_script.MissingVolume.c_str(), g_script.MissingVolume.size() + 1);
+  data->VolumeNumber = g_script.FirstVolumeNumber;
+  return ERAR_SUCCESS;
+}
+
 }  // extern "C"

@@ -85,11 +85,18 @@ struct FakeUnrarScript {
   int EndResult = ERAR_END_ARCHIVE;  // returned by the read after the last header
   int CloseResult = ERAR_SUCCESS;
   bool WriteFiles = true;            // extract requests create the files
+  // RARFindFirstVolume: the volume to start from (none: the name asked
+  // about), the missing one before it, its number and the result.
+  std::optional<std::string> FirstVolume;
+  std::string MissingVolume;
+  unsigned int FirstVolumeNumber = 0;
+  int FirstVolumeResult = ERAR_SUCCESS;
 
   // Records.
   std::vector<FakeCall> Calls;
   std::vector<FakeAnswer> Answers;
   std::string OpenedName;
+  std::vector<std::string> FirstVolumeQueries;  // the names RARFindFirstVolume was asked about
   bool OpenedNameWideWasNull = true;
   unsigned int OpenedMode = 0;
   unsigned int OpenedCommentBufferSize = 0;

@@ -33,6 +33,8 @@ enum : uint16_t {
   kFileSalt = 0x0400,
   kFileExtTime = 0x1000,
   kEndNextVolume = 0x0001,
+  kEndDataCrc = 0x0002,
+  kEndVolumeNumber = 0x0008,
 };
 
 constexpr uint32_t kUnixTypeMask = 0xF000, kUnixDir = 0x4000, kUnixLink = 0xA000;
@@ -187,6 +189,22 @@ bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedC
     if (sub && kMainFixed + sub <= n) parseBlock(h + kMainFixed, sub, embeddedComment);
   }
   return true;
+}
+
+std::optional<uint64_t> endBlockVolumeNumber(const uint8_t* tail, size_t n) {
+  // The end block is the volume's last block; reserved space may follow its
+  // fields inside it. The last intact one found from the end counts.
+  for (size_t at = n >= kBaseSize ? n - kBaseSize + 1 : 0; at-- > 0;) {
+    const uint8_t* h = tail + at;
+    if (h[2] != kEndArchive) continue;
+    const size_t size = headerSize(h);
+    if (size == 0 || size > n - at) continue;
+    const uint16_t flags = static_cast<uint16_t>(h[3] | (h[4] << 8));
+    const size_t numberAt = kBaseSize + ((flags & kEndDataCrc) ? 4 : 0);
+    if (!(flags & kEndVolumeNumber) || numberAt + 2 > size || !crcHolds(h, size)) continue;
+    return static_cast<uint64_t>(h[numberAt] | (h[numberAt + 1] << 8));
+  }
+  return std::nullopt;
 }
 
 int parseBlock(const uint8_t* h, size_t n, Block& out) {

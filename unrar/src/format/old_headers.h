@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "format/entry.h"
@@ -26,6 +27,11 @@ size_t headerSize(const uint8_t* base);
 // The old-style comment block that may follow inside it is returned in
 // embeddedComment (kind Comment) when present.
 bool parseMain(const uint8_t* h, size_t n, ArchiveFacts& facts, Block& embeddedComment);
+
+// The volume number that the end block at the end of `tail` (the last bytes
+// of a volume) stores, 0 for the first volume. Nothing when no intact end
+// block is found there or it stores no number (archivers before 3.0).
+std::optional<uint64_t> endBlockVolumeNumber(const uint8_t* tail, size_t n);
 
 // Parses any other block; returns ERAR_SUCCESS or ERAR_BAD_DATA.
 int parseBlock(const uint8_t* h, size_t n, Block& out);

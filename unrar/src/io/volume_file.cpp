@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace unrar {
 
@@ -40,6 +41,15 @@ bool VolumeFile::open(const std::string& path) {
   size_ = size;
   windowLen_ = 0;
   return true;
+}
+
+void VolumeFile::swap(VolumeFile& other) noexcept {
+  std::swap(fd_, other.fd_);
+  path_.swap(other.path_);
+  std::swap(size_, other.size_);
+  window_.swap(other.window_);
+  std::swap(windowStart_, other.windowStart_);
+  std::swap(windowLen_, other.windowLen_);
 }
 
 void VolumeFile::close() {

@@ -23,6 +23,8 @@ class VolumeFile {
   // without waiting for a writer).
   bool open(const std::string& path);
   void close();
+  // Exchanges the open files (and what was read ahead of them).
+  void swap(VolumeFile& other) noexcept;
   bool isOpen() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
   uint64_t size() const { return size_; }

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kMaxVolumeAsks = 100;    // a callback that never helps cannot hang the reader
 constexpr int kMaxCommentProbe = 16;   // blocks looked at for a comment after the main header
+constexpr int kMaxFirstFileProbe = 64; // blocks looked at for a volume's first file header
+constexpr size_t kEndBlockTail = 64;   // bytes at a volume's end searched for its end block
+// switchVolume(): the file is not the volume asked for (another set's, another
+// number, no archive at all); never handed to a caller.
+constexpr int kNotTheVolume = -100;
 
 bool regularFileExists(const std::string& path) {
   struct stat st {};
@@ -37,6 +42,10 @@ int ArchiveReader::open(const std::string& path) {
 
 int ArchiveReader::openVolume(const std::string& path, bool first) {
   if (!file_.open(path)) return ERAR_EOPEN;
+  return readVolumeStart(first);
+}
+
+int ArchiveReader::readVolumeStart(bool first) {
   const auto hit = findSignature(file_);
   if (!hit) return ERAR_UNKNOWN_FORMAT;
   if (!first && hit->family != facts_.family) return ERAR_BAD_ARCHIVE;
@@ -116,7 +125,33 @@ int ArchiveReader::readMainHeader(bool first) {
   }
   if (rc != ERAR_SUCCESS || stage_ != Stage::Blocks) return rc;
   if (first) facts_ = volume;
+  volumeFacts_ = volume;
+  volumeNumber_ = storedVolumeNumber();
   return ERAR_SUCCESS;
+}
+
+std::optional<uint64_t> ArchiveReader::storedVolumeNumber() {
+  std::optional<uint64_t> number;
+  switch (facts_.family) {
+    case Family::New:
+      // The main header stores it for every volume but the first.
+      number = volumeFacts_.volumeNumber;
+      break;
+    case Family::Old: {
+      // Kept in the end block, at the volume's end (not readable here when
+      // the headers are encrypted).
+      if (volEncrypted_ || file_.size() == 0) break;
+      uint8_t tail[kEndBlockTail];
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(file_.size(), sizeof tail));
+      const long long got = file_.readAt(file_.size() - n, tail, n);
+      if (got > 0) number = oldfmt::endBlockVolumeNumber(tail, static_cast<size_t>(got));
+      break;
+    }
+    case Family::Rar14:
+      break;
+  }
+  if (!number && (volumeFacts_.flags & RAR_ARC_FIRSTVOLUME)) number = 0;
+  return number;
 }
 
 // The main header's bytes at the current position; a volume that ends
@@ -191,17 +226,98 @@ int ArchiveReader::readBlock(Block& block, uint64_t& dataStart) {
   return newfmt::parseBlock(header_.data(), header_.size(), block);
 }
 
-int ArchiveReader::moveToNextVolume(bool mustExist) {
+int ArchiveReader::moveToNextVolume(bool mustExist, bool continuing, const std::string& continuedName) {
   // Names follow the set's numbering even when the caller supplied a volume
-  // under another name.
-  sequenceName_ = nextVolumeName(sequenceName_, facts_.flags & RAR_ARC_NEWNAMING);
-  std::string name = sequenceName_;
-  for (int asks = 0; !regularFileExists(name);) {
-    if (!mustExist) return ERAR_END_ARCHIVE;
-    if (++asks > kMaxVolumeAsks || !events_.askVolume(name)) return ERAR_EOPEN;
+  // under another name; a move that fails leaves the numbering where it
+  // was, so the next attempt asks for the same volume.
+  const std::string expectedName = nextVolumeName(sequenceName_, facts_.flags & RAR_ARC_NEWNAMING);
+  std::optional<uint64_t> expected;
+  if (volumeNumber_) expected = *volumeNumber_ + 1;
+  std::string name = expectedName;
+  for (int answers = 0;;) {
+    const int rc = regularFileExists(name) ? switchVolume(name, expected, continuing, continuedName) : kNotTheVolume;
+    if (rc == ERAR_SUCCESS) break;
+    // A file of another kind, or whose main header cannot be read, cannot be
+    // this volume either; running out of memory or being stopped ends the
+    // request.
+    const bool notTheVolume =
+        rc == kNotTheVolume || rc == ERAR_UNKNOWN_FORMAT || rc == ERAR_BAD_ARCHIVE || rc == ERAR_BAD_DATA;
+    if (!notTheVolume) return rc;
+    // Nothing said that another volume follows: a damaged one is still
+    // reported, anything else ends the archive.
+    if (!mustExist) return rc == ERAR_BAD_DATA ? rc : ERAR_END_ARCHIVE;
+    // A file that is not the volume counts as missing: the same request is
+    // made again, however the caller answered the last one.
+    name = expectedName;
+    if (++answers > kMaxVolumeAsks || !events_.askVolume(name)) return ERAR_EOPEN;
   }
-  if (const int rc = openVolume(name, false)) return rc;
+  sequenceName_ = expectedName;
   return events_.volumeChanged(name) ? ERAR_SUCCESS : ERAR_UNKNOWN;
+}
+
+int ArchiveReader::switchVolume(const std::string& path, const std::optional<uint64_t>& expectedNumber,
+                                bool continuing, const std::string& continuedName) {
+  VolumeFile candidate;
+  if (!candidate.open(path)) return kNotTheVolume;
+  // What reading the candidate changes, put back when it is not the volume.
+  const uint64_t pos = pos_;
+  const bool encrypted = volEncrypted_;
+  std::unique_ptr<HeaderDecryptor> decryptor = std::move(headerDecryptor_);
+  const bool sawEnd = sawEnd_;
+  const Stage stage = stage_;
+  const CryptInfo crypt = volumeCrypt_;
+  const ArchiveFacts volume = volumeFacts_;
+  const std::optional<uint64_t> number = volumeNumber_;
+  file_.swap(candidate);
+
+  int rc = readVolumeStart(false);
+  if (rc == ERAR_SUCCESS && !continuesTheSet(expectedNumber, continuing, continuedName)) rc = kNotTheVolume;
+  if (rc == ERAR_SUCCESS) {
+    if (!volumeNumber_) volumeNumber_ = expectedNumber;
+    return ERAR_SUCCESS;
+  }
+  file_.swap(candidate);
+  pos_ = pos;
+  volEncrypted_ = encrypted;
+  headerDecryptor_ = std::move(decryptor);
+  sawEnd_ = sawEnd;
+  stage_ = stage;
+  volumeCrypt_ = crypt;
+  volumeFacts_ = volume;
+  volumeNumber_ = number;
+  return rc;
+}
+
+bool ArchiveReader::continuesTheSet(const std::optional<uint64_t>& expectedNumber, bool continuing,
+                                    const std::string& continuedName) {
+  const unsigned flags = volumeFacts_.flags;
+  if (!(flags & RAR_ARC_VOLUME) || (flags & RAR_ARC_FIRSTVOLUME)) return false;
+  if (expectedNumber && volumeNumber_ && *volumeNumber_ != *expectedNumber) return false;
+  // An entry cut at the end of the last volume goes on at the start of this
+  // one, and only then does this one start with a continued part.
+  const std::optional<EntryHeader> first = firstFileHeader();
+  if (first && (first->splitBefore != continuing || (continuing && first->name != continuedName))) return false;
+  return true;
+}
+
+std::optional<EntryHeader> ArchiveReader::firstFileHeader() {
+  if (stage_ != Stage::Blocks || (volEncrypted_ && password_.empty())) return std::nullopt;
+  const uint64_t savedPos = pos_;
+  std::optional<EntryHeader> found;
+  for (int i = 0; i < kMaxFirstFileProbe && pos_ < file_.size(); ++i) {
+    Block block;
+    uint64_t dataStart = 0;
+    if (readBlock(block, dataStart) != ERAR_SUCCESS || block.kind == BlockKind::End) break;
+    const uint64_t next = dataStart + block.dataSize;
+    if (next < dataStart) break;
+    if (block.kind == BlockKind::File) {
+      found = std::move(block.entry);
+      break;
+    }
+    pos_ = next;
+  }
+  pos_ = savedPos;
+  return found;
 }
 
 int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
@@ -211,7 +327,7 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
     if (pos_ >= file_.size()) {
       if (pos_ > file_.size()) return ERAR_BAD_DATA;  // the last block runs past the end
       if (sawEnd_ || !(facts_.flags & RAR_ARC_VOLUME)) return ERAR_END_ARCHIVE;
-      const int rc = moveToNextVolume(lastSplitAfter_);
+      const int rc = moveToNextVolume(lastSplitAfter_, lastSplitAfter_, lastFileName_);
       if (rc) return rc;
       continue;
     }
@@ -235,7 +351,7 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
       sawEnd_ = true;
       pos_ = file_.size();
       if (!block.endNextVolume) return ERAR_END_ARCHIVE;
-      if ((rc = moveToNextVolume(true))) return rc;
+      if ((rc = moveToNextVolume(true, lastSplitAfter_, lastFileName_))) return rc;
       continue;
     }
     pos_ = next;
@@ -243,6 +359,7 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
     if (facts_.family == Family::Rar14) block.entry.solid = (facts_.flags & RAR_ARC_SOLID) && sawFile_;
     sawFile_ = true;
     lastSplitAfter_ = block.entry.splitAfter;
+    lastFileName_ = block.entry.name;
     if (!includeSplitParts && block.entry.splitBefore) continue;
     part_ = std::move(block.entry);
     dataPos_ = entryDataStart_ = dataStart;
@@ -254,7 +371,7 @@ int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
 }
 
 int ArchiveReader::continueEntry() {
-  if (const int rc = moveToNextVolume(true)) return rc;
+  if (const int rc = moveToNextVolume(true, true, part_.name)) return rc;
   for (;;) {
     Block block;
     uint64_t dataStart = 0;
@@ -266,6 +383,7 @@ int ArchiveReader::continueEntry() {
     if (block.kind != BlockKind::File) continue;
     if (!block.entry.splitBefore || block.entry.name != part_.name) return ERAR_BAD_DATA;
     lastSplitAfter_ = block.entry.splitAfter;
+    lastFileName_ = block.entry.name;
     part_ = std::move(block.entry);
     dataPos_ = dataStart;
     dataLeft_ = block.dataSize;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,17 @@ class ArchiveReader {
   // Opens the first (or only) volume; ERAR_* code.
   int open(const std::string& path);
   const ArchiveFacts& facts() const { return facts_; }
+  // The main header facts of the volume being read (flags such as
+  // RAR_ARC_FIRSTVOLUME are the volume's own).
+  const ArchiveFacts& volumeFacts() const { return volumeFacts_; }
+  // The number of the volume being read in its set, 0 for the first, as its
+  // headers store it (or, for a later volume that stores none, the number
+  // it was taken for). Nothing when unknown: an archiver that stores no
+  // numbers, or encrypted headers not read yet.
+  const std::optional<uint64_t>& volumeNumber() const { return volumeNumber_; }
+  // The volume's main header is encrypted and waits for a password: its
+  // facts are not known yet.
+  bool mainHeaderHidden() const { return stage_ == Stage::MainHeaderDue; }
   // The archive's comment, decoded on the first call: an archive opened
   // without a comment buffer never pays for decoding it.
   const ArchiveComment& comment();
@@ -95,8 +107,27 @@ class ArchiveReader {
   int readOldMain(ArchiveFacts& volume);
   int readNewMain(ArchiveFacts& volume, bool first);
   int readMainBytes(uint64_t& end);
-  int moveToNextVolume(bool mustExist);
+  // Moves on to the next volume of the set: the one found by name, or the
+  // one the caller supplies when that is missing or is not the set's next
+  // volume. continuing: the last file header read goes on in the next
+  // volume, under continuedName.
+  int moveToNextVolume(bool mustExist, bool continuing, const std::string& continuedName);
+  // Opens `path` in place of the current volume when it is the set's next
+  // one; otherwise the reader stays where it was and the answer is
+  // kNotTheVolume (a readable volume, not this one), or the error that
+  // reading the file met.
+  int switchVolume(const std::string& path, const std::optional<uint64_t>& expectedNumber, bool continuing,
+                   const std::string& continuedName);
+  bool continuesTheSet(const std::optional<uint64_t>& expectedNumber, bool continuing,
+                       const std::string& continuedName);
+  // The first file header of the current volume, read without moving the
+  // reader; nothing when there is none near its start or it cannot be read.
+  std::optional<EntryHeader> firstFileHeader();
+  // The volume number the current volume's headers store.
+  std::optional<uint64_t> storedVolumeNumber();
   int openVolume(const std::string& path, bool first);
+  // Reads the start of the volume in file_: signature and main header.
+  int readVolumeStart(bool first);
   int continueEntry();
   // Finds the comment block after the main header and keeps its packed
   // bytes; decodeComment() turns them into comment_ when it is asked for.
@@ -107,6 +138,8 @@ class ArchiveReader {
   VolumeFile file_;
   std::string sequenceName_;        // the set's name for the current volume
   ArchiveFacts facts_;
+  ArchiveFacts volumeFacts_;        // the current volume's main header
+  std::optional<uint64_t> volumeNumber_;
   ArchiveComment comment_;
   std::string password_;
   KeyCache keyCache_;               // declared first: the header decryptor uses it
@@ -119,6 +152,7 @@ class ArchiveReader {
   uint64_t pos_ = 0;                // next header in the current volume
   bool sawEnd_ = false;             // the current volume's end block was read
   bool lastSplitAfter_ = false;     // the last file header continues in the next volume
+  std::string lastFileName_;        // ... and its name
   bool sawFile_ = false;            // a file header was read: in a solid archive of the
                                     // 1.4 format every later entry continues the stream
   EntryHeader part_;
