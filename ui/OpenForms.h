@@ -134,6 +134,8 @@ class TOpenForm : public QMainWindow {
   // The last open listed its archive: the commands that need one can run.
   bool FArchiveListed = false;
   class QShortcut* FStopShortcut = nullptr;  // Esc, while an operation runs
+  class RecentArchives* FRecent = nullptr;    // File > Open Recent
+  std::unique_ptr<class MainToolBar> FToolBar;
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.
