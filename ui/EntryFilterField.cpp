@@ -1,12 +1,21 @@
 #include "EntryFilterField.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <algorithm>
 
 #include "EntryProxyModel.h"
 
-EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, QWidget* parent)
-    : QLineEdit(parent) {
+EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, QAbstractItemView* List,
+                                   QWidget* parent)
+    : QLineEdit(parent),
+      FModel(Model),
+      FList(List),
+      FCount(new QLabel(this)),
+      FNoMatch(new QLabel(QStringLiteral("No entries match the filter."), List->viewport())) {
   setObjectName(QStringLiteral("FilterEdit"));
   setPlaceholderText(QStringLiteral("Filter by name (Ctrl+F)"));
   setClearButtonEnabled(true);
@@ -23,6 +32,49 @@ EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, Q
     selectAll();
   });
   Shortcuts->addAction(find);
+
+  FCount->setObjectName(QStringLiteral("FilterCount"));
+  FCount->setEnabled(false);  // drawn greyed, as a hint rather than text
+  FCount->hide();
+  FNoMatch->setObjectName(QStringLiteral("NoMatchNotice"));
+  FNoMatch->setAlignment(Qt::AlignCenter);
+  FNoMatch->setEnabled(false);
+  FNoMatch->hide();
+  // The counts follow the rows: a new filter, a listing, a cleared list.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(Model, signal, this, &EntryFilterField::ShowMatches);
+  connect(Model, &QAbstractItemModel::modelReset, this, &EntryFilterField::ShowMatches);
+  connect(Model, &QAbstractItemModel::layoutChanged, this, &EntryFilterField::ShowMatches);
+  connect(this, &QLineEdit::textChanged, this, &EntryFilterField::ShowMatches);
+}
+
+void EntryFilterField::ShowMatches() {
+  const bool filtering = FModel->Filtering();
+  const int shown = FModel->rowCount();
+  const int all = FModel->sourceModel()->rowCount();
+  FCount->setVisible(filtering);
+  if (filtering) {
+    const QLocale locale = QLocale::system();
+    FCount->setText(locale.toString(shown) + QStringLiteral(" of ") + locale.toString(all));
+    PlaceCount();
+  }
+  setTextMargins(0, 0, filtering ? FCount->width() + 8 : 0, 0);
+  const bool none = filtering && shown == 0 && all > 0;
+  FNoMatch->setVisible(none);
+  if (none) FNoMatch->setGeometry(FList->viewport()->rect());
+}
+
+void EntryFilterField::PlaceCount() {
+  FCount->adjustSize();
+  // Left of the clear button, which takes about a line's height at the end.
+  const int x = width() - FCount->width() - height();
+  FCount->move(std::max(0, x), (height() - FCount->height()) / 2);
+}
+
+void EntryFilterField::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  if (FCount->isVisible()) PlaceCount();
+  if (FNoMatch->isVisible()) FNoMatch->setGeometry(FList->viewport()->rect());
 }
 
 void EntryFilterField::keyPressEvent(QKeyEvent* event) {

@@ -38,6 +38,47 @@ int NaturalCompare(QStringView A, QStringView B) {
   return A.compare(B);
 }
 
+// A shell pattern as an anchored regular expression over a whole stored
+// name: '*' any run of characters ('/' included, as the terminal front end
+// matches), '?' one character, "[...]" one of a set ("[!...]" or "[^...]"
+// none of it); an unclosed '[' and everything else stand for themselves.
+QString ShellPatternToRegex(const QString& Pattern) {
+  QString regex = QStringLiteral("^");
+  for (qsizetype i = 0; i < Pattern.size(); ++i) {
+    const QChar c = Pattern[i];
+    if (c == u'*') {
+      regex += QStringLiteral(".*");
+    } else if (c == u'?') {
+      regex += u'.';
+    } else if (c == u'[') {
+      qsizetype end = i + 1;
+      if (end < Pattern.size() && (Pattern[end] == u'!' || Pattern[end] == u'^')) ++end;
+      if (end < Pattern.size() && Pattern[end] == u']') ++end;  // a leading ']' is a member
+      end = Pattern.indexOf(u']', end);
+      if (end < 0) {
+        regex += QStringLiteral("\\[");
+        continue;
+      }
+      QString set = Pattern.mid(i + 1, end - i - 1);
+      QString members;
+      qsizetype from = 0;
+      if (!set.isEmpty() && (set[0] == u'!' || set[0] == u'^')) {
+        members += u'^';
+        from = 1;
+      }
+      for (qsizetype k = from; k < set.size(); ++k) {
+        if (set[k] == u'\\' || set[k] == u'[' || set[k] == u']' || set[k] == u'^') members += u'\\';
+        members += set[k];
+      }
+      regex += u'[' + members + u']';
+      i = end;
+    } else {
+      regex += QRegularExpression::escape(QString(c));
+    }
+  }
+  return regex + u'$';
+}
+
 }  // namespace
 
 EntryProxyModel::EntryProxyModel(FileListModel* Source, QObject* parent)
@@ -51,6 +92,9 @@ EntryProxyModel::EntryProxyModel(FileListModel* Source, QObject* parent)
 void EntryProxyModel::SetNameFilter(const QString& Text) {
   if (Text == FNameFilter) return;
   FNameFilter = Text;
+  const bool wildcard = Text.contains(u'*') || Text.contains(u'?') || Text.contains(u'[');
+  FNamePattern = wildcard ? QRegularExpression(ShellPatternToRegex(Text), QRegularExpression::CaseInsensitiveOption)
+                          : QRegularExpression();
   invalidateRowsFilter();
 }
 
@@ -58,6 +102,8 @@ int EntryProxyModel::SourceRow(int ProxyRow) const { return mapToSource(index(Pr
 
 bool EntryProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
   if (FNameFilter.isEmpty()) return true;
+  if (FNamePattern.isValid() && !FNamePattern.pattern().isEmpty())
+    return FNamePattern.match(FSource->FileNameView(sourceRow).toString()).hasMatch();
   return FSource->FileNameView(sourceRow).contains(FNameFilter, Qt::CaseInsensitive);
 }
 

@@ -1,9 +1,10 @@
 // The list's view of the rows: sorted by a column (sizes by number, dates by
 // time, names naturally) or in archive order, narrowed to names containing a
-// text, and able to hand rows to a drag as files. Archive order is the
+// text or matching a shell pattern, and able to hand rows to a drag as files. Archive order is the
 // identity order (no sort column), so it is what the list starts with.
 #pragma once
 
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QUrl>
 #include <functional>
@@ -19,8 +20,11 @@ class EntryProxyModel : public QSortFilterProxyModel {
 
   explicit EntryProxyModel(FileListModel* Source, QObject* parent = nullptr);
 
-  // Rows whose name contains Text (any case); an empty text shows all.
+  // Rows whose name contains Text (any case); a Text with a shell wildcard
+  // ('*', '?' or '[') is a pattern the whole stored name must match instead
+  // ("*.jpg", "docs/*"; '*' also matches '/'). An empty text shows all.
   void SetNameFilter(const QString& Text);
+  bool Filtering() const { return !FNameFilter.isEmpty(); }
   // Back to the archive's own order.
   void ShowArchiveOrder() { sort(-1); }
   void SetFileProvider(FileProvider Provider) { FProvider = std::move(Provider); }
@@ -39,5 +43,6 @@ class EntryProxyModel : public QSortFilterProxyModel {
  private:
   FileListModel* FSource;
   QString FNameFilter;
+  QRegularExpression FNamePattern;  // valid when the filter is a wildcard pattern
   FileProvider FProvider;
 };

@@ -30,18 +30,6 @@ bool ParsePlainHex(const std::u16string& Text, uint32_t& Value) {
   return true;
 }
 
-// The desktop theme's icon for a folder, a link or a file, with the style's
-// own as the fallback where the theme has none; looked up once.
-QIcon KindIcon(uint8_t Kind) {
-  static const QIcon icons[] = {
-      QIcon::fromTheme(QStringLiteral("text-x-generic"), QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
-      QIcon::fromTheme(QStringLiteral("folder"), QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
-      QIcon::fromTheme(QStringLiteral("inode-symlink"),
-                       QApplication::style()->standardIcon(QStyle::SP_FileLinkIcon)),
-  };
-  return Kind < std::size(icons) ? icons[Kind] : QIcon();
-}
-
 QString Size(uint64_t Value, const QString& DecimalSeparator) {
   return QString::fromStdString(FormatSize(static_cast<int64_t>(Value), DecimalSeparator.toStdString()));
 }
@@ -68,8 +56,10 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
       text += QStringLiteral(" \u2192 ") + VisibleName(LinkTarget(index.row()));
     return text;
   }
-  if (role == Qt::DecorationRole && index.column() == FileNameColumn)
-    return KindIcon(FRows[static_cast<size_t>(index.row())].Kind);
+  if (role == Qt::DecorationRole && index.column() == FileNameColumn) {
+    const Row& row = FRows[static_cast<size_t>(index.row())];
+    return FIcons.For(static_cast<EntryIcons::Kind>(row.Kind), FileNameView(index.row()), row.Encrypted);
+  }
   return QVariant();
 }
 

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <vector>
 
+#include "EntryIcons.h"
 #include "RAR.h"
 
 class FileListModel : public QAbstractTableModel {
@@ -106,5 +107,7 @@ class FileListModel : public QAbstractTableModel {
   // Link targets by row: links are few, so they live apart from the rows.
   QHash<int, QString> FLinkTargets;
   int FShownRows = 0;
+  // Icons by type; filled as rows are painted, hence mutable.
+  mutable EntryIcons FIcons;
   int FUpdateDepth = 0;
 };

@@ -13,12 +13,16 @@ class TFolderDlg : public QDialog {
   explicit TFolderDlg(DialogService& Dialogs, QWidget* parent = nullptr);
 
   Ui::FolderDlg ui;
+  // "Extract into a new folder named after the archive": off on the first
+  // run; its last state is kept across runs.
+  class QCheckBox* NewFolderCheckBox;
 
  public slots:
   void BrowseButtonClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void done(int Result) override;
 
  private:
   DialogService& FDialogs;

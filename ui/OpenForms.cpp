@@ -7,13 +7,18 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <cerrno>
 
 #include "ArchiveDropTarget.h"
+#include "ArchiveFolderName.h"
 #include "ArchiveStatusBar.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
@@ -21,11 +26,13 @@
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "ListingText.h"
+#include "MainToolBar.h"
 #include "MenuShortcutsFirst.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "SortOrderCycle.h"
 #include "ProgressDisplay.h"
+#include "RecentArchives.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
 #include "TextFormat.h"
@@ -118,7 +125,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   ui.ListView->setTextElideMode(Qt::ElideMiddle);
   ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
-  FFilterField = new EntryFilterField(FProxy, this, ui.ClientArea);
+  FFilterField = new EntryFilterField(FProxy, this, ui.ListView, ui.ClientArea);
   ui.ProgressPanel->raise();
 
   // Double-click or Enter opens an entry; rows dragged out are extracted
@@ -168,8 +175,24 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
                          FFilterField);
 
-  resize(Scaled(DesignClientWidth),
-         Scaled(DesignClientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  // Added to the designed menus: File > Open Recent, and a View menu with
+  // the toolbar's switch.
+  auto* recentMenu = new QMenu(QStringLiteral("Open Recent"), this);
+  recentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  ui.FileMenuItem->insertMenu(ui.FileMenuItem->actions().value(1), recentMenu);
+  FRecent = new RecentArchives(recentMenu, [this](const QString& path) { OpenArchive(path); }, this);
+  auto* viewMenu = new QMenu(QStringLiteral("View"), this);
+  viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+  menuBar()->insertMenu(ui.HelpMenuItem->menuAction(), viewMenu);
+  FToolBar = std::make_unique<MainToolBar>(this, viewMenu,
+                                           QList<QAction*>{ui.OpenMenuItem, ui.ExtractAllMenuItem,
+                                                           ui.ExtractSelectedMenuItem, ui.TestMenuItem,
+                                                           ui.ArchiveInformationMenuItem});
+
+  // The client area keeps its designed size below the bars.
+  const int toolBarHeight = FToolBar->Bar()->isVisibleTo(this) ? FToolBar->Bar()->sizeHint().height() : 0;
+  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() + toolBarHeight +
+                                        statusBar()->sizeHint().height());
   WindowLayout::Restore(*this, *header, *FSortCycle);
   FormCreate();
   UpdateCommands();
@@ -338,6 +361,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   }
   FStatus->ShowArchive(path, *FModel);
   FArchiveListed = true;
+  FRecent->Add(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
   const QString notice =
@@ -390,11 +414,26 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
   ui.ListView->setFocus(Qt::OtherFocusReason);
   if (!confirmed) return;
   FLastFolder = FolderDlg->ui.FolderEdit->text();
-  if (!RunExtraction(FLastFolder, Files, true)) return;
+  QString destination = FLastFolder;
+  if (FolderDlg->NewFolderCheckBox->isChecked()) {
+    // The chosen folder is created when missing, as extraction would.
+    QDir().mkpath(FLastFolder);
+    const std::string created = CreateUniqueFolder(
+        FLastFolder.toStdString(), FolderNameForArchive(FRAR->ArchiveInformation()->FileName()));
+    if (created.empty()) {
+      const int error = errno;
+      Message(QStringLiteral("Failed to extract file.\nCannot create a folder in \"") + VisibleName(FLastFolder) +
+                  QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(error)) + u'.',
+              QStringLiteral("Error"), Icon::Error);
+      return;
+    }
+    destination = QString::fromStdString(created);
+  }
+  if (!RunExtraction(destination, Files, true)) return;
   const QString skipped = FReplace.SkippedLine();
   Message(QStringLiteral("Extract the file has been successfully") + (skipped.isEmpty() ? QString() : u'\n' + skipped),
           QStringLiteral("Information"), Icon::Information);
-  if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FDialogs.shellOpen(FLastFolder);
+  if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FDialogs.shellOpen(destination);
 }
 
 bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,

@@ -32,7 +32,8 @@ class OpenFormTest : public FakeLibraryTest {
     std::filesystem::create_directories(dir / "out");
     archiveText = QString::fromStdString(archivePath.string());
     // Each test starts as a first run: no window layout kept by another.
-    QSettings().remove(QStringLiteral("Window"));
+    QSettings settings;
+    for (const char* key : {"Window", "RecentArchives", "NewFolderForArchive"}) settings.remove(QString::fromLatin1(key));
     form = std::make_unique<TOpenForm>(dialogs);
     form->ArchiveComponent()->SetDllName(FAKE_UNRAR_PATH);
     folderDlg = std::make_unique<TFolderDlg>(dialogs);

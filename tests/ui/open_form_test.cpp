@@ -44,9 +44,9 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
     EXPECT_EQ(bar->value(), 0);
   }
 
-  EXPECT_EQ(ActionTexts(form->menuBar()->actions()), QStringList({"File", "Help"}));
+  EXPECT_EQ(ActionTexts(form->menuBar()->actions()), QStringList({"File", "View", "Help"}));
   EXPECT_EQ(ActionTexts(form->ui.FileMenuItem->actions()),
-            QStringList({"Open...", "-", "Extract Selected", "Extract All", "-", "Test Archive",
+            QStringList({"Open...", "Open Recent", "-", "Extract Selected", "Extract All", "-", "Test Archive",
                          "Archive Information", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->ui.HelpMenuItem->actions()), QStringList({"Home Page", "About"}));
   EXPECT_EQ(ActionTexts(form->PopupMenu->actions()),
@@ -76,7 +76,8 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
 
 TEST_F(OpenFormTest, DestinationDialogLayout) {
   EXPECT_EQ(folderDlg->windowTitle(), QStringLiteral("Select a Destionation and Extract Files"));
-  EXPECT_EQ(folderDlg->size(), QSize(419, 135));
+  // The designed 419 x 135, one row taller for the new-folder check box.
+  EXPECT_EQ(folderDlg->size(), QSize(419, 157));
   EXPECT_EQ(folderDlg->minimumSize(), folderDlg->maximumSize());
   EXPECT_EQ(folderDlg->ui.FolderLabel->text(), QStringLiteral("Files will be extracted to this folder:"));
   EXPECT_EQ(folderDlg->ui.OpenFolderCheckBox->text(), QStringLiteral("Show extracted files when complete"));

@@ -12,10 +12,15 @@
 #include <QTimer>
 #include <zlib.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
 #include <QStatusBar>
 
 #include "ArchiveDropTarget.h"
+#include "EntryIcons.h"
+#include "FolderDlgs.h"
 #include "ListingText.h"
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
@@ -191,6 +196,112 @@ TEST_F(WindowFeaturesTest, FilterNarrowsRowsByName) {
   EXPECT_EQ(ShownNames(), QStringList({"docs/Report.txt", "docs/notes.md"}));
   QTest::keyClick(form->FilterField(), Qt::Key_Escape);
   EXPECT_EQ(ShownNames().size(), 3);
+}
+
+// Shell wildcards select by the whole stored name; while filtering, the
+// field says how many rows match, and the list says when none does.
+TEST_F(WindowFeaturesTest, WildcardFilterCountsItsMatches) {
+  script->Headers = {Entry("docs/Report.txt"), Entry("image.png"), Entry("docs/photo.PNG"), Entry("notes.md")};
+  OpenThroughMenu();
+  const QLabel* count = form->FilterField()->CountLabel();
+  const QLabel* none = form->FilterField()->NoMatchNotice();
+  EXPECT_FALSE(count->isVisibleTo(form.get()));
+  const struct {
+    const char* text;
+    QStringList shown;
+  } cases[] = {
+      {"*.png", {"image.png", "docs/photo.PNG"}},
+      {"docs/*", {"docs/Report.txt", "docs/photo.PNG"}},
+      {"?????.png", {"image.png"}},
+      {"*.[mt][dx]*", {"docs/Report.txt", "notes.md"}},
+      {"report", {"docs/Report.txt"}},
+      {"[unclosed", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    form->FilterField()->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(ShownNames(), c.shown);
+    EXPECT_TRUE(count->isVisibleTo(form.get()));
+    EXPECT_EQ(count->text(), QStringLiteral("%1 of 4").arg(c.shown.size()));
+    EXPECT_EQ(none->isVisibleTo(form.get()), c.shown.isEmpty());
+  }
+  form->FilterField()->clear();
+  EXPECT_FALSE(count->isVisibleTo(form.get()));
+  EXPECT_FALSE(none->isVisibleTo(form.get()));
+}
+
+// Rows carry an icon by kind and type; an encrypted entry's has a lock on
+// it, and icons are made once per type.
+TEST_F(WindowFeaturesTest, EncryptedAndLinkRowsHaveTheirOwnIcons) {
+  EntryIcons icons;
+  const qint64 plain = icons.For(EntryIcons::File, u"a/b.jpg", false).cacheKey();
+  EXPECT_EQ(icons.For(EntryIcons::File, u"c.JPG", false).cacheKey(), plain) << "one icon per type";
+  EXPECT_NE(icons.For(EntryIcons::File, u"b.jpg", true).cacheKey(), plain) << "the lock";
+  EXPECT_NE(icons.For(EntryIcons::Link, u"b.jpg", false).cacheKey(), plain);
+  EXPECT_NE(icons.For(EntryIcons::Folder, u"b", false).cacheKey(),
+            icons.For(EntryIcons::Folder, u"b", true).cacheKey());
+}
+
+// File > Open Recent lists the archives opened, newest first; one whose
+// file is gone is greyed out; Clear empties the list.
+TEST_F(WindowFeaturesTest, OpenRecentListsOpenedArchives) {
+  OpenEntries(1);
+  const QString other = QString::fromStdString((dir / "other.rar").string());
+  std::ofstream(dir / "other.rar") << "Rar!";
+  dialogs.openAnswers.push_back(other);
+  form->ui.OpenMenuItem->trigger();
+  std::filesystem::remove(dir / "other.rar");
+
+  auto* recent = form->findChild<QMenu*>(QStringLiteral("RecentMenu"));
+  ASSERT_NE(recent, nullptr);
+  QMetaObject::invokeMethod(recent, "aboutToShow");
+  QList<QAction*> items = recent->actions();
+  ASSERT_EQ(items.size(), 4);  // two archives, a line, Clear
+  EXPECT_EQ(items[0]->text(), other);
+  EXPECT_FALSE(items[0]->isEnabled()) << "its file is gone";
+  EXPECT_EQ(items[1]->text(), archiveText);
+  EXPECT_TRUE(items[1]->isEnabled());
+
+  items[1]->trigger();
+  EXPECT_EQ(form->ArchiveComponent()->ArchiveInformation()->FileName(), archivePath.string());
+  QMetaObject::invokeMethod(recent, "aboutToShow");
+  EXPECT_EQ(recent->actions()[0]->text(), archiveText) << "reopened: at the top again";
+
+  recent->findChild<QAction*>(QStringLiteral("ClearRecentAction"))->trigger();
+  EXPECT_EQ(recent->actions().size(), 1);
+}
+
+// With the destination dialog's new check box, each extraction goes into a
+// new folder named after the archive inside the chosen one.
+TEST_F(WindowFeaturesTest, ExtractIntoANewFolderNamedAfterTheArchive) {
+  OpenEntries(1);
+  EXPECT_FALSE(folderDlg->NewFolderCheckBox->isChecked()) << "off on the first run";
+  folderDlg->NewFolderCheckBox->setChecked(true);
+  for (const char* folder : {"archive", "archive (2)"}) {
+    script->Calls.clear();
+    dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
+    form->ui.ExtractAllMenuItem->trigger();
+    SCOPED_TRACE(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "out" / folder));
+    ASSERT_FALSE(script->Processes().empty());
+    EXPECT_EQ(script->Processes().back().DestPath, (dir / "out" / folder).string() + "/");
+  }
+}
+
+// The toolbar carries the five commands and can be hidden from the View
+// menu; the choice holds in the next run.
+TEST_F(WindowFeaturesTest, ToolbarCanBeHiddenAndStaysSo) {
+  auto* bar = form->findChild<QToolBar*>(QStringLiteral("MainToolBar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->actions(), QList<QAction*>({form->ui.OpenMenuItem, form->ui.ExtractAllMenuItem,
+                                             form->ui.ExtractSelectedMenuItem, form->ui.TestMenuItem,
+                                             form->ui.ArchiveInformationMenuItem}));
+  EXPECT_TRUE(bar->isVisibleTo(form.get()));
+  form->findChild<QAction*>(QStringLiteral("ToolBarAction"))->trigger();
+  EXPECT_FALSE(bar->isVisibleTo(form.get()));
+  TOpenForm next(dialogs);
+  EXPECT_FALSE(next.findChild<QToolBar*>(QStringLiteral("MainToolBar"))->isVisibleTo(&next));
+  QSettings().remove(QStringLiteral("Window"));
 }
 
 TEST_F(WindowFeaturesTest, SelectedFolderIsExtractedWithEverythingBelowIt) {
