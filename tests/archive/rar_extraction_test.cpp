@@ -254,7 +254,7 @@ TEST_F(ExtractionTest, OpenFailuresEndTheRun) {
   EXPECT_FALSE(rar.Test());
   EXPECT_EQ(errors, (std::vector<ErrorEvent>{{99, roInitArchive}, {99, roInitArchive}}));
   script->OpenFails = false;
-  script->CommentState = ERAR_SMALL_BUF;
+  script->CommentState = ERAR_BAD_DATA;  // a comment that cannot be read fails the open
   EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
   EXPECT_EQ(script->OpenHandles, 0);
   EXPECT_EQ(script->Count("read"), 0);
