@@ -1,6 +1,7 @@
 // A dialog service that answers from a script instead of a person, for
-// end-to-end runs of the real program. It is active only when the variable
-// QUILLFEN_SCRIPT names a script file; the normal program never sees it.
+// end-to-end runs of the real program. Only the test build of the program
+// (quillfen_scripted, never installed) holds it, and there it is active only
+// when the variable QUILLFEN_SCRIPT names a script file.
 //
 // Script lines, in order of use:
 //   open PATH        the answer of the next file-open dialog

@@ -11,8 +11,10 @@
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "QtDialogService.h"
-#include "ScriptedAnswers.h"
 #include "platform/hooks.h"
+#ifdef QUILLFEN_SCRIPTED_ANSWERS
+#include "ScriptedAnswers.h"
+#endif
 
 namespace {
 
@@ -59,8 +61,11 @@ int main(int argc, char* argv[]) {
   const CommandLine line = CommandLine::Parse(Arguments(argc, argv));
   if (line.action != CommandLine::Action::OpenWindow) return AnswerOnTerminal(line, "quillfen");
 
-  // A test run may answer the dialogs from a script instead of a person.
-  std::unique_ptr<DialogService> dialogs = ScriptedAnswersFromEnvironment();
+  std::unique_ptr<DialogService> dialogs;
+#ifdef QUILLFEN_SCRIPTED_ANSWERS
+  // The test build answers the dialogs from a script instead of a person.
+  dialogs = ScriptedAnswersFromEnvironment();
+#endif
   if (!dialogs) dialogs = std::make_unique<QtDialogService>();
 
   platform::setMessageBoxHook([&dialogs](const std::string& text, const std::string& caption) {
@@ -81,7 +86,9 @@ int main(int argc, char* argv[]) {
       const QString archive = QString::fromLocal8Bit(line.archive.c_str());
       QTimer::singleShot(0, &OpenForm, [&OpenForm, archive] { OpenForm.OpenArchive(archive); });
     }
+#ifdef QUILLFEN_SCRIPTED_ANSWERS
     RunScriptedMenuCommands(*dialogs, OpenForm);
+#endif
     result = QApplication::exec();
     FolderDlg = nullptr;
   }

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <unordered_set>
 
+#include "ExistingFiles.h"
 #include "RAR.h"
 #include "RAR_DLL.h"
 #include "RAR_Header.h"
@@ -102,6 +103,7 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
   // rather than walking the list once per header.
   std::unordered_set<std::u16string> wanted;
   if (Files != nullptr) wanted.insert(Files->begin(), Files->end());
+  ExistingFiles onDisk;
 
   bool result = ProcessEntries(
       roExtract,
@@ -120,9 +122,10 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     const std::string target =
         RestoreFolder ? StoredNameTarget(destination, storedName) : destination + lastComponent;
     TRARReplace action = rrOverwrite;
-    // One query per entry: the facts of the file that is there are gathered
-    // only when there is one to ask about.
-    if (OnReplace && !target.empty() && platform::fileExists(target)) {
+    // The file system is asked about a target only when its folder, read
+    // once, holds that name (or the run wrote it): a new file costs no
+    // query. The facts of the file that is there are gathered only then.
+    if (OnReplace && !target.empty() && onDisk.MayExist(target) && platform::fileExists(target)) {
       const TRARReplaceData existing{target, FileSizeOf(target), FileDateTimeOf(target)};
       const TRARReplaceData incoming{
           RestoreFolder ? storedName : lastComponent,
@@ -139,12 +142,12 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
       case rrOverwrite:
         break;
     }
+    if (!RestoreFolder && IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;  // flat: no request, no folder
+    if (OnReplace) onDisk.NoteWritten(target);
     // A failed write leaves its cause in errno for OnError, which runs right
     // after the request; what earlier file queries left there is cleared.
     errno = 0;
     if (RestoreFolder) return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, destination.data(), nullptr);
-    // Flat extraction passes folders over: no request, no folder.
-    if (IsFolderEntry(FHeaderData)) return ERAR_SUCCESS;
     return RARProcessFileFn(FArchiveHandle, RAR_EXTRACT, nullptr, const_cast<char*>(target.c_str()));
       },
       Files != nullptr ? &wanted : nullptr);

@@ -151,11 +151,18 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   info.FSFX = IsExecutableFile(platform::utf8ToUtf16(info.FFileName));
 
   const unsigned int commentState = FOpenArchiveData.CmtState;
+  info.FCommentCut = false;
   switch (commentState) {
     case kCommentNone:
       info.FComment.clear();
       info.FArchiveComment = false;
       break;
+    case ERAR_SMALL_BUF:
+      // A comment longer than the buffer is no reason to refuse an archive
+      // whose entries read: its beginning, which the library put in the
+      // buffer, is kept and marked as cut.
+      info.FCommentCut = true;
+      [[fallthrough]];
     case kCommentRead:
       // The library promises a terminating zero; never read past the buffer
       // if it did not write one.
@@ -165,13 +172,12 @@ bool TRAR::OpenArchive(bool ExtractMode) {
     case ERAR_NO_MEMORY:
     case ERAR_BAD_DATA:
     case ERAR_UNKNOWN_FORMAT:
-    case ERAR_SMALL_BUF:
       DoError(static_cast<int32_t>(commentState), roInitArchive);
       break;
     default:
       break;
   }
-  if (commentState == kCommentNone || commentState == kCommentRead) return true;
+  if (commentState == kCommentNone || commentState == kCommentRead || commentState == ERAR_SMALL_BUF) return true;
   CloseArchive();
   return false;
 }

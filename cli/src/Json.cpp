@@ -135,6 +135,7 @@ std::string archiveFactsJson(const TRARArchiveInformation& info, size_t volumes)
   member(out, "ArchiveComment", boolText(info.ArchiveComment()));
   member(out, "FileComment", boolText(info.FileComment()));
   member(out, "Comment", jsonString(info.Comment()));
+  member(out, "CommentCut", boolText(info.CommentCut()));
   member(out, "Signed", boolText(info.Signed()));
   member(out, "Locked", boolText(info.Locked()));
   member(out, "Recovery", boolText(info.Recovery()));

@@ -16,20 +16,24 @@ volatile sig_atomic_t g_stopOnInterrupt = 0;
 
 extern "C" void noteInterrupt(int signal) { g_interruptSignal = signal; }
 
-// Sets handler for Ctrl+C and termination, without restarting an interrupted
-// read, and keeps the handlers it replaces.
-void handleInterrupts(void (*handler)(int), struct sigaction& oldInt, struct sigaction& oldTerm) {
+// The signals that end a run cleanly: Ctrl+C, termination, and the
+// terminal going away (hang-up).
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr size_t kInterruptCount = sizeof kInterrupts / sizeof kInterrupts[0];
+using SavedHandlers = struct sigaction[kInterruptCount];
+
+// Sets handler for those signals, without restarting an interrupted read,
+// and keeps the handlers it replaces.
+void handleInterrupts(void (*handler)(int), SavedHandlers& old) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
-  sigaction(SIGINT, &action, &oldInt);
-  sigaction(SIGTERM, &action, &oldTerm);
+  for (size_t i = 0; i < kInterruptCount; ++i) sigaction(kInterrupts[i], &action, &old[i]);
 }
 
-void restoreInterrupts(const struct sigaction& oldInt, const struct sigaction& oldTerm) {
-  sigaction(SIGINT, &oldInt, nullptr);
-  sigaction(SIGTERM, &oldTerm, nullptr);
+void restoreInterrupts(const SavedHandlers& old) {
+  for (size_t i = 0; i < kInterruptCount; ++i) sigaction(kInterrupts[i], &old[i], nullptr);
 }
 
 // The terminal settings to restore when a signal ends the program while the
@@ -48,7 +52,7 @@ extern "C" void restoreEchoAndDie(int signal) {
 }
 
 // Turns the terminal's echo off for its lifetime and restores it after,
-// also when Ctrl+C or a termination signal arrives meanwhile.
+// also when Ctrl+C, a termination signal or a hang-up arrives meanwhile.
 class EchoOff {
  public:
   explicit EchoOff(int fd) : fd_(fd) {
@@ -57,13 +61,13 @@ class EchoOff {
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     quiet.c_lflag |= ECHONL;
     g_echoFd = fd_;
-    handleInterrupts(restoreEchoAndDie, oldInt_, oldTerm_);
+    handleInterrupts(restoreEchoAndDie, old_);
     active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
   }
   ~EchoOff() {
     if (active_) tcsetattr(fd_, TCSAFLUSH, &g_savedSettings);
     if (g_echoFd >= 0) {
-      restoreInterrupts(oldInt_, oldTerm_);
+      restoreInterrupts(old_);
       g_echoFd = -1;
     }
   }
@@ -73,24 +77,22 @@ class EchoOff {
  private:
   int fd_;
   bool active_ = false;
-  struct sigaction oldInt_ {};
-  struct sigaction oldTerm_ {};
+  SavedHandlers old_{};
 };
 
-struct sigaction g_oldInt {};
-struct sigaction g_oldTerm {};
+SavedHandlers g_old{};
 
 }  // namespace
 
 StopOnInterrupt::StopOnInterrupt() {
   g_interruptSignal = 0;
-  handleInterrupts(noteInterrupt, g_oldInt, g_oldTerm);
+  handleInterrupts(noteInterrupt, g_old);
   g_stopOnInterrupt = 1;
 }
 
 StopOnInterrupt::~StopOnInterrupt() {
   g_stopOnInterrupt = 0;
-  restoreInterrupts(g_oldInt, g_oldTerm);
+  restoreInterrupts(g_old);
 }
 
 int interruptSignal() { return g_interruptSignal; }

@@ -16,10 +16,10 @@ bool isTerminal(int fd);
 // it can show.
 std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prompt = {}, size_t maxLength = 4096);
 
-// While a StopOnInterrupt lives, Ctrl+C and termination signals do not end
-// the program at once: they are noted, so that a running extraction can be
-// stopped cleanly (the library removes the file it was writing) and a
-// waiting prompt gives up.
+// While a StopOnInterrupt lives, Ctrl+C, termination signals and a hang-up
+// (the terminal closed) do not end the program at once: they are noted, so
+// that a running extraction can be stopped cleanly (the library removes the
+// file it was writing) and a waiting prompt gives up.
 class StopOnInterrupt {
  public:
   StopOnInterrupt();

@@ -1,6 +1,10 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -29,6 +33,29 @@ std::optional<int64_t> lastWriteTime(const std::string& path) {
   struct stat st {};
   if (!statPath(path, st)) return std::nullopt;
   return static_cast<int64_t>(st.st_mtime);
+}
+
+std::optional<std::vector<std::string>> folderNames(const std::string& path, size_t limit) {
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) {
+    if (errno == ENOENT) return std::vector<std::string>{};
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  bool complete = true;
+  errno = 0;
+  while (const dirent* d = ::readdir(dir)) {
+    if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+    if (names.size() == limit) {
+      complete = false;
+      break;
+    }
+    names.emplace_back(d->d_name);
+  }
+  if (errno != 0) complete = false;
+  ::closedir(dir);
+  if (!complete) return std::nullopt;
+  return names;
 }
 
 }  // namespace platform

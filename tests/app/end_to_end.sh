@@ -1,9 +1,9 @@
 #!/bin/sh
-# Runs the real program under a virtual X server: opens a corpus archive
-# through the File menu with the real library, extracts it into a temporary
-# folder and compares the files with the archive's sources. The program
-# takes its dialog answers from a script (QUILLFEN_SCRIPT).
-# Usage: end_to_end.sh QUILLFEN CORPUS_DIR
+# Runs the program under a virtual X server: opens a corpus archive through
+# the File menu with the real library, extracts it into a temporary folder
+# and compares the files with the archive's sources. The program's test
+# build takes its dialog answers from a script (QUILLFEN_SCRIPT).
+# Usage: end_to_end.sh QUILLFEN_SCRIPTED CORPUS_DIR
 # Exit codes: 0 passed, 1 failed, 77 skipped.
 set -u
 program=$1

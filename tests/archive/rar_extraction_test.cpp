@@ -183,6 +183,23 @@ TEST_F(ExtractionTest, ReplaceQuestionLooksAtTheFileTheLibraryWrites) {
   EXPECT_EQ(readFile(out / "sub" / "y.txt"), "old y");
 }
 
+// The replace question comes for exactly the targets that hold a file:
+// those there before the run (in the destination or below it, also under a
+// stored name of unusual form) and those an earlier entry of the run wrote.
+TEST_F(ExtractionTest, ReplaceQuestionForEveryTargetThatHoldsAFile) {
+  fs::create_directories(out / "sub");
+  for (const char* name : {"old.txt", "sub/old.txt", "sub/b.txt"}) std::ofstream(out / name) << "old";
+  OpenScripted({File("old.txt"), File("new.txt"), File("sub/old.txt"), File("sub/new.txt"), File("sub/./b.txt"),
+                File("deeper/new.txt"), File("new.txt"), File("deeper/new.txt")});
+  RecordReplaces(rrSkip);
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  std::vector<std::string> asked;
+  for (const ReplaceEvent& r : replaces) asked.push_back(r.incoming.FileName);
+  EXPECT_EQ(asked, (std::vector<std::string>{"old.txt", "sub/old.txt", "sub/./b.txt", "new.txt", "deeper/new.txt"}));
+  for (const char* name : {"old.txt", "sub/old.txt", "sub/b.txt"}) EXPECT_EQ(readFile(out / name), "old") << name;
+  EXPECT_EQ(readFile(out / "sub/new.txt"), "content of sub/new.txt");
+}
+
 TEST_F(ExtractionTest, CancelStopsBeforeTheEntry) {
   OpenScripted({File("1"), File("2"), File("3"), File("4"), File("5")});
   for (const char* name : {"1", "2", "3", "4", "5"}) std::ofstream(out / name) << "old";
@@ -255,7 +272,7 @@ TEST_F(ExtractionTest, OpenFailuresEndTheRun) {
   EXPECT_FALSE(rar.Test());
   EXPECT_EQ(errors, (std::vector<ErrorEvent>{{99, roInitArchive}, {99, roInitArchive}}));
   script->OpenFails = false;
-  script->CommentState = ERAR_SMALL_BUF;
+  script->CommentState = ERAR_BAD_DATA;  // a comment that cannot be read fails the open
   EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
   EXPECT_EQ(script->OpenHandles, 0);
   EXPECT_EQ(script->Count("read"), 0);

@@ -238,8 +238,8 @@ TEST_F(FakeLibraryTest, CommentStatesThatFailTheOpen) {
   const struct {
     unsigned int state;
     bool reported;
-  } cases[] = {{ERAR_NO_MEMORY, true}, {ERAR_BAD_DATA, true},  {ERAR_UNKNOWN_FORMAT, true},
-               {ERAR_SMALL_BUF, true}, {ERAR_EREAD, false}, {2, false}};
+  } cases[] = {{ERAR_NO_MEMORY, true}, {ERAR_BAD_DATA, true}, {ERAR_UNKNOWN_FORMAT, true},
+               {ERAR_EREAD, false},    {2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);
     script->Reset();
@@ -258,6 +258,29 @@ TEST_F(FakeLibraryTest, CommentStatesThatFailTheOpen) {
       EXPECT_TRUE(errors.empty());
     EXPECT_EQ(TRARTestAccess::Abort(rar), c.reported);
   }
+}
+
+// A comment that does not fit in the 64 KiB buffer: the library gives what
+// fits; the archive opens and lists with that beginning, marked as cut, and
+// the mark goes with the next archive.
+TEST_F(FakeLibraryTest, CommentLongerThanTheBufferIsKeptCutAndTheArchiveOpens) {
+  script->CommentState = ERAR_SMALL_BUF;
+  script->Comment = std::string(70000, 'c');
+  script->Headers = {File("a")};
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(listed.size(), 1u);
+  EXPECT_TRUE(Info().ArchiveComment());
+  EXPECT_TRUE(Info().CommentCut());
+  EXPECT_EQ(Info().Comment(), std::string(65535, 'c'));
+  for (const ErrorEvent& e : errors) EXPECT_EQ(e.code, 0);
+  EXPECT_FALSE(TRARTestAccess::Abort(rar));
+
+  script->Reset();
+  script->CommentState = 1;
+  script->Comment = "short";
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(Info().CommentCut());
+  EXPECT_EQ(Info().Comment(), "short");
 }
 
 TEST_F(FakeLibraryTest, OpenWithoutHandleReports99) {

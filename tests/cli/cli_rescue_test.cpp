@@ -44,6 +44,32 @@ class CliRescue : public ::testing::Test {
   TempDir dir_;
 };
 
+// A comment longer than 64 KiB does not keep the archive from opening: its
+// first 64 KiB are shown, with a word that it was cut, and the entries read.
+TEST_F(CliRescue, ArchiveWithACommentOverSixtyFourKiBOpensWithTheCommentCut) {
+  std::string comment;
+  for (int line = 0; comment.size() < 70000; ++line) comment += "line " + std::to_string(line) + " of the comment\n";
+  const fs::path path = dir_.path() / "commented.rar";
+  {
+    ArchiveWriter writer(path.string());
+    writer.addComment(comment);
+    writer.add(file("a.txt", "first"));
+    ASSERT_TRUE(writer.finish());
+  }
+  auto r = runProgram(kCli, {"i", path.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string shown = comment.substr(0, 65535);
+  const size_t at = r.out.find("Comment: \t" + shown);
+  ASSERT_NE(at, std::string::npos) << r.out.substr(0, 600);
+  EXPECT_EQ(r.out.substr(at + 10 + shown.size()),
+            "\n(The comment is longer than 64 KiB; only its first 64 KiB are shown.)\n");
+  EXPECT_NE(r.out.find("Archive Comment: \tTrue"), std::string::npos);
+
+  r = runProgram(kCli, {"t", path.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "OK      a.txt\nAll OK: 1 entries tested\n");
+}
+
 TEST_F(CliRescue, GoesOnPastABadMiddleEntryUnlessToldToStop) {
   WriterEntry bad = file("b.txt", "damaged");
   bad.corruptCrc = true;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "Session.h"
@@ -431,30 +432,35 @@ TEST_F(CliSessionOnTerminal, MissingVolumeAndExistingFileAreAsked) {
 
 namespace {
 
-TEST_F(CliSessionOnTerminal, CtrlCAtAPromptStopsTheRunWithCode130) {
-  script_->Headers = {entry("a.txt"), entry("b.txt")};
-  script_->Headers[1].OnProcess.push_back(FakeCallback::Volume(RAR_VOL_ASK, "a.part2.rar"));
-  const pthread_t runner = pthread_self();
-  // Nobody answers the volume prompt; Ctrl+C comes instead.
-  std::thread interrupter([runner] {
-    // Once the run handles Ctrl+C itself, whether it waits at the prompt yet
-    // or not, the outcome is the same.
-    for (int i = 0; i < 1000; ++i) {
-      struct sigaction current {};
-      sigaction(SIGINT, nullptr, &current);
-      if (current.sa_handler != SIG_DFL) break;
-      usleep(1000);
-    }
-    usleep(50000);
-    pthread_kill(runner, SIGINT);
-  });
-  const auto r = run({"t", archive_}, {}, slave_, true);
-  interrupter.join();
-  EXPECT_EQ(r.exitCode, 130);
-  EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt (interrupted)\n");
-  struct sigaction now {};
-  sigaction(SIGINT, nullptr, &now);
-  EXPECT_EQ(now.sa_handler, SIG_DFL) << "the default handling is back after the run";
+// Ctrl+C, a termination signal and a hang-up (the terminal closed) all
+// stop the run the same clean way, with 128 plus the signal's number.
+TEST_F(CliSessionOnTerminal, InterruptAtAPromptStopsTheRunCleanly) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    script_->Headers = {entry("a.txt"), entry("b.txt")};
+    script_->Headers[1].OnProcess.push_back(FakeCallback::Volume(RAR_VOL_ASK, "a.part2.rar"));
+    const pthread_t runner = pthread_self();
+    // Nobody answers the volume prompt; the signal comes instead.
+    std::thread interrupter([runner, sig] {
+      // Once the run handles the signal itself, whether it waits at the
+      // prompt yet or not, the outcome is the same.
+      for (int i = 0; i < 1000; ++i) {
+        struct sigaction current {};
+        sigaction(sig, nullptr, &current);
+        if (current.sa_handler != SIG_DFL) break;
+        usleep(1000);
+      }
+      usleep(50000);
+      pthread_kill(runner, sig);
+    });
+    const auto r = run({"t", archive_}, {}, slave_, true);
+    interrupter.join();
+    EXPECT_EQ(r.exitCode, 128 + sig);
+    EXPECT_EQ(r.out, "OK      a.txt\nFAILED  b.txt (interrupted)\n");
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "the default handling is back after the run";
+  }
 }
 
 }  // namespace

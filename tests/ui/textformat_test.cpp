@@ -21,6 +21,7 @@ struct TRARTestAccess {
     info.FArchiveComment = true;
     info.FComment = "first\r\nsecond";
   }
+  static void Cut(TRARArchiveInformation& info) { info.FCommentCut = true; }
 };
 
 namespace {
@@ -104,6 +105,14 @@ TEST(ArchiveInformationReport, EmptyArchiveEndsWithBareCommentLabel) {
   EXPECT_NE(report.find("Version: \t\t0.0\r\n"), std::string::npos);
   EXPECT_NE(report.find("Dictionary Size: \t0 Byte\r\n"), std::string::npos);
   EXPECT_TRUE(report.ends_with("\r\nComment: \t"));
+}
+
+TEST(ArchiveInformationReport, CutCommentIsFollowedByANote) {
+  TRARArchiveInformation info;
+  TRARTestAccess::Fill(info);
+  TRARTestAccess::Cut(info);
+  EXPECT_TRUE(textformat::ArchiveInformationReport(info).ends_with(
+      "Comment: \tfirst\r\nsecond\r\n(The comment is longer than 64 KiB; only its first 64 KiB are shown.)"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "api/lookahead_worker.h"
 #include "common/corpus_manifest.h"
 #include "corpus.h"
+#include "rar5/rar5_stream_writer.h"
 #include "rar5_blocks.h"
 #include "threaded_run.h"
 
@@ -210,6 +211,66 @@ TEST(EntryLookaheadCorpus, EverySetTestsAlikeOnOneOrTwoThreads) {
   }
   unrar::setAlwaysAwaitAhead(false);
   EXPECT_GT(replays(), replaysBefore) << "some entries of the corpus were decoded ahead";
+}
+
+// An archive not flagged solid whose third entry carries the per-entry
+// solid bit: it copies the second entry through the window, so it decodes
+// only where the second entry was decoded by the caller's own decoder. The
+// second thread must leave such a predecessor alone, whatever the timing;
+// the fourth entry stands alone and may still be decoded ahead.
+TEST(EntryLookaheadSolidBit, EntryContinuingTheWindowTestsAlikeOnOneOrTwoThreads) {
+  constexpr size_t kSize = 20000;  // large enough to be worth the second thread
+  rar5test::StreamWriter stream;
+  std::mt19937 random(23);
+  std::vector<testsupport::WriterEntry> entries;
+  for (int i = 0; i < 4; ++i) {
+    const bool continues = i == 2;
+    if (continues) {
+      for (size_t done = 0; done < kSize; done += 4000) stream.match(4000, kSize);
+    } else {
+      for (size_t n = 0; n < kSize; ++n) stream.literal(static_cast<uint8_t>(random()));
+    }
+    stream.endBlock(true);
+    const std::string unpacked = stream.expected();
+    const std::vector<uint8_t> packed = stream.takeBytes();
+    entries.push_back({.name = "entry" + std::to_string(i),
+                       .data = std::string(packed.begin(), packed.end()),
+                       .unpackedSize = unpacked.size(),
+                       .crc = testsupport::crc32Of(unpacked),
+                       .method = 3,
+                       .solid = continues});
+  }
+  ScratchDir dir;
+  const fs::path path = dir.path() / "solid-bit.rar";
+  testsupport::ArchiveWriter writer(path.string());
+  for (const auto& e : entries) writer.add(e);
+  ASSERT_TRUE(writer.finish());
+
+  const Outcome reference = run(path, false, RAR_TEST, {});
+  ASSERT_EQ(reference.results, std::vector<int>(4, ERAR_SUCCESS));
+  const uint64_t replaysBefore = replays();
+  for (const bool await : {false, true}) {
+    unrar::setAlwaysAwaitAhead(await);
+    for (int round = 0; round < 15; ++round) {
+      for (const bool threaded : {false, true}) {
+        for (const int op : {RAR_TEST, RAR_EXTRACT}) {
+          SCOPED_TRACE(std::string(threaded ? "two threads" : "one thread") + (await ? ", awaiting" : "") +
+                       (op == RAR_TEST ? ", test" : ", extract") + ", round " + std::to_string(round));
+          const fs::path dest = dir.path() / "out";
+          fs::remove_all(dest);
+          if (op == RAR_EXTRACT) fs::create_directories(dest);
+          const Outcome o = run(path, threaded, op, op == RAR_EXTRACT ? dest : fs::path{});
+          ASSERT_EQ(o.results, reference.results);
+          EXPECT_EQ(o.reportedCrc, reference.reportedCrc);
+          if (op == RAR_EXTRACT) {
+            EXPECT_EQ(testsupport::crc32Of(readFile(dest / "entry2")), reference.reportedCrc[2]);
+          }
+        }
+      }
+    }
+  }
+  unrar::setAlwaysAwaitAhead(false);
+  EXPECT_GT(replays(), replaysBefore) << "the last entry still comes from the second thread";
 }
 
 }  // namespace

@@ -83,10 +83,9 @@ namespace unrartest {
 namespace {
 
 // Setting a mode or time may be refused harmlessly (a file system without
-// Unix modes); an I/O error there means the data may not be on disk. A new
-// file is created with its mode, so its mode is set afterwards only when it
-// replaces a file (or under a default permission list): the mode cases
-// extract over an older f.txt, which must survive a failure whole.
+// Unix modes); an I/O error there means the data may not be on disk. A file
+// is created with its mode (new or replacing one), so only the folder has
+// its mode set afterwards. A file that fails must leave an older f.txt whole.
 TEST(ModeAndTimeFailures, OnlyAnIoErrorFailsTheEntry) {
   ScratchDir dir;
   const fs::path path = dir / "meta.rar";
@@ -97,29 +96,34 @@ TEST(ModeAndTimeFailures, OnlyAnIoErrorFailsTheEntry) {
   const struct {
     int* which;
     int err;
-    int want;
+    bool replacing;  // an older f.txt is there
+    int wantFile;
+    int wantFolder;
   } cases[] = {
-      {&g_fchmodErrno, EPERM, ERAR_SUCCESS},   {&g_fchmodErrno, EOPNOTSUPP, ERAR_SUCCESS},
-      {&g_futimensErrno, EPERM, ERAR_SUCCESS}, {&g_fchmodErrno, EIO, ERAR_EWRITE},
-      {&g_futimensErrno, EIO, ERAR_EWRITE},
+      {&g_fchmodErrno, EPERM, true, ERAR_SUCCESS, ERAR_SUCCESS},
+      {&g_fchmodErrno, EOPNOTSUPP, false, ERAR_SUCCESS, ERAR_SUCCESS},
+      {&g_futimensErrno, EPERM, true, ERAR_SUCCESS, ERAR_SUCCESS},
+      {&g_fchmodErrno, EIO, true, ERAR_SUCCESS, ERAR_EWRITE},
+      {&g_futimensErrno, EIO, false, ERAR_EWRITE, ERAR_EWRITE},
+      {&g_futimensErrno, EIO, true, ERAR_EWRITE, ERAR_EWRITE},
   };
   for (const auto& c : cases) {
-    const bool replacing = c.which == &g_fchmodErrno;
-    SCOPED_TRACE(std::string(replacing ? "fchmod " : "futimens ") + std::to_string(c.err));
+    SCOPED_TRACE(std::string(c.which == &g_fchmodErrno ? "fchmod " : "futimens ") + std::to_string(c.err) +
+                 (c.replacing ? ", replacing" : ", new"));
     const fs::path dest = dir / "out";
     fs::remove_all(dest);
     fs::create_directories(dest);
-    if (replacing) writeFile(dest / "f.txt", "old");
+    if (c.replacing) writeFile(dest / "f.txt", "old");
     *c.which = c.err;
     Walk walk = Archive(path, RAR_OM_EXTRACT).walk(RAR_EXTRACT, dest);
     *c.which = 0;
     ASSERT_EQ(walk.entries.size(), 2u);
-    EXPECT_EQ(walk.entries[0].processResult, c.want) << "file";
-    EXPECT_EQ(walk.entries[1].processResult, c.want) << "folder";
+    EXPECT_EQ(walk.entries[0].processResult, c.wantFile) << "file";
+    EXPECT_EQ(walk.entries[1].processResult, c.wantFolder) << "folder";
     // A failed file leaves nothing of its own; the folder itself may stay.
-    if (c.want == ERAR_SUCCESS) {
+    if (c.wantFile == ERAR_SUCCESS) {
       EXPECT_EQ(readFile(dest / "f.txt"), "data");
-    } else if (replacing) {
+    } else if (c.replacing) {
       EXPECT_EQ(readFile(dest / "f.txt"), "old");
       EXPECT_EQ(listTree(dest), (std::vector<std::string>{"d", "f.txt"}));
     } else {

@@ -61,7 +61,8 @@ std::string ArchiveInformationReport(const TRARArchiveInformation& Info, std::st
       "SFX: \t\t" + BoolToText(Info.SFX()),
       "File Comment: \t" + BoolToText(Info.FileComment()),
       "Archive Comment: \t" + BoolToText(Info.ArchiveComment()),
-      "Comment: \t" + Info.Comment(),
+      "Comment: \t" + Info.Comment() +
+          (Info.CommentCut() ? "\r\n(The comment is longer than 64 KiB; only its first 64 KiB are shown.)" : ""),
   };
   std::string report;
   for (const std::string& line : lines) {

@@ -112,7 +112,8 @@ void ArchiveWriter::add(const WriterEntry& e) {
     const uint32_t crc = e.crc ? *e.crc : crc32Of(e.data);
     putU32(body, e.corruptCrc ? ~crc : crc);
   }
-  putVint(body, 0);  // stored, algorithm version 0, smallest dictionary
+  // Algorithm version 0, the solid bit, the method, the smallest dictionary.
+  putVint(body, (e.solid ? 0x40u : 0u) | (e.method & 7u) << 7);
   putVint(body, e.unixHost ? 1 : 0);
   putVint(body, e.name.size());
   body += e.name;

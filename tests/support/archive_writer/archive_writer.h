@@ -1,8 +1,9 @@
-// Writes archives of the newer format family with stored entries, streaming
-// to a file so sets of any size can be made. Only what tests need: names
-// exactly as given (hostile ones included), folders, links, hashes, Unix
-// or Windows attributes, and entries whose data is a hole in a sparse file.
-// Small archives of the older family (stored entries, names as given) too.
+// Writes archives of the newer format family with stored entries (or
+// compressed data made elsewhere), streaming to a file so sets of any size
+// can be made. Only what tests need: names exactly as given (hostile ones
+// included), folders, links, hashes, Unix or Windows attributes, and entries
+// whose data is a hole in a sparse file. Small archives of the older family
+// (stored entries, names as given) too.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,10 @@ struct WriterEntry {
   bool splitAfter = false;
   uint64_t unpackedSize = 0;
   std::optional<uint32_t> crc;   // stored instead of the CRC-32 of `data`
+  // Nonzero: `data` is a compressed stream of this method (1 to 5) made by
+  // the caller, with unpackedSize and crc describing what it unpacks to.
+  unsigned method = 0;
+  bool solid = false;            // the entry continues the previous one's window
 };
 
 // The CRC-32 of data, for the last part of a split entry.

@@ -158,7 +158,8 @@ UNRAR_API RARHANDLE RAROpenArchiveEx(RAROpenArchiveDataEx* data) {
   data->Flags = g_script.ArchiveFlags;
   data->CmtState = g_script.CommentState;
   data->CmtSize = 0;
-  if (data->CmtBuf != nullptr && data->CmtBufSize > 0 && g_script.CommentState == 1) {
+  const bool withText = g_script.CommentState == 1 || g_script.CommentState == ERAR_SMALL_BUF;  // cut: what fits
+  if (data->CmtBuf != nullptr && data->CmtBufSize > 0 && withText) {
     const std::size_t n = std::min<std::size_t>(g_script.Comment.size(), data->CmtBufSize - 1);
     std::memcpy(data->CmtBuf, g_script.Comment.data(), n);
     data->CmtBuf[n] = '\0';

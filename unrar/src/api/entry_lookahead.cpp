@@ -1,6 +1,7 @@
 #include "api/entry_lookahead.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "api/lookahead_worker.h"
 #include "unpack/memory_bound.h"
@@ -45,6 +46,13 @@ uint64_t workOf(const EntryHeader& e) { return e.unpSizeKnown ? e.unpSize : e.pa
 // (the current one, when decodingCurrent, and those in between): then the
 // caller seldom waits for the result. With entries of equal size this
 // alternates: the caller decodes one, the second thread the next.
+//
+// An entry is taken only once the next entry that is decoded is seen and
+// does not continue the window (the per-entry solid bit, which an archive
+// not flagged solid may still carry): that one needs the caller's decoder to
+// have seen its predecessor, and whether the predecessor came from the
+// second thread would otherwise depend on timing. The last decoded entry of
+// a single-volume archive has no such successor and may be taken.
 void planAhead(ArchiveHandle& h, const EntryHeader& current, bool decodingCurrent) {
   if (LookaheadWorker* running = h.startedLookahead(); running && !running->idle()) return;
   const std::string& volume = h.reader.volumeName();
@@ -53,24 +61,42 @@ void planAhead(ArchiveHandle& h, const EntryHeader& current, bool decodingCurren
   LookaheadScan& seen = h.lookaheadScan;
   if (seen.volume == volume && h.reader.entryDataStart() < seen.end) return;
   uint64_t callerWork = decodingCurrent ? workOf(current) : 0;
-  uint64_t lastSeen = 0;
+  uint64_t judged = 0;  // data position of the last entry judged for good
   AheadJob job;
+  std::optional<AheadJob> pending;  // a candidate waiting to see the header after it
   bool found = false;
-  h.reader.lookAhead(kLookAheadBlocks, [&](const EntryHeader& next, uint64_t dataStart) {
-    lastSeen = dataStart;
-    if (!needsDecoding(next)) return true;
-    if (callerWork >= workOf(next) && worthDecodingAhead(next, current, h.memoryLimit)) {
-      job.header = next;
-      job.dataStart = dataStart;
-      found = true;
-      return false;
+  const bool reachedEnd = h.reader.lookAhead(kLookAheadBlocks, [&](const EntryHeader& next, uint64_t dataStart) {
+    if (pending) {
+      // Entries without decoding (stored data, folders, links) leave the
+      // window alone: the one that matters is the next decoded entry.
+      if (!needsDecoding(next)) return true;
+      if (!next.solid) {
+        job = std::move(*pending);
+        found = true;
+        return false;
+      }
+      // The caller decodes the candidate itself, so its window is there.
+      callerWork += std::min(workOf(pending->header), UINT64_MAX - callerWork);
+      judged = pending->dataStart;
+      pending.reset();
     }
-    callerWork += std::min(workOf(next), UINT64_MAX - callerWork);
+    if (needsDecoding(next) && callerWork >= workOf(next) && worthDecodingAhead(next, current, h.memoryLimit)) {
+      pending = AheadJob{};
+      pending->header = next;
+      pending->dataStart = dataStart;
+      return true;
+    }
+    judged = dataStart;
+    if (needsDecoding(next)) callerWork += std::min(workOf(next), UINT64_MAX - callerWork);
     return true;
   });
+  if (!found && pending && reachedEnd && !(h.reader.facts().flags & RAR_ARC_VOLUME)) {
+    job = std::move(*pending);
+    found = true;
+  }
   if (!found) {
     seen.volume = volume;
-    seen.end = lastSeen;
+    seen.end = judged;
     return;
   }
   LookaheadWorker* worker = h.lookahead();

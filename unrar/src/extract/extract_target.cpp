@@ -104,21 +104,24 @@ int ExtractTarget::beginFile(const EntryHeader& e) {
   // permission list, which would stand in for the umask and change the
   // mode; otherwise it is made private and given its mode at the end.
   const mode_t finalMode = fileModeFor(e);
-  // Nothing under the final name: write it there directly.
-  const int direct = retryingStaleParent([&] {
+  folders_.sweepStaleTemporaries(parent_);
+  const int unnamed = retryingStaleParent([&] {
     modeSet_ = folders_.createKeepsMode(parent_);
-    return ::openat(parent_, components_.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    modeSet_ ? finalMode : 0600);
+    const int fd = ::openat(parent_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modeSet_ ? finalMode : 0600);
+    // A kept folder removed meanwhile answers EPERM here (ext4), where a
+    // named create would get ENOENT: it is reached again the same way.
+    if (fd < 0 && errno == EPERM) errno = ENOENT;
+    return fd;
   });
-  if (direct >= 0) {
-    temp_.reset(direct);
-    createdInPlace_ = true;
+  if (unnamed >= 0) {
+    temp_.reset(unnamed);
     return ERAR_SUCCESS;
   }
-  // The replacement is made private: the final mode comes with commitFile().
+  // No unnamed files here (EOPNOTSUPP; EISDIR or EINVAL from kernels or
+  // file systems that do not know the flag): a named temporary, made
+  // private, gets the final mode with commitFile().
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return ERAR_ECREATE;
   modeSet_ = false;
-  if (errno != EEXIST) return ERAR_ECREATE;
-  // Something is there: write beside it and replace it only on success.
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName_ = temporaryName();
     temp_.reset(::openat(parent_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -147,16 +150,61 @@ int ExtractTarget::commitFile(const EntryHeader& e) {
     abandon();
     return ERAR_EWRITE;
   }
-  const int closed = ::close(temp_.release());
-  if (closed != 0) {
+  if (tempName_.empty()) {
+    // The unnamed file is linked while still open; close() then reports a
+    // late write error of file systems that defer them, and the name goes.
+    bool replaced = false;
+    const int rc = linkIntoPlace(replaced);
+    const int closed = ::close(temp_.release());
+    if (rc != ERAR_SUCCESS) return rc;
+    if (closed != 0) {
+      // A new file whose data may be incomplete goes; one that already
+      // replaced an older file stays, as nothing better is left.
+      if (!replaced) ::unlinkat(parent_, components_.back().c_str(), 0);
+      return ERAR_ECLOSE;
+    }
+    return ERAR_SUCCESS;
+  }
+  if (::close(temp_.release()) != 0) {
     abandon();
     return ERAR_ECLOSE;
   }
-  if (createdInPlace_) {
-    createdInPlace_ = false;
-    return ERAR_SUCCESS;
-  }
   return moveIntoPlace();
+}
+
+int ExtractTarget::linkIntoPlace(bool& replaced) {
+  // Through /proc, a link needs no privilege; AT_EMPTY_PATH does without
+  // /proc where the process has the right to use it.
+  static const bool viaProc = ::access("/proc/self/fd", X_OK) == 0;
+  const std::string self = "/proc/self/fd/" + std::to_string(temp_.get());
+  const auto linkAs = [&](const char* name) {
+    const auto attempt = [&] {
+      return viaProc ? ::linkat(AT_FDCWD, self.c_str(), parent_, name, AT_SYMLINK_FOLLOW)
+                     : ::linkat(temp_.get(), "", parent_, name, AT_EMPTY_PATH);
+    };
+    // ENOENT: the kept folder was removed while the data was written; the
+    // file goes where the folder's path leads now, reached again as usual.
+    return retryingStaleParent([&] { return attempt(); }) == 0;
+  };
+  // Nothing under the final name: the file appears there whole, at once.
+  if (linkAs(components_.back().c_str())) return ERAR_SUCCESS;
+  if (errno != EEXIST) {
+    abandon();
+    return ERAR_ECREATE;
+  }
+  // Something is there: name the file beside it and rename it over it, so
+  // the old one stays whole until the new one replaces it.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName_ = temporaryName();
+    if (linkAs(tempName_.c_str())) {
+      replaced = true;
+      return moveIntoPlace();
+    }
+    if (errno != EEXIST) break;
+  }
+  tempName_.clear();
+  abandon();
+  return ERAR_ECREATE;
 }
 
 int ExtractTarget::moveIntoPlace() {
@@ -178,13 +226,9 @@ int ExtractTarget::placeMadeEntry(const std::function<int(const char*)>& make) {
 }
 
 void ExtractTarget::abandon() {
+  // An unnamed file goes with its descriptor.
   temp_.reset();
-  if (parent_ >= 0) {
-    // The file made under the final name is ours (O_EXCL): remove it whole.
-    if (createdInPlace_) ::unlinkat(parent_, components_.back().c_str(), 0);
-    if (!tempName_.empty()) ::unlinkat(parent_, tempName_.c_str(), 0);
-  }
-  createdInPlace_ = false;
+  if (parent_ >= 0 && !tempName_.empty()) ::unlinkat(parent_, tempName_.c_str(), 0);
   tempName_.clear();
 }
 

@@ -1,9 +1,11 @@
-// The place one entry is extracted to, and the writing of it. A file whose
-// name is free is created under that name at once (O_EXCL, so it is surely
-// ours) and removed again when the entry fails or is stopped. A file that
-// would replace an existing one is written under a temporary name in its
-// folder and moved into place only by commitFile(), so a failure never
-// damages the old file. Either way no partial file stays behind.
+// The place one entry is extracted to, and the writing of it. A file's data
+// is written into an unnamed file in its folder (O_TMPFILE) that gets its
+// name only by commitFile(), once complete: a file that was there stays whole
+// until then, and a process killed on the way leaves nothing behind. Where
+// the file system has no unnamed files, a named temporary in the folder
+// (".qf-PID-N.tmp") is renamed into place instead; the first file made in a
+// folder removes such temporaries of processes that no longer exist. A
+// failed or stopped entry leaves no file either way.
 //
 // Threads: write() touches only the open output file, so it may run on
 // another thread than the one that calls prepare(), beginFile(),
@@ -59,6 +61,9 @@ class ExtractTarget {
   int retryingStaleParent(Attempt&& attempt);
   // Renames the temporary entry to its final name (replacing what was there).
   int moveIntoPlace();
+  // Gives the unnamed file temp_ its final name, replacing what is there
+  // (replaced: there was something).
+  int linkIntoPlace(bool& replaced);
   // Makes an entry under a temporary name with `make`, then moves it into place.
   int placeMadeEntry(const std::function<int(const char*)>& make);
 
@@ -68,8 +73,7 @@ class ExtractTarget {
   int parent_ = -1;                      // the entry's folder, borrowed from folders_
   std::vector<std::string> components_;  // below root_; the last one is the entry itself
   UniqueFd temp_;                        // the file being written
-  std::string tempName_;                 // its temporary name when it replaces a file; empty otherwise
-  bool createdInPlace_ = false;          // temp_ was created under the final name (nothing was there)
+  std::string tempName_;                 // its temporary name, or the entry's made by placeMadeEntry(); empty: none
   bool modeSet_ = false;                 // temp_ was created with the entry's final mode already
 };
 

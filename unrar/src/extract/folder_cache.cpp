@@ -1,9 +1,16 @@
 #include "extract/folder_cache.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 
 #include "extract/folder_walk.h"
 #include "unrar.h"
@@ -91,11 +98,52 @@ bool FolderCache::createKeepsMode(int folderFd) {
   return *known == 1;
 }
 
+namespace {
+
+// Whether name is ".qf-PID-N.tmp" of a process that no longer exists.
+bool staleTemporary(const char* name) {
+  unsigned long pid = 0, serial = 0;
+  int end = 0;
+  if (std::sscanf(name, ".qf-%lu-%lu.tmp%n", &pid, &serial, &end) != 2 || name[end] != '\0') return false;
+  if (pid == 0 || pid > static_cast<unsigned long>(INT32_MAX) || static_cast<pid_t>(pid) == ::getpid()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+void FolderCache::sweepStaleTemporaries(int folderFd) {
+  std::string key;
+  if (!root_.valid() || folderFd != root_.get()) {
+    const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.fd.get() == folderFd; });
+    if (kept == kept_.end()) return;
+    key = kept->path;
+  }
+  if (!swept_.insert(key).second) return;
+  // A descriptor of its own: closedir() closes the one it reads.
+  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return;
+  DIR* dir = ::fdopendir(listFd);
+  if (!dir) {
+    ::close(listFd);
+    return;
+  }
+  while (const dirent* d = ::readdir(dir)) {
+    if (d->d_name[0] != '.' || (d->d_type != DT_REG && d->d_type != DT_UNKNOWN)) continue;
+    if (!staleTemporary(d->d_name)) continue;
+    // Only regular files: what an extraction made and left behind.
+    struct stat st {};
+    if (::fstatat(folderFd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      ::unlinkat(folderFd, d->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 void FolderCache::forget() {
   kept_.clear();
   rootKeepsMode_ = -1;
   root_.reset();
   rootPath_.clear();
+  swept_.clear();
 }
 
 }  // namespace unrar

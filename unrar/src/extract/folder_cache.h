@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "extract/unique_fd.h"
@@ -44,6 +45,12 @@ class FolderCache {
   // folder.
   bool createKeepsMode(int folderFd);
 
+  // Removes the named temporaries (".qf-PID-N.tmp") that extractions by
+  // processes no longer running left in this folder (a handle from root()
+  // or folder()) when they were killed. Done once per folder while the same
+  // destination is kept.
+  void sweepStaleTemporaries(int folderFd);
+
   // Closes everything kept, the root included.
   void forget();
 
@@ -60,6 +67,7 @@ class FolderCache {
   std::string rootPath_;    // the caller's destination as given, to notice a change
   UniqueFd root_;           // that destination, open
   int rootKeepsMode_ = -1;  // createKeepsMode() of root_, like Kept::keepsMode
+  std::unordered_set<std::string> swept_;  // folders swept below rootPath_ ("" for the root)
   std::vector<Kept> kept_;  // folders below it, at most kMaxKept
   uint64_t clock_ = 0;      // counts lookups, stamps lastUse
 };

@@ -399,14 +399,23 @@ bool ArchiveReader::rewindData() {
   return true;
 }
 
-void ArchiveReader::lookAhead(int maxBlocks, const AheadVisitor& visit) {
-  if (volEncrypted_ || stage_ != Stage::Blocks) return;
+bool ArchiveReader::lookAhead(int maxBlocks, const AheadVisitor& visit) {
+  if (volEncrypted_ || stage_ != Stage::Blocks) return false;
   // Walked like readComment(): from pos_, which is put back afterwards.
   const uint64_t savedPos = pos_;
-  for (int i = 0; i < maxBlocks && pos_ < file_.size(); ++i) {
+  bool reachedEnd = false;
+  for (int i = 0; i < maxBlocks; ++i) {
+    if (pos_ >= file_.size()) {
+      reachedEnd = true;
+      break;
+    }
     Block block;
     uint64_t dataStart = 0;
-    if (readBlock(block, dataStart) != ERAR_SUCCESS || block.kind == BlockKind::End) break;
+    if (readBlock(block, dataStart) != ERAR_SUCCESS) break;
+    if (block.kind == BlockKind::End) {
+      reachedEnd = true;
+      break;
+    }
     const uint64_t next = dataStart + block.dataSize;
     if (next < dataStart || next > file_.size()) break;
     pos_ = next;
@@ -415,6 +424,7 @@ void ArchiveReader::lookAhead(int maxBlocks, const AheadVisitor& visit) {
     if (!visit(block.entry, dataStart)) break;
   }
   pos_ = savedPos;
+  return reachedEnd;
 }
 
 size_t ArchiveReader::readData(uint8_t* buf, size_t n) {

@@ -86,8 +86,10 @@ class ArchiveReader {
   // visit returns false, at the volume's end or its end block, after
   // maxBlocks blocks, or at the first damaged header. Sees nothing when the
   // headers are encrypted (that would need the password on this path).
+  // True when it saw every file header up to the volume's end (its end block
+  // or the end of the file), so no header was left unseen.
   using AheadVisitor = std::function<bool(const EntryHeader& entry, uint64_t dataStart)>;
-  void lookAhead(int maxBlocks, const AheadVisitor& visit);
+  bool lookAhead(int maxBlocks, const AheadVisitor& visit);
 
  private:
   int readBlock(Block& block, uint64_t& dataStart);
