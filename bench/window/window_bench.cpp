@@ -4,6 +4,9 @@
 // compared with quillfen-cli on the same archive (run-window-bench does).
 //   window_bench open|test|extract ARCHIVE [DESTINATION]
 // Prints: "<seconds> <peak resident MiB> <rows listed>".
+//   window_bench shot ARCHIVE OUTPUT.png [WIDTHxHEIGHT]
+// Opens the archive and saves a picture of the window (at its first-run
+// size, or the size given), for looking at the layout.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -49,8 +52,11 @@ double PeakMiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || (std::strcmp(argv[1], "extract") == 0 && argc < 4)) {
-    std::fprintf(stderr, "usage: %s open|test|extract ARCHIVE [DESTINATION]\n", argv[0]);
+  const bool shot = argc >= 4 && std::strcmp(argv[1], "shot") == 0;
+  if (argc < 3 || (std::strcmp(argv[1], "extract") == 0 && argc < 4) ||
+      (std::strcmp(argv[1], "shot") == 0 && !shot)) {
+    std::fprintf(stderr, "usage: %s open|test|extract ARCHIVE [DESTINATION] | shot ARCHIVE OUTPUT.png [WxH]\n",
+                 argv[0]);
     return 64;
   }
   QApplication app(argc, argv);
@@ -63,6 +69,15 @@ int main(int argc, char** argv) {
   form.show();
   QApplication::processEvents();
 
+  if (shot) {
+    int width = 0, height = 0;
+    if (argc > 4 && std::sscanf(argv[4], "%dx%d", &width, &height) == 2) form.resize(width, height);
+    form.ui.OpenMenuItem->trigger();
+    QApplication::processEvents();
+    const bool saved = form.grab().save(QString::fromLocal8Bit(argv[3]));
+    FolderDlg = nullptr;
+    return saved ? 0 : 1;
+  }
   const bool listOnly = std::strcmp(argv[1], "open") == 0;
   QElapsedTimer clock;
   if (listOnly) clock.start();
