@@ -112,7 +112,7 @@ void ArchiveWriter::add(const WriterEntry& e) {
     const uint32_t crc = e.crc ? *e.crc : crc32Of(e.data);
     putU32(body, e.corruptCrc ? ~crc : crc);
   }
-  putVint(body, 0);  // stored, algorithm version 0, smallest dictionary
+  putVint(body, e.compressionInfo);  // 0: stored, algorithm version 0, smallest dictionary
   putVint(body, e.unixHost ? 1 : 0);
   putVint(body, e.name.size());
   body += e.name;

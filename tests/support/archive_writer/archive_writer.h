@@ -34,6 +34,8 @@ struct WriterEntry {
   bool splitAfter = false;
   uint64_t unpackedSize = 0;
   std::optional<uint32_t> crc;   // stored instead of the CRC-32 of `data`
+  uint64_t compressionInfo = 0;  // the header's compression field as is (0: stored);
+                                 // with a method the data is not compressed to match
 };
 
 // The CRC-32 of data, for the last part of a split entry.
