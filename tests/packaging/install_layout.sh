@@ -116,6 +116,24 @@ desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 && [ ! -s "$work/desk
 appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log" 2>&1 ||
   { cat "$work/metainfo.log"; fail "appstreamcli rejects $APP_ID.metainfo.xml"; }
 
+# The file managers' actions: the service menu passes the validator but for
+# the keys it rejects only because it does not know the KDE type Service;
+# every action runs a program that is installed.
+menu=$prefix/$DATADIR/kio/servicemenus/quillfen.desktop
+desktop-file-validate "$menu" 2>&1 | grep -v 'but the type is "Service"' >"$work/menu.log"
+[ ! -s "$work/menu.log" ] || { cat "$work/menu.log"; fail "desktop-file-validate rejects the service menu"; }
+for file in "$menu" "$prefix/$DATADIR"/nemo/actions/quillfen-*.nemo_action; do
+  sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$file" | while read -r program; do
+    [ -x "$prefix/$BINDIR/$program" ] || echo "$file runs $program, which is not installed"
+  done
+done >"$work/actions.log"
+[ ! -s "$work/actions.log" ] || { cat "$work/actions.log"; fail "an action runs a missing program"; }
+for file in "$prefix/$DATADIR"/nemo/actions/quillfen-*.nemo_action; do
+  for key in Name Exec Selection Mimetypes; do
+    grep -q "^$key=" "$file" || fail "$(basename "$file") has no $key"
+  done
+done
+
 # The file types the desktop entry opens are the ones the metainfo says it
 # provides, and the newest release the metainfo lists is this version.
 sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort >"$work/entry-types"
