@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
   // Fitted into the square, keeping the aspect; a smaller image stays as is.
   if (image.width() > size || image.height() > size)
     image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  // The hard stop ends here: it must not cut the output file short.
+  ::alarm(0);
   if (!image.save(QString::fromStdString(output), "PNG")) {
     QFile::remove(QString::fromStdString(output));
     std::fprintf(stderr, "quillfen-thumbnailer: cannot write %s\n", output.c_str());
