@@ -59,6 +59,7 @@ int RARCallbackProc(unsigned int msg, intptr_t UserData, intptr_t P1, intptr_t P
         const auto size = static_cast<uint64_t>(P2 > 0 ? P2 : 0);
         self->FFileBytesDone += size;
         self->FArchiveBytesDone += size;
+        if (self->OnData && size > 0) self->OnData(self, reinterpret_cast<const unsigned char*>(P1), size);
         if (self->OnProgress)
           self->OnProgress(self, self->FCurrentFileName, static_cast<uint64_t>(info.FUnCompressedSize),
                            self->FArchiveBytesDone, self->FFileBytesTotal, self->FFileBytesDone);

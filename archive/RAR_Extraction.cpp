@@ -159,3 +159,24 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
 bool TRAR::Test() {
   return ProcessEntries(roTest, [this] { return RARProcessFileFn(FArchiveHandle, RAR_TEST, nullptr, nullptr); });
 }
+
+bool TRAR::Test(const std::vector<std::u16string>& Files) {
+  std::unordered_set<std::u16string> left(Files.begin(), Files.end());
+  bool failed = false;
+  bool stoppedAfterLast = false;
+  const bool result = ProcessEntries(roTest, [&]() -> int {
+    if (left.erase(HeaderFileNameW(FHeaderData)) == 0) return RARProcessFileFn(FArchiveHandle, RAR_SKIP, nullptr, nullptr);
+    const int code = RARProcessFileFn(FArchiveHandle, RAR_TEST, nullptr, nullptr);
+    if (code != ERAR_SUCCESS) {
+      failed = true;
+    } else if (left.empty() && !FAbort) {
+      // Everything asked for is tested: the run ends here, as a success.
+      stoppedAfterLast = true;
+      FAbort = true;
+    }
+    return code;
+  });
+  if (!stoppedAfterLast) return result;
+  FAbort = false;
+  return !failed;
+}

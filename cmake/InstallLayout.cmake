@@ -1,9 +1,18 @@
+# SPDX-License-Identifier: MIT
 # Where `cmake --install` and the Debian package put things, on top of
-# GNUInstallDirs: programs in bin/, libunrar.so in the library folder.
-# The programs' installed run path (CMAKE_INSTALL_RPATH, set beside the build
-# run path in the top-level CMakeLists.txt) reaches this library folder
+# GNUInstallDirs: programs in bin/, libunrar.so in a private folder of the
+# library folder (lib/<multiarch>/quillfen), which only our programs search:
+# the library's name is common, and no other package's program should load
+# ours, nor ours another. The programs' installed run path
+# (CMAKE_INSTALL_RPATH, set in the top-level CMakeLists.txt) reaches it
 # relative to $ORIGIN, so an installed tree works wherever its prefix is.
-file(RELATIVE_PATH QUILLFEN_BIN_TO_LIB ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+  set(QUILLFEN_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/quillfen)
+else()
+  set(QUILLFEN_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/quillfen)
+endif()
+file(RELATIVE_PATH QUILLFEN_BIN_TO_PRIVATE_LIB ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${QUILLFEN_PRIVATE_LIBDIR})
 
 # Where bash-completion looks for completions of commands it loads on demand.
 set(QUILLFEN_BASH_COMPLETION_DIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

@@ -11,12 +11,14 @@ set -eu
 package=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 archive=${2:-$here/../../shared/corpus/rar-test-files/testfile.rar5.rar}
+comic=$here/../../shared/corpus/rar-test-files/testfile.rar5.solid.cbr
 dir=${QUILLFEN_CHROOT_DIR:-/var/tmp/quillfen-chroot}
 mirror=http://deb.debian.org/debian
 
 [ "$(id -u)" -eq 0 ] || { echo "run as root" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "debootstrap is missing (apt-get install debootstrap)" >&2; exit 1; }
 [ -f "$archive" ] || { echo "no archive at $archive" >&2; exit 1; }
+[ -f "$comic" ] || { echo "no comic book at $comic" >&2; exit 1; }
 
 if [ ! -x "$dir/base/bin/sh" ]; then
   echo "== making a minimal Debian 12 in $dir/base (once)"
@@ -41,6 +43,7 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root/trial"
 cp "$package" "$root/trial/"
 cp "$archive" "$root/trial/archive.rar"
+cp "$comic" "$root/trial/comic.cbr"
 deb=/trial/$(basename "$package")
 
 chroot "$root" /bin/sh -eu -c "
@@ -62,6 +65,11 @@ chroot "$root" /bin/sh -eu -c "
   quillfen-cli --version || echo '   (failed with status '\$?')'
   echo '== quillfen-cli t archive.rar'
   quillfen-cli t archive.rar
+  echo '== quillfen-thumbnailer -s 128 comic.cbr cover.png (as the thumbnailer entry runs it)'
+  exec_line=\$(sed -n 's/^Exec=//p' /usr/share/thumbnailers/quillfen.thumbnailer | sed 's/%s/128/; s/%i/comic.cbr/; s/%o/cover.png/')
+  \$exec_line && echo \"   cover.png: \$(wc -c <cover.png) bytes\"
+  echo '== quillfen-file-action test archive.rar (no notification service: reported on standard error)'
+  quillfen-file-action test archive.rar
   echo '== file manager: Open With for .rar and .cbr, then open the archive'
   for type in application/vnd.rar application/vnd.comicbook-rar; do
     echo \"   \$type: \$(gio mime \$type | head -n 1)\"

@@ -166,6 +166,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
       {ui.AboutMenuItem, &TOpenForm::AboutMenuItemClick},
   };
   for (const auto& [action, handler] : bindings) connect(action, &QAction::triggered, this, handler);
+  ui.HomePageMenuItem->setVisible(*HomePageAddress != '\0');
   connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     FStatus->ShowSelection(*FModel, SelectedSourceRows());
     UpdateCommands();
@@ -560,11 +561,16 @@ void TOpenForm::ArchiveInformationMenuItemClick() {
 }
 
 void TOpenForm::AboutMenuItemClick() {
-  Message(QStringLiteral("Quillfen\r\n\r\n\r\nHome page: \t") + QString::fromUtf8(HomePageAddress),
+  // A build without a home page (the default) names none.
+  const QString homePage = QString::fromUtf8(HomePageAddress);
+  Message(QStringLiteral("Quillfen") +
+              (homePage.isEmpty() ? QString() : QStringLiteral("\r\n\r\n\r\nHome page: \t") + homePage),
           QStringLiteral("About"), Icon::Information);
 }
 
-void TOpenForm::HomePageMenuItemClick() { FDialogs.shellOpen(QString::fromUtf8(HomePageAddress)); }
+void TOpenForm::HomePageMenuItemClick() {
+  if (*HomePageAddress != '\0') FDialogs.shellOpen(QString::fromUtf8(HomePageAddress));
+}
 
 void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {

@@ -460,3 +460,34 @@ TEST_F(ExtractionTest, AbortDuringProgressStopsTheRun) {
 }
 
 }  // namespace
+
+// A test of chosen entries reads the archive no further than the last of
+// them, and still reports a failing one.
+TEST_F(ExtractionTest, SelectiveTestStopsAfterTheLastWantedEntry) {
+  FakeHeader broken = File("c");
+  broken.ProcessResult = ERAR_BAD_DATA;
+  broken.SkipResult = ERAR_SUCCESS;
+  OpenScripted({File("a"), File("b"), broken, File("d")});
+  const struct {
+    std::vector<std::u16string> files;
+    bool result;
+    std::vector<std::string> processed;
+    int reads;
+  } cases[] = {
+      {{u"b"}, true, {"a", "b"}, 2},
+      {{u"a", u"d"}, true, {"a", "b", "c", "d"}, 4},
+      {{u"c"}, false, {"a", "b", "c"}, 3},
+      {{u"x"}, true, {"a", "b", "c", "d"}, 5},
+  };
+  for (const auto& c : cases) {
+    script->Calls.clear();
+    errors.clear();
+    EXPECT_EQ(rar.Test(c.files), c.result);
+    std::vector<std::string> processed;
+    for (const auto& p : script->Processes()) processed.push_back(p.Entry);
+    EXPECT_EQ(processed, c.processed);
+    EXPECT_EQ(script->Count("read"), c.reads) << "headers read";
+    EXPECT_EQ(script->Count("close"), 1);
+    EXPECT_EQ(NonZeroErrors().empty(), c.result);
+  }
+}

@@ -2,20 +2,19 @@
 # Installs the build into a temporary prefix, as `cmake --install` and the
 # Debian package do, and checks what a desktop expects of it: every file in
 # its place and nothing else, run paths that work wherever the prefix is
-# moved, a library other programs can build against through pkg-config, and
-# desktop entry, metainfo, MIME types and manual pages that the desktop's
+# moved, a library private to our programs, and desktop entry, metainfo, MIME types and manual pages that the desktop's
 # own tools accept.
 # Usage: install_layout.sh   (settings come from the environment, set by CTest)
 # Exit codes: 0 passed, 1 failed, 77 skipped.
 set -u
-: "${CMAKE_COMMAND:?}" "${BUILD_DIR:?}" "${APP_ID:?}" "${VERSION:?}" "${BINDIR:?}" "${LIBDIR:?}"
-: "${INCLUDEDIR:?}" "${DATADIR:?}" "${MANDIR:?}" "${BASH_COMPLETION_DIR:?}" "${LIB_FROM_BIN:?}"
+: "${CMAKE_COMMAND:?}" "${BUILD_DIR:?}" "${APP_ID:?}" "${VERSION:?}" "${BINDIR:?}"
+: "${PRIVATE_LIBDIR:?}" "${DATADIR:?}" "${MANDIR:?}" "${BASH_COMPLETION_DIR:?}" "${LIB_FROM_BIN:?}"
 ICON_SIZES=${ICON_SIZES:-}
 corpus=${QUILLFEN_CORPUS_DIR:-}
 
 missing=
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream man:man-db \
-            readelf:binutils pkg-config:pkg-config update-mime-database:shared-mime-info; do
+            readelf:binutils update-mime-database:shared-mime-info; do
   command -v "${tool%%:*}" >/dev/null 2>&1 || missing="$missing ${tool#*:}"
 done
 if [ -n "$missing" ]; then
@@ -38,50 +37,32 @@ prefix=$work/staged
 # The sanitizer runtime takes over dlopen, so the run path no longer finds
 # the library; the search path points at the installed one instead.
 sanitized=
-if ldd "$prefix/$LIBDIR/libunrar.so" 2>/dev/null | grep -q libasan; then
+if ldd "$prefix/$PRIVATE_LIBDIR/libunrar.so" 2>/dev/null | grep -q libasan; then
   sanitized=1
-  LD_LIBRARY_PATH="$prefix/$LIBDIR"
+  LD_LIBRARY_PATH="$prefix/$PRIVATE_LIBDIR"
   export LD_LIBRARY_PATH
 else
   unset LD_LIBRARY_PATH
-fi
-
-# Another program builds against the library through pkg-config and calls it
-# (the pkg-config file names the prefix installed into).
-PKG_CONFIG_PATH="$prefix/$LIBDIR/pkgconfig"
-export PKG_CONFIG_PATH
-version=$(pkg-config --modversion unrar 2>&1)
-[ "$version" = "$VERSION" ] || fail "pkg-config gives version '$version', expected '$VERSION'"
-cat >"$work/caller.c" <<'C'
-#include <stdio.h>
-#include <unrar.h>
-int main(void) {
-  int version = RARGetDllVersion();
-  printf("%d\n", version);
-  return version > 0 ? 0 : 1;
-}
-C
-# shellcheck disable=SC2046 # pkg-config's words are meant to be split
-if ! ${CC:-cc} -o "$work/caller" "$work/caller.c" $(pkg-config --cflags --libs unrar) >"$work/cc.log" 2>&1; then
-  cat "$work/cc.log"
-  fail "a C program does not build against the installed unrar.h and libunrar.so"
-elif [ -z "$sanitized" ] && ! LD_LIBRARY_PATH="$prefix/$LIBDIR" "$work/caller" >/dev/null; then
-  fail "a C program built against the installed library does not run"
 fi
 
 # Everything below runs from a prefix other than the one installed into, so
 # nothing may depend on where the tree was first put.
 mv "$work/staged" "$work/prefix"
 prefix=$work/prefix
-[ -z "$sanitized" ] || LD_LIBRARY_PATH="$prefix/$LIBDIR"
+[ -z "$sanitized" ] || LD_LIBRARY_PATH="$prefix/$PRIVATE_LIBDIR"
 
 # The layout: exactly these files.
 {
   echo "$BINDIR/quillfen"
   echo "$BINDIR/quillfen-cli"
-  echo "$LIBDIR/libunrar.so"
-  echo "$LIBDIR/pkgconfig/unrar.pc"
-  echo "$INCLUDEDIR/unrar.h"
+  echo "$BINDIR/quillfen-thumbnailer"
+  echo "$BINDIR/quillfen-file-action"
+  echo "$DATADIR/kio/servicemenus/quillfen.desktop"
+  for action in extract-here extract-to-folder test; do echo "$DATADIR/nemo/actions/quillfen-$action.nemo_action"; done
+  echo "$PRIVATE_LIBDIR/libunrar.so"
+  echo "$DATADIR/thumbnailers/quillfen.thumbnailer"
+  echo "$DATADIR/doc/quillfen/copyright"
+  echo "$DATADIR/doc/quillfen/changelog.Debian.gz"
   echo "$DATADIR/applications/$APP_ID.desktop"
   echo "$DATADIR/metainfo/$APP_ID.metainfo.xml"
   echo "$DATADIR/mime/packages/quillfen.xml"
@@ -89,6 +70,8 @@ prefix=$work/prefix
   for size in $ICON_SIZES; do echo "$DATADIR/icons/hicolor/${size}x$size/apps/quillfen.png"; done
   echo "$MANDIR/man1/quillfen.1.gz"
   echo "$MANDIR/man1/quillfen-cli.1.gz"
+  echo "$MANDIR/man1/quillfen-thumbnailer.1.gz"
+  echo "$MANDIR/man1/quillfen-file-action.1.gz"
   echo "$BASH_COMPLETION_DIR/quillfen-cli"
 } | LC_ALL=C sort >"$work/expected"
 (cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/installed"
@@ -100,7 +83,7 @@ fi
 # Run paths: relative to the program, never a folder of the build, never an
 # empty entry (which the loader reads as the working folder), and one of them
 # reaches the library folder.
-for program in quillfen quillfen-cli; do
+for program in quillfen quillfen-cli quillfen-thumbnailer; do
   runpath=$(readelf -d "$prefix/$BINDIR/$program" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
   case ":$runpath:" in
     *'::'*) fail "$program has an empty entry in its run path '$runpath'" ;;
@@ -110,7 +93,7 @@ for program in quillfen quillfen-cli; do
   printf '%s\n' "$runpath" | tr ':' '\n' | grep -qx "\$ORIGIN/$LIB_FROM_BIN" ||
     fail "$program's run path '$runpath' does not reach \$ORIGIN/$LIB_FROM_BIN"
 done
-runpath=$(readelf -d "$prefix/$LIBDIR/libunrar.so" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
+runpath=$(readelf -d "$prefix/$PRIVATE_LIBDIR/libunrar.so" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
 [ -z "$runpath" ] || fail "libunrar.so has run path '$runpath', expected none"
 
 # The installed terminal front end finds the installed library and tests a
@@ -133,6 +116,24 @@ desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 && [ ! -s "$work/desk
 appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log" 2>&1 ||
   { cat "$work/metainfo.log"; fail "appstreamcli rejects $APP_ID.metainfo.xml"; }
 
+# The file managers' actions: the service menu passes the validator but for
+# the keys it rejects only because it does not know the KDE type Service;
+# every action runs a program that is installed.
+menu=$prefix/$DATADIR/kio/servicemenus/quillfen.desktop
+desktop-file-validate "$menu" 2>&1 | grep -v 'but the type is "Service"' >"$work/menu.log"
+[ ! -s "$work/menu.log" ] || { cat "$work/menu.log"; fail "desktop-file-validate rejects the service menu"; }
+for file in "$menu" "$prefix/$DATADIR"/nemo/actions/quillfen-*.nemo_action; do
+  sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$file" | while read -r program; do
+    [ -x "$prefix/$BINDIR/$program" ] || echo "$file runs $program, which is not installed"
+  done
+done >"$work/actions.log"
+[ ! -s "$work/actions.log" ] || { cat "$work/actions.log"; fail "an action runs a missing program"; }
+for file in "$prefix/$DATADIR"/nemo/actions/quillfen-*.nemo_action; do
+  for key in Name Exec Selection Mimetypes; do
+    grep -q "^$key=" "$file" || fail "$(basename "$file") has no $key"
+  done
+done
+
 # The file types the desktop entry opens are the ones the metainfo says it
 # provides, and the newest release the metainfo lists is this version.
 sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort >"$work/entry-types"
@@ -152,7 +153,7 @@ elif ! grep -q '^application/vnd.comicbook-rar:\*\.cbr$' "$work/mime/globs"; the
 fi
 
 # Manual pages render without a warning (the check Debian's lintian makes).
-for page in quillfen quillfen-cli; do
+for page in quillfen quillfen-cli quillfen-thumbnailer quillfen-file-action; do
   file=$prefix/$MANDIR/man1/$page.1.gz
   LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" \
     >/dev/null 2>"$work/man.log"

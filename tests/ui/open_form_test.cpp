@@ -168,9 +168,14 @@ TEST_F(OpenFormTest, ArchiveCommandsDoNothingBeforeAnOpen) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("About"));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
+  // A build names its home page only when it has one (none by default).
+  const QString homePage = QString::fromUtf8(HomePageAddress);
   EXPECT_EQ(dialogs.messages[0].text,
-            QStringLiteral("Quillfen\r\n\r\n\r\nHome page: \t") + QString::fromUtf8(HomePageAddress));
-  EXPECT_EQ(dialogs.shellRequests, std::vector<QString>({QString::fromUtf8(HomePageAddress)}));
+            homePage.isEmpty() ? QStringLiteral("Quillfen")
+                               : QStringLiteral("Quillfen\r\n\r\n\r\nHome page: \t") + homePage);
+  EXPECT_EQ(form->ui.HomePageMenuItem->isVisible(), !homePage.isEmpty());
+  EXPECT_EQ(dialogs.shellRequests,
+            homePage.isEmpty() ? std::vector<QString>() : std::vector<QString>({homePage}));
 }
 
 TEST_F(OpenFormTest, ShortcutKeysReachTheCommands) {

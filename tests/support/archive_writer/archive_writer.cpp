@@ -112,8 +112,9 @@ void ArchiveWriter::add(const WriterEntry& e) {
     const uint32_t crc = e.crc ? *e.crc : crc32Of(e.data);
     putU32(body, e.corruptCrc ? ~crc : crc);
   }
-  // Algorithm version 0, the solid bit, the method, the smallest dictionary.
-  putVint(body, (e.solid ? 0x40u : 0u) | (e.method & 7u) << 7);
+  // As given, or: algorithm version 0, the solid bit, the method, the
+  // smallest dictionary (0: stored).
+  putVint(body, e.compressionInfo != 0 ? e.compressionInfo : ((e.solid ? 0x40u : 0u) | (e.method & 7u) << 7));
   putVint(body, e.unixHost ? 1 : 0);
   putVint(body, e.name.size());
   body += e.name;

@@ -41,6 +41,8 @@ struct WriterEntry {
   // the caller, with unpackedSize and crc describing what it unpacks to.
   unsigned method = 0;
   bool solid = false;            // the entry continues the previous one's window
+  uint64_t compressionInfo = 0;  // nonzero: the header's compression field as is, the
+                                 // data not compressed to match
 };
 
 // The CRC-32 of data, for the last part of a split entry.

@@ -1,0 +1,66 @@
+#include "CoverReader.h"
+
+#include <optional>
+
+#include "CoverChoice.h"
+#include "RAR.h"
+#include "platform/text.h"
+
+CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSuffixes, const CoverLimits& Limits,
+                      Cover& Out) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + Limits.Time;
+  bool timedOut = false;
+  bool headerEncrypted = false;
+  const auto stopWhenLate = [&](TRAR* Sender) {
+    if (Clock::now() < deadline) return;
+    timedOut = true;
+    Sender->Abort();
+  };
+
+  TRAR rar;
+  rar.SetMaxMemoryMiB(Limits.MaxDictionaryMiB);
+  rar.LoadDLL();
+  if (!rar.IsDLLLoaded()) return CoverStatus::Unreadable;
+  // Nothing is asked for: a file manager runs this on every file in view.
+  rar.OnPasswordRequired = [&](TRAR*, bool HeaderPassword, const std::string&, std::string&, bool& Cancel) {
+    headerEncrypted = headerEncrypted || HeaderPassword;
+    Cancel = true;
+  };
+  rar.OnNextVolumeRequired = [](TRAR*, const std::string&, std::string&, bool& Cancel) { Cancel = true; };
+
+  // Only the best cover so far is kept, so a listing of any length takes
+  // the same memory.
+  std::optional<TRARFileItem> best;
+  rar.OnListFile = [&](TRAR* Sender, const TRARFileItem& Item) {
+    if (IsCoverCandidate(Item, ImageSuffixes, Limits.MaxCoverBytes) && (!best || BetterCover(Item, *best)))
+      best = Item;
+    stopWhenLate(Sender);
+  };
+  const bool opened = rar.OpenFile(platform::utf8ToUtf16(ArchivePath));
+  if (timedOut) return CoverStatus::TimedOut;
+  if (!opened || headerEncrypted || rar.ArchiveInformation()->HeaderEncrypted()) return CoverStatus::Unreadable;
+  if (!best) return CoverStatus::NoImage;
+
+  QByteArray data;
+  bool overflow = false;
+  rar.OnProgress = [&](TRAR* Sender, const std::u16string&, uint64_t, uint64_t, uint64_t, uint64_t) {
+    stopWhenLate(Sender);
+  };
+  // The entry's header gave its size: data beyond it is refused.
+  rar.OnData = [&](TRAR* Sender, const unsigned char* Block, std::size_t Size) {
+    if (static_cast<uint64_t>(data.size()) + Size > best->UnCompressedSize) {
+      overflow = true;
+      Sender->Abort();
+      return;
+    }
+    data.append(reinterpret_cast<const char*>(Block), static_cast<qsizetype>(Size));
+  };
+  const bool tested = rar.Test({best->FileNameW});
+  if (timedOut) return CoverStatus::TimedOut;
+  if (!tested || overflow || static_cast<uint64_t>(data.size()) != best->UnCompressedSize)
+    return CoverStatus::DecodeFailed;
+  Out.Data = std::move(data);
+  Out.Name = QString::fromStdU16String(best->FileNameW);
+  return CoverStatus::Found;
+}

@@ -1,0 +1,108 @@
+// quillfen-thumbnailer -s SIZE INPUT OUTPUT: writes the cover of the RAR
+// archive INPUT, scaled to fit SIZE x SIZE pixels, as a PNG file OUTPUT, for
+// the desktop's thumbnail machinery. Exit status 0 with OUTPUT written, 1
+// when the archive has no cover it can show (nothing is written), 2 for a
+// wrong command line.
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CoverReader.h"
+
+namespace {
+
+constexpr int kMaxSize = 4096;
+// The decoded image's memory, on top of the cover's data.
+constexpr int kImageAllocationMiB = 256;
+// The process ends this long after the deadline if the library has not
+// stopped by then (the callback is not reached while some data is decoded).
+constexpr unsigned kHardStopSeconds = 5;
+
+int Usage() {
+  std::fputs("usage: quillfen-thumbnailer -s SIZE INPUT OUTPUT\n", stderr);
+  return 2;
+}
+
+// The image formats this Qt build reads, as lower-case suffixes.
+QStringList ImageSuffixes() {
+  QStringList suffixes;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format).toLower();
+  if (suffixes.contains(QLatin1String("jpeg"))) suffixes << QStringLiteral("jpg") << QStringLiteral("jpe");
+  if (suffixes.contains(QLatin1String("tiff"))) suffixes << QStringLiteral("tif");
+  // Formats that are no page of a comic.
+  for (const char* skip : {"svg", "svgz", "ico", "cur", "pbm", "pgm", "ppm", "xbm", "xpm", "icns"})
+    suffixes.removeAll(QLatin1String(skip));
+  return suffixes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int size = 0;
+  std::string input, output;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-s" && i + 1 < argc) {
+      char* end = nullptr;
+      const long value = std::strtol(argv[++i], &end, 10);
+      if (end == argv[i] || *end != '\0' || value < 1 || value > kMaxSize) return Usage();
+      size = static_cast<int>(value);
+    } else if (arg == "-h" || arg == "--help") {
+      std::puts("usage: quillfen-thumbnailer -s SIZE INPUT OUTPUT\n"
+                "Writes the cover of the RAR archive INPUT (its first image) as a PNG file\n"
+                "OUTPUT of at most SIZE x SIZE pixels.");
+      return 0;
+    } else if (input.empty() && !arg.empty() && arg[0] != '-') {
+      input = arg;
+    } else if (output.empty() && !arg.empty() && arg[0] != '-') {
+      output = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (size == 0 || input.empty() || output.empty()) return Usage();
+
+  QCoreApplication app(argc, argv);
+  const CoverLimits limits;
+  ::alarm(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(limits.Time).count()) +
+          kHardStopSeconds);
+
+  Cover cover;
+  const CoverStatus status = ReadCover(input, ImageSuffixes(), limits, cover);
+  if (status != CoverStatus::Found) {
+    static const char* const kWhy[] = {"", "no image in the archive", "the archive cannot be read",
+                                       "the cover could not be unpacked", "out of time"};
+    std::fprintf(stderr, "quillfen-thumbnailer: %s: %s\n", input.c_str(), kWhy[static_cast<int>(status)]);
+    return 1;
+  }
+
+  QImageReader::setAllocationLimit(kImageAllocationMiB);
+  QBuffer buffer(&cover.Data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    std::fprintf(stderr, "quillfen-thumbnailer: %s: %s: %s\n", input.c_str(), qPrintable(cover.Name),
+                 qPrintable(reader.errorString()));
+    return 1;
+  }
+  // Fitted into the square, keeping the aspect; a smaller image stays as is.
+  if (image.width() > size || image.height() > size)
+    image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  // The hard stop ends here: it must not cut the output file short.
+  ::alarm(0);
+  if (!image.save(QString::fromStdString(output), "PNG")) {
+    QFile::remove(QString::fromStdString(output));
+    std::fprintf(stderr, "quillfen-thumbnailer: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  return 0;
+}
