@@ -23,6 +23,14 @@ QString FilesAndFoldersText(int Files, int Folders) {
   return Counted(Files, "file", "files") + QStringLiteral(", ") + Counted(Folders, "folder", "folders");
 }
 
+QString WithFileAndFolderCounts(const QString& Report, int TotalFiles, int Files, int Folders) {
+  const QString countLine = QStringLiteral("Files and Folders: \t") + QString::number(TotalFiles);
+  const qsizetype at = Report.indexOf(countLine);
+  if (at < 0 || Folders == 0) return Report;
+  QString result = Report;
+  return result.insert(at + countLine.size(), QStringLiteral(" (") + FilesAndFoldersText(Files, Folders) + u')');
+}
+
 ArchiveStatusBar::ArchiveStatusBar(QMainWindow* Window)
     : FSummary(new QLabel(Window)), FActivity(new QLabel(Window)) {
   FSummary->setObjectName(QStringLiteral("StatusSummary"));

@@ -13,6 +13,10 @@ class QMainWindow;
 // "3 files, 1 folder", in the locale's digits.
 QString FilesAndFoldersText(int Files, int Folders);
 
+// The information report with its count line ("Files and Folders: \t3")
+// saying what it counts when the archive has folders: "3 (3 files, 1 folder)".
+QString WithFileAndFolderCounts(const QString& Report, int TotalFiles, int Files, int Folders);
+
 class ArchiveStatusBar {
  public:
   explicit ArchiveStatusBar(QMainWindow* Window);

@@ -8,31 +8,27 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <cerrno>
 
 #include "ArchiveDropTarget.h"
-#include "ArchiveFolderName.h"
 #include "ArchiveStatusBar.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
+#include "ExtraMenus.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "ListingText.h"
-#include "MainToolBar.h"
 #include "MenuShortcutsFirst.h"
+#include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "SortOrderCycle.h"
 #include "ProgressDisplay.h"
-#include "RecentArchives.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
 #include "TextFormat.h"
@@ -176,24 +172,11 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
                          FFilterField);
 
-  // Added to the designed menus: File > Open Recent, and a View menu with
-  // the toolbar's switch.
-  auto* recentMenu = new QMenu(QStringLiteral("Open Recent"), this);
-  recentMenu->setObjectName(QStringLiteral("RecentMenu"));
-  ui.FileMenuItem->insertMenu(ui.FileMenuItem->actions().value(1), recentMenu);
-  FRecent = new RecentArchives(recentMenu, [this](const QString& path) { OpenArchive(path); }, this);
-  auto* viewMenu = new QMenu(QStringLiteral("View"), this);
-  viewMenu->setObjectName(QStringLiteral("ViewMenu"));
-  menuBar()->insertMenu(ui.HelpMenuItem->menuAction(), viewMenu);
-  FToolBar = std::make_unique<MainToolBar>(this, viewMenu,
-                                           QList<QAction*>{ui.OpenMenuItem, ui.ExtractAllMenuItem,
-                                                           ui.ExtractSelectedMenuItem, ui.TestMenuItem,
-                                                           ui.ArchiveInformationMenuItem});
+  FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
 
   // The client area keeps its designed size below the bars.
-  const int toolBarHeight = FToolBar->Bar()->isVisibleTo(this) ? FToolBar->Bar()->sizeHint().height() : 0;
-  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() + toolBarHeight +
-                                        statusBar()->sizeHint().height());
+  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
+                                        FExtraMenus->ToolBarHeight() + statusBar()->sizeHint().height());
   WindowLayout::Restore(*this, *header, *FSortCycle);
   FormCreate();
   UpdateCommands();
@@ -362,7 +345,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   }
   FStatus->ShowArchive(path, *FModel);
   FArchiveListed = true;
-  FRecent->Add(path);
+  FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
   const QString notice =
@@ -417,18 +400,12 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
   FLastFolder = FolderDlg->ui.FolderEdit->text();
   QString destination = FLastFolder;
   if (FolderDlg->NewFolderCheckBox->isChecked()) {
-    // The chosen folder is created when missing, as extraction would.
-    QDir().mkpath(FLastFolder);
-    const std::string created = CreateUniqueFolder(
-        FLastFolder.toStdString(), FolderNameForArchive(FRAR->ArchiveInformation()->FileName()));
-    if (created.empty()) {
-      const int error = errno;
-      Message(QStringLiteral("Failed to extract file.\nCannot create a folder in \"") + VisibleName(FLastFolder) +
-                  QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(error)) + u'.',
-              QStringLiteral("Error"), Icon::Error);
+    QString problem;
+    destination = MakeNewArchiveFolder(FLastFolder, FRAR->ArchiveInformation()->FileName(), problem);
+    if (destination.isEmpty()) {
+      Message(QStringLiteral("Failed to extract file.\n") + problem, QStringLiteral("Error"), Icon::Error);
       return;
     }
-    destination = QString::fromStdString(created);
   }
   if (!RunExtraction(destination, Files, true)) return;
   const QString skipped = FReplace.SkippedLine();
@@ -549,13 +526,8 @@ void TOpenForm::ArchiveInformationMenuItemClick() {
   const TRARArchiveInformation& info = *FRAR->ArchiveInformation();
   QString report = QString::fromStdString(
       textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString()));
-  // With folders in the archive, the count line says what it counts.
   const FileListModel::Totals totals = FModel->Summary();
-  const QString countLine = QStringLiteral("Files and Folders: \t") + QString::number(info.TotalFiles());
-  const qsizetype at = report.indexOf(countLine);
-  if (at >= 0 && totals.Folders > 0)
-    report.insert(at + countLine.size(),
-                  QStringLiteral(" (") + FilesAndFoldersText(totals.Files, totals.Folders) + u')');
+  report = WithFileAndFolderCounts(report, info.TotalFiles(), totals.Files, totals.Folders);
   Message(VisibleReport(report, QString::fromStdString(info.FileName())), QStringLiteral("Archive Information"),
           Icon::Information);
 }

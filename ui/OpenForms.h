@@ -140,8 +140,7 @@ class TOpenForm : public QMainWindow {
   // prompt that asks for one.
   MissingVolumeNotice FVolumeNotice;
   VolumePrompt FVolumePrompt{FDialogs};
-  class RecentArchives* FRecent = nullptr;    // File > Open Recent
-  std::unique_ptr<class MainToolBar> FToolBar;
+  std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

@@ -1,0 +1,32 @@
+#include "ExtraMenus.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "RecentArchives.h"
+
+ExtraMenus::ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<void(const QString&)> Open)
+    : FWindow(Window) {
+  auto* recentMenu = new QMenu(QStringLiteral("Open Recent"), Window);
+  recentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  Form.FileMenuItem->insertMenu(Form.FileMenuItem->actions().value(1), recentMenu);
+  FRecent = new RecentArchives(recentMenu, std::move(Open), Window);
+  auto* viewMenu = new QMenu(QStringLiteral("View"), Window);
+  viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+  Window->menuBar()->insertMenu(Form.HelpMenuItem->menuAction(), viewMenu);
+  FToolBar = std::make_unique<MainToolBar>(Window, viewMenu,
+                                           QList<QAction*>{Form.OpenMenuItem, Form.ExtractAllMenuItem,
+                                                           Form.ExtractSelectedMenuItem, Form.TestMenuItem,
+                                                           Form.ArchiveInformationMenuItem});
+}
+
+ExtraMenus::~ExtraMenus() = default;
+
+void ExtraMenus::ArchiveOpened(const QString& Path) { FRecent->Add(Path); }
+
+int ExtraMenus::ToolBarHeight() const {
+  QToolBar* bar = FToolBar->Bar();
+  return bar->isVisibleTo(FWindow) ? bar->sizeHint().height() : 0;
+}

@@ -1,0 +1,30 @@
+// What the window adds to its designed menus: File > Open Recent, and a
+// View menu with the toolbar's switch, with the toolbar itself.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "MainToolBar.h"
+#include "ui_OpenForm.h"
+
+class QMainWindow;
+class RecentArchives;
+
+class ExtraMenus {
+ public:
+  // Open is what choosing a recent archive does.
+  ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<void(const QString&)> Open);
+  ~ExtraMenus();
+
+  // Puts an archive that opened at the top of Open Recent.
+  void ArchiveOpened(const QString& Path);
+  // The toolbar's height while it shows, else 0.
+  int ToolBarHeight() const;
+
+ private:
+  QMainWindow* FWindow;
+  RecentArchives* FRecent;
+  std::unique_ptr<MainToolBar> FToolBar;
+};
