@@ -31,9 +31,6 @@ class ArchiveStatusBar {
   // Back from testing to the selection's text.
   void EndTesting();
 
-  const QLabel* SummaryLabel() const { return FSummary; }
-  const QLabel* ActivityLabel() const { return FActivity; }
-
  private:
   QLabel* FSummary;   // archive name, counts and size; kept at the right
   QLabel* FActivity;  // selection, or the test's progress

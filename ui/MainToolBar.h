@@ -16,7 +16,6 @@ class MainToolBar {
   MainToolBar(QMainWindow* Window, QMenu* ViewMenu, const QList<QAction*>& Actions);
 
   QToolBar* Bar() const { return FBar; }
-  QAction* ToggleAction() const { return FToggle; }
 
  private:
   QToolBar* FBar;

@@ -40,7 +40,6 @@ class ProgressDisplay {
   bool Take(Report Latest);
   // Draws the last report kept, if any (the end of an operation).
   void Finish();
-  const Report& Last() const { return FLast; }
 
  private:
   void Draw();
