@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "CoverChoice.h"
+#include "EntryReader.h"
 #include "RAR.h"
 #include "platform/text.h"
 
@@ -42,25 +43,15 @@ CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSu
   if (!opened || headerEncrypted || rar.ArchiveInformation()->HeaderEncrypted()) return CoverStatus::Unreadable;
   if (!best) return CoverStatus::NoImage;
 
-  QByteArray data;
-  bool overflow = false;
-  rar.OnProgress = [&](TRAR* Sender, const std::u16string&, uint64_t, uint64_t, uint64_t, uint64_t) {
-    stopWhenLate(Sender);
-  };
-  // The entry's header gave its size: data beyond it is refused.
-  rar.OnData = [&](TRAR* Sender, const unsigned char* Block, std::size_t Size) {
-    if (static_cast<uint64_t>(data.size()) + Size > best->UnCompressedSize) {
-      overflow = true;
-      Sender->Abort();
-      return;
-    }
-    data.append(reinterpret_cast<const char*>(Block), static_cast<qsizetype>(Size));
-  };
-  const bool tested = rar.Test({best->FileNameW});
-  if (timedOut) return CoverStatus::TimedOut;
-  if (!tested || overflow || static_cast<uint64_t>(data.size()) != best->UnCompressedSize)
-    return CoverStatus::DecodeFailed;
-  Out.Data = std::move(data);
+  EntryReadRequest request;
+  request.EntryName = best->FileNameW;
+  request.ListedSize = best->UnCompressedSize;
+  request.MaxBytes = Limits.MaxCoverBytes;
+  request.ShouldStop = [&] { return Clock::now() >= deadline; };
+  EntryReadResult read = ReadEntry(rar, request);
+  if (read.Status == EntryReadStatus::Stopped) return CoverStatus::TimedOut;
+  if (read.Status != EntryReadStatus::Read) return CoverStatus::DecodeFailed;
+  Out.Data = QByteArray(read.Data.data(), static_cast<qsizetype>(read.Data.size()));
   Out.Name = QString::fromStdU16String(best->FileNameW);
   return CoverStatus::Found;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "EntryReader.h"
 #include "RAR.h"
 #include "archive_writer.h"
 #include "corpus.h"
@@ -201,6 +202,61 @@ TEST_F(CorpusTest, DamagedArchivesFailCleanly) {
     const bool extracted = rar.Extract(out.string(), true, nullptr);
     EXPECT_FALSE(tested && extracted);
     EXPECT_FALSE(errors.empty());
+  }
+}
+
+// One entry decoded into memory: whole (proven by the archive's CRC), cut
+// at a limit, stopped, and encrypted with and without its password; the
+// last entry of a solid archive needs everything before it decoded.
+TEST_F(CorpusTest, ReadEntryIntoMemory) {
+  struct Case {
+    const char* archive;
+    const char* entry;  // empty: the last listed file
+    uint64_t maxBytes;
+    std::vector<std::string> passwords;
+    bool stop;
+    EntryReadStatus expected;
+  };
+  const Case cases[] = {
+      {"libarchive/test_read_format_rar5_solid.rar", "", 64 << 20, {}, false, EntryReadStatus::Read},
+      {"rar-test-files/testfile.rar3.solid.cbr", "", 64 << 20, {}, false, EntryReadStatus::Read},
+      {"libarchive/test_read_format_rar5_solid.rar", "", 100, {}, false, EntryReadStatus::Truncated},
+      {"libarchive/test_read_format_rar5_solid.rar", "", 64 << 20, {}, true, EntryReadStatus::Stopped},
+      {"libarchive/test_read_format_rar5_encrypted.rar", "b.txt", 64 << 20, {}, false, EntryReadStatus::NeedsPassword},
+      {"libarchive/test_read_format_rar5_encrypted.rar", "b.txt", 64 << 20, {"wrong", "password"}, false,
+       EntryReadStatus::Read},
+      {"libarchive/test_read_format_rar4_encrypted.rar", "d.txt", 64 << 20, {"password"}, false,
+       EntryReadStatus::NeedsPassword},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.archive) + " " + c.entry);
+    ASSERT_TRUE(Open(c.archive));
+    const TRARFileItem* wanted = nullptr;
+    for (const auto& item : listed)
+      if (!(item.Attributes & 0x10) && (*c.entry == 0 || item.FileNameW == platform::utf8ToUtf16(c.entry)))
+        wanted = &item;
+    ASSERT_NE(wanted, nullptr);
+    EntryReadRequest request;
+    request.EntryName = wanted->FileNameW;
+    request.ListedSize = wanted->UnCompressedSize;
+    request.MaxBytes = c.maxBytes;
+    request.Passwords = c.passwords;
+    request.ShouldStop = [&] { return c.stop; };
+    const EntryReadResult read = ReadEntry(rar, request);
+    EXPECT_EQ(read.Status, c.expected);
+    if (c.expected == EntryReadStatus::Read) {
+      EXPECT_EQ(read.Data.size(), wanted->UnCompressedSize);
+      if (!wanted->Encrypted) {
+        EXPECT_EQ(crcText(read.Data), wanted->CRC32);
+      }
+    } else if (c.expected == EntryReadStatus::Truncated) {
+      EXPECT_EQ(read.Data.size(), c.maxBytes);
+    } else {
+      EXPECT_TRUE(read.Data.empty());
+    }
+    // The caller's handlers are back in place.
+    EXPECT_FALSE(rar.OnData);
+    EXPECT_TRUE(rar.OnError);
   }
 }
 
