@@ -1,0 +1,84 @@
+// Decodes entries of one archive into memory on a thread of its own, so the
+// window stays responsive while an entry (and, in a solid archive, every
+// entry before it) is decoded. Nothing is written to disk.
+//
+// Contract: every call and every signal is on the thread that made the
+// loader. Requests run one at a time in the order given; Cancel drops a
+// queued request and stops a running one, and a cancelled request reports
+// nothing. Every other request ends with exactly one Loaded. The worker
+// opens (lists) the archive once, at its first request, and keeps it for
+// the next ones until SetArchive names another. Destroying the loader stops
+// the running read and waits for the thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EntryReader.h"
+
+class EntryLoader : public QObject {
+  Q_OBJECT
+ public:
+  struct Request {
+    std::u16string EntryName;  // stored name, as listed
+    uint64_t ListedSize = 0;
+    uint64_t MaxBytes = 64ull << 20;
+    // Offered in turn for the archive's headers and for the entry.
+    std::vector<std::string> Passwords;
+  };
+  using Ticket = quint64;
+
+  explicit EntryLoader(QObject* parent = nullptr);
+  ~EntryLoader() override;
+  EntryLoader(const EntryLoader&) = delete;
+  EntryLoader& operator=(const EntryLoader&) = delete;
+
+  // The archive later requests read from, and the library's memory ceiling
+  // for one entry. Cancels everything asked of the previous archive.
+  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB);
+  // Queues a read; the ticket names it in the signals and in Cancel.
+  Ticket Load(const Request& What);
+  void Cancel(Ticket Which);
+  void CancelAll();
+
+ signals:
+  // Archive bytes decoded so far for the running request (solid archives
+  // decode earlier entries first); sent at most about once per percent.
+  void Progress(EntryLoader::Ticket Which, quint64 Done, quint64 Total);
+  void Loaded(EntryLoader::Ticket Which, const EntryReadResult& Result);
+
+ private:
+  struct Job {
+    Ticket Id;
+    Request What;
+    QString Archive;
+    uint32_t MaxMemoryMiB;
+  };
+  void Run();
+  EntryReadResult Perform(const Job& Work);
+
+  std::mutex FLock;
+  std::condition_variable FWake;
+  std::deque<Job> FQueue;          // waiting requests, oldest first
+  Ticket FRunning = 0;             // the request being read (0: none)
+  bool FStopRunning = false;       // the running request was cancelled
+  bool FQuit = false;              // the loader is being destroyed
+  Ticket FNextTicket = 1;
+  QString FArchive;                // as SetArchive gave it
+  uint32_t FMaxMemoryMiB = 0;
+  // Worker side: the component and the archive it has open (touched only
+  // by the worker thread).
+  std::unique_ptr<TRAR> FComponent;
+  QString FOpenArchive;
+  std::thread FWorker;             // started last, joined in the destructor
+};
+
+Q_DECLARE_METATYPE(EntryReadResult)
