@@ -9,7 +9,10 @@
 #include "MainToolBar.h"
 #include "ui_OpenForm.h"
 
+class QAction;
 class QMainWindow;
+class QMenu;
+class QWidget;
 class RecentArchives;
 
 class ExtraMenus {
@@ -22,9 +25,13 @@ class ExtraMenus {
   void ArchiveOpened(const QString& Path);
   // The toolbar's height while it shows, else 0.
   int ToolBarHeight() const;
+  // View > Preview (F3) shows or hides Pane; the choice is kept across
+  // runs, and a first run starts without it.
+  QAction* AddPreviewSwitch(QWidget* Pane);
 
  private:
   QMainWindow* FWindow;
+  QMenu* FViewMenu;
   RecentArchives* FRecent;
   std::unique_ptr<MainToolBar> FToolBar;
 };

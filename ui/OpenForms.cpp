@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
@@ -27,6 +28,8 @@
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
+#include "preview/PreviewPane.h"
+#include "preview/PreviewPlacement.h"
 #include "SortOrderCycle.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
@@ -122,6 +125,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
   FFilterField = new EntryFilterField(FProxy, this, ui.ListView, ui.ClientArea);
+  FPreview = new preview::PreviewPane(FDialogs, FPasswords, [this] { return FBusy; });
+  FListArea = preview::PlaceBeside(ui.ListView, FPreview);
   ui.ProgressPanel->raise();
 
   // Double-click or Enter opens an entry; rows dragged out are extracted
@@ -165,6 +170,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   ui.HomePageMenuItem->setVisible(*HomePageAddress != '\0');
   connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     FStatus->ShowSelection(*FModel, SelectedSourceRows());
+    FPreview->ShowSelection(*FModel, SelectedSourceRows());
     UpdateCommands();
   });
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
@@ -173,6 +179,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                          FFilterField);
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
+  FExtraMenus->AddPreviewSwitch(FPreview);
 
   // The client area keeps its designed size below the bars.
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
@@ -230,7 +237,7 @@ bool TOpenForm::eventFilter(QObject* watched, QEvent* event) {
     const QRect area = ui.ClientArea->rect();
     const int filterHeight = FFilterField->sizeHint().height();
     FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
-    ui.ListView->setGeometry(area.adjusted(0, filterHeight, 0, 0));
+    FListArea->setGeometry(area.adjusted(0, filterHeight, 0, 0));
     FormResize();
   }
   return QMainWindow::eventFilter(watched, event);
@@ -299,6 +306,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   // Passwords belong to the archive they were given for.
   FPasswords.Forget();
   FArchiveListed = false;
+  FPreview->SetArchive(QString(), 0, FRAR->DllName());
   FVolumeNotice.Start();
   FVolumePrompt.Start();
 
@@ -345,6 +353,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   }
   FStatus->ShowArchive(path, *FModel);
   FArchiveListed = true;
+  FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName());
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);

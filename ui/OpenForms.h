@@ -26,6 +26,10 @@ class FileListModel;
 class EntryProxyModel;
 class EntryFilterField;
 class SortOrderCycle;
+class QSplitter;
+namespace preview {
+class PreviewPane;
+}
 
 class TOpenForm : public QMainWindow {
   Q_OBJECT
@@ -49,6 +53,7 @@ class TOpenForm : public QMainWindow {
   EntryProxyModel* ListProxy() const { return FProxy; }
   SortOrderCycle* Sorting() const { return FSortCycle; }
   EntryFilterField* FilterField() const { return FFilterField; }
+  preview::PreviewPane* Preview() const { return FPreview; }
   // Where opened and dragged entries are extracted (empty when none is made).
   QString StagingPath() const { return FStaging.CurrentPath(); }
 
@@ -122,6 +127,8 @@ class TOpenForm : public QMainWindow {
   EntryProxyModel* FProxy;
   SortOrderCycle* FSortCycle;
   EntryFilterField* FFilterField;
+  preview::PreviewPane* FPreview;  // beside the list, in FListArea
+  QSplitter* FListArea;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
   // The passwords given for the open archive, and the replace answers of

@@ -39,6 +39,11 @@ class PasswordMemory {
   void HeaderPasswordWasWrong();
 
   size_t Count() const { return FPasswords.size(); }
+  // The kept passwords, for a reader of the same archive that offers them
+  // itself (the preview), and one such a reader found to fit, kept without
+  // touching the state of a command that may be running.
+  const std::vector<std::string>& Kept() const { return FPasswords; }
+  void Keep(const std::string& Password);
 
  private:
   // The request a password was last handed over for, and which kept
