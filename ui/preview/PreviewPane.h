@@ -60,6 +60,9 @@ class PreviewPane : public QWidget {
   QImage ShownImage() const;
   QString Caption() const;    // the line above: the entry's name and what is shown of it
 
+  // Wide enough for a readable text or picture when first shown.
+  QSize sizeHint() const override { return {380, 300}; }
+
  signals:
   // The pane has come to rest on what it shows for the entry (text, image
   // or facts); not sent for a read that was cancelled.
