@@ -1,5 +1,6 @@
 #include "PreviewPane.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHideEvent>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <string.h>
+
+#include <algorithm>
 
 #include "DialogService.h"
 #include "EntryFacts.h"
@@ -116,7 +119,15 @@ PreviewPane::~PreviewPane() {
   // A decode still running posts to this pane: wait for it (it is bounded).
   FDecoder.clear();
   FDecoder.waitForDone();
+  ForgetPasswords();
+}
+
+void PreviewPane::ForgetPasswords() {
   Wipe(FTyped);
+  for (std::string& password : FTriedPasswords) Wipe(password);
+  FTriedPasswords.clear();
+  for (std::string& password : FOffered) Wipe(password);
+  FOffered.clear();
 }
 
 void PreviewPane::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName) {
@@ -173,9 +184,7 @@ void PreviewPane::Start() {
   Cancel();
   ++FGeneration;
   FStale = false;
-  for (std::string password : FTriedPasswords) Wipe(password);
-  FTriedPasswords.clear();
-  Wipe(FTyped);
+  ForgetPasswords();
   FDetail->clear();
   if (FArchive.isEmpty() || !FHasEntry) {
     FCaption->clear();
@@ -205,8 +214,16 @@ void PreviewPane::Start() {
 std::vector<std::string> PreviewPane::UntriedPasswords() const {
   std::vector<std::string> passwords;
   for (const std::string& password : FPasswords.Kept())
-    if (!FTriedPasswords.contains(password)) passwords.push_back(password);
+    if (!Tried(password)) passwords.push_back(password);
   return passwords;
+}
+
+bool PreviewPane::Tried(const std::string& Password) const {
+  return std::find(FTriedPasswords.begin(), FTriedPasswords.end(), Password) != FTriedPasswords.end();
+}
+
+void PreviewPane::MarkTried(const std::string& Password) {
+  if (!Tried(Password)) FTriedPasswords.push_back(Password);
 }
 
 void PreviewPane::Request(uint64_t MaxBytes) {
@@ -257,14 +274,14 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
       return;
     }
     case EntryReadStatus::NeedsPassword:
-      for (const std::string& offered : FOffered) FTriedPasswords.insert(offered);
+      for (const std::string& offered : FOffered) MarkTried(offered);
       AskPassword(!FOffered.empty());
       return;
     case EntryReadStatus::Failed:
       // Archives of the older kind cannot tell a wrong password from damage
       // until the checksum fails: another password is tried, or asked for.
       if (FEntry.Encrypted && !Result.Password.empty() && Result.ErrorCode == ERAR_BAD_DATA) {
-        FTriedPasswords.insert(Result.Password);
+        MarkTried(Result.Password);
         if (Result.Password == FTyped) Wipe(FTyped);
         if (!UntriedPasswords().empty())
           Request(FRequestedBytes);
@@ -312,7 +329,7 @@ void PreviewPane::OnDecoded(quint64 Generation, const PreviewContent& Content, u
 }
 
 void PreviewPane::AskPassword(bool LastWasWrong) {
-  if (FWindowBusy && FWindowBusy()) {
+  if ((FWindowBusy && FWindowBusy()) || QApplication::activeModalWidget() != nullptr) {
     const quint64 generation = FGeneration;
     QTimer::singleShot(kBusyRetryMs, this, [this, generation, LastWasWrong] {
       if (generation == FGeneration) AskPassword(LastWasWrong);
@@ -339,7 +356,9 @@ void PreviewPane::AskPassword(bool LastWasWrong) {
   Wipe(FTyped);
   FTyped.assign(typed.constData(), static_cast<size_t>(typed.size()));
   typed.fill('\0');
-  FTriedPasswords.erase(FTyped);
+  for (std::string& tried : FTriedPasswords)
+    if (tried == FTyped) Wipe(tried);
+  std::erase(FTriedPasswords, std::string());
   Request(FRequestedBytes);
 }
 

@@ -15,7 +15,6 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "EntryLoader.h"
@@ -41,7 +40,7 @@ class PreviewPane : public QWidget {
   static constexpr uint64_t kMaxTextBytes = 1ull << 20;
 
   // WindowBusy: a command of the window is running, so a password prompt
-  // waits until it ends.
+  // waits until it ends (as it waits while another dialog is open).
   PreviewPane(DialogService& Dialogs, PasswordMemory& Passwords, std::function<bool()> WindowBusy,
               QWidget* Parent = nullptr);
   ~PreviewPane() override;
@@ -90,7 +89,11 @@ class PreviewPane : public QWidget {
   void OnDecoded(quint64 Generation, const PreviewContent& Content, uint64_t Bytes, bool Cut);
   void AskPassword(bool LastWasWrong);
   std::vector<std::string> UntriedPasswords() const;
+  bool Tried(const std::string& Password) const;
+  void MarkTried(const std::string& Password);
   void KeepPassword(const std::string& Password);
+  // Wipes the passwords tried, offered and typed for the entry.
+  void ForgetPasswords();
   void ShowMessage(const QString& Text);
   void ShowFacts(const QString& Why);
   void Finish();
@@ -124,7 +127,7 @@ class PreviewPane : public QWidget {
   std::vector<std::string> FOffered;  // the passwords handed to the read under way
   // Passwords that opened nothing for this entry, and the one the user typed
   // last (wiped when the entry changes).
-  std::set<std::string> FTriedPasswords;
+  std::vector<std::string> FTriedPasswords;
   std::string FTyped;
 };
 
