@@ -22,7 +22,7 @@ QString EntryFacts(const FileListModel& Model, int Row) {
     lines << QStringLiteral("CRC: ") + cell(FileListModel::CRCColumn);
     const QString method = cell(FileListModel::CompressionColumn);
     if (!method.isEmpty()) lines << QStringLiteral("Method: ") + method;
-    lines << QStringLiteral("Encrypted: ") + cell(FileListModel::EncryptedColumn);
+    lines << QStringLiteral("Encrypted: ") + (Model.IsEncrypted(Row) ? QStringLiteral("yes") : QStringLiteral("no"));
   }
   const QString attributes = cell(FileListModel::AttrColumn);
   if (!attributes.isEmpty()) lines << QStringLiteral("Attributes: ") + attributes;

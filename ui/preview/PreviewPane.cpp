@@ -185,7 +185,7 @@ void PreviewPane::Start() {
   ++FGeneration;
   FStale = false;
   ForgetPasswords();
-  FDetail->clear();
+  SetDetail(QString());
   if (FArchive.isEmpty() || !FHasEntry) {
     FCaption->clear();
     if (FArchive.isEmpty())
@@ -303,12 +303,12 @@ void PreviewPane::OnDecoded(quint64 Generation, const PreviewContent& Content, u
   switch (Content.What) {
     case PreviewContent::Kind::Image:
       FImage->SetImage(Content.Picture);
-      FDetail->setText(QStringLiteral("%1 × %2 pixels").arg(Content.Picture.width()).arg(Content.Picture.height()));
+      SetDetail(QStringLiteral("%1 × %2 pixels").arg(Content.Picture.width()).arg(Content.Picture.height()));
       FPages->setCurrentIndex(static_cast<int>(Page::Image));
       break;
     case PreviewContent::Kind::Text:
       FText->setPlainText(Content.Text);
-      FDetail->setText(Cut ? QStringLiteral("%1, the first %2 of %3")
+      SetDetail(Cut ? QStringLiteral("%1, the first %2 of %3")
                                  .arg(Content.Encoding, SizeText(Bytes), SizeText(FEntry.Size))
                            : Content.Encoding);
       FPages->setCurrentIndex(static_cast<int>(Page::Text));
@@ -363,6 +363,11 @@ void PreviewPane::AskPassword(bool LastWasWrong) {
 }
 
 void PreviewPane::KeepPassword(const std::string& Password) { FPasswords.Keep(Password); }
+
+void PreviewPane::SetDetail(const QString& Text) {
+  FDetail->setText(Text);
+  FDetail->setVisible(!Text.isEmpty());
+}
 
 void PreviewPane::ShowMessage(const QString& Text) {
   FMessage->setText(Text);

@@ -94,6 +94,7 @@ class PreviewPane : public QWidget {
   void KeepPassword(const std::string& Password);
   // Wipes the passwords tried, offered and typed for the entry.
   void ForgetPasswords();
+  void SetDetail(const QString& Text);  // hidden when empty
   void ShowMessage(const QString& Text);
   void ShowFacts(const QString& Why);
   void Finish();
