@@ -53,7 +53,6 @@ PreviewPane::PreviewPane(DialogService& Dialogs, PasswordMemory& Passwords, std:
       FWindowBusy(std::move(WindowBusy)),
       FLoader(new EntryLoader(this)) {
   setObjectName(QStringLiteral("PreviewPane"));
-  FDecoder.setMaxThreadCount(1);
 
   FCaption = new QLabel(this);
   FCaption->setObjectName(QStringLiteral("PreviewCaption"));
@@ -117,8 +116,7 @@ PreviewPane::PreviewPane(DialogService& Dialogs, PasswordMemory& Passwords, std:
 
 PreviewPane::~PreviewPane() {
   // A decode still running posts to this pane: wait for it (it is bounded).
-  FDecoder.clear();
-  FDecoder.waitForDone();
+  FDecoder.Stop();
   ForgetPasswords();
 }
 
@@ -262,7 +260,7 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
       const QByteArray bytes(Result.Data.data(), static_cast<qsizetype>(Result.Data.size()));
       const quint64 generation = FGeneration;
       const QByteArray eightBit = LocaleEightBitEncoding();
-      FDecoder.start([this, bytes, cut, generation, eightBit] {
+      FDecoder.Run([this, bytes, cut, generation, eightBit] {
         PreviewContent content = DecodeContent(bytes, cut, eightBit);
         const auto size = static_cast<uint64_t>(bytes.size());
         QMetaObject::invokeMethod(

@@ -12,12 +12,12 @@
 
 #include <QImage>
 #include <QList>
-#include <QThreadPool>
 #include <QWidget>
 #include <functional>
 #include <string>
 
 #include "EntryLoader.h"
+#include "LatestJobThread.h"
 
 class DialogService;
 class FileListModel;
@@ -104,7 +104,7 @@ class PreviewPane : public QWidget {
   PasswordMemory& FPasswords;
   std::function<bool()> FWindowBusy;
   EntryLoader* FLoader;
-  QThreadPool FDecoder;  // one image or text at a time, off the window's thread
+  LatestJobThread FDecoder;  // the newest image or text, off the window's thread
 
   QLabel* FCaption;  // the entry's name
   QLabel* FDetail;   // what is shown of it
