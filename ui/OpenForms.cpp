@@ -18,6 +18,7 @@
 #include "ArchiveStatusBar.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
+#include "EntryOpener.h"
 #include "ExtraMenus.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
@@ -136,6 +137,13 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
 
   PopupMenu = new QMenu(this);
   PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+  // The row under the menu opened with the desktop's default application
+  // or one the user chooses.
+  FOpenEntryItem = PopupMenu->addAction(tr("Open"), this, [this] { OpenEntry(CurrentFileRow()); });
+  FOpenEntryItem->setObjectName(QStringLiteral("OpenEntryMenuItem"));
+  FOpenWithItem = PopupMenu->addAction(tr("Open With\u2026"), this, [this] { OpenEntryWith(CurrentFileRow()); });
+  FOpenWithItem->setObjectName(QStringLiteral("OpenWithMenuItem"));
+  PopupMenu->addSeparator();
   PopupMenu->addAction(ui.OpenMenuItem1);
   PopupMenu->addSeparator()->setObjectName(QStringLiteral("PopupLine1MenuItem"));
   PopupMenu->addAction(ui.ExtractSelectedMenuItem1);
@@ -368,6 +376,9 @@ void TOpenForm::UpdateCommands() {
     action->setEnabled(ready);
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
+  const bool onFile = selected && CurrentFileRow() >= 0;
+  FOpenEntryItem->setEnabled(onFile);
+  FOpenWithItem->setEnabled(onFile);
   FStopShortcut->setEnabled(FBusy);
 }
 
@@ -494,7 +505,20 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
 void TOpenForm::OpenEntry(int SourceRow) {
   if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
   const QList<QUrl> files = StageRows({SourceRow});
-  if (!files.isEmpty()) FDialogs.shellOpen(files.first().toLocalFile());
+  if (!files.isEmpty()) EntryOpener(FDialogs, this).Open(files.first().toLocalFile());
+}
+
+void TOpenForm::OpenEntryWith(int SourceRow) {
+  if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
+  const QList<QUrl> files = StageRows({SourceRow});
+  if (!files.isEmpty()) EntryOpener(FDialogs, this).OpenWith(files.first().toLocalFile());
+}
+
+int TOpenForm::CurrentFileRow() const {
+  const QModelIndex current = ui.ListView->currentIndex();
+  if (!current.isValid()) return -1;
+  const int row = FProxy->mapToSource(current).row();
+  return FModel->IsFolder(row) ? -1 : row;
 }
 
 void TOpenForm::TestMenuItemClick() {
