@@ -36,7 +36,7 @@ void FolderPane::Show(bool On) {
 
 int FolderPane::Place(const QRect& Within) {
   if (!Shown()) return 0;
-  const int width = std::clamp(Within.width() / 4, 120, 280);
+  const int width = std::clamp(Within.width() / 4, 160, 320);
   FView->setGeometry(Within.x(), Within.y(), width, Within.height());
   return width;
 }

@@ -11,7 +11,10 @@ FolderTreeView::FolderTreeView(FolderTreeModel* Model, QWidget* parent) : QTreeV
   setUniformRowHeights(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setTextElideMode(Qt::ElideMiddle);
+  // Deep folders widen the column and bring a scroll bar, rather than
+  // being cut.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(Model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FKept = CurrentFolder(); });
   // A folder that is gone (a new archive) leaves the root chosen.
   connect(Model, &QAbstractItemModel::modelReset, this,
@@ -35,5 +38,9 @@ void FolderTreeView::SelectFolder(int Folder) {
 
 void FolderTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTreeView::currentChanged(current, previous);
-  if (current.isValid()) emit FolderChosen(FolderTreeModel::FolderOf(current));
+  if (!current.isValid()) return;
+  // The chosen folder opens, so its subfolders show, also those with no
+  // row of their own in the list.
+  expand(current);
+  emit FolderChosen(FolderTreeModel::FolderOf(current));
 }

@@ -1,5 +1,5 @@
 // The folder tree's widget: choosing an item (click or keys) chooses that
-// folder; the choice and the open branches above it survive the tree being
+// folder and opens its branch; the choice and the open branches above it survive the tree being
 // rebuilt as rows come in.
 #pragma once
 
