@@ -106,6 +106,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: {
       // Names come from the archive: hidden characters are shown, not obeyed.
       const QString name = folder == FolderIndex::Root ? FArchiveName : FIndex.Name(folder);
+      // No archive open: the root item stays blank.
+      if (folder == FolderIndex::Root && name.isEmpty()) return QString();
       return VisibleName(name) + QStringLiteral(" (") + QLocale::system().toString(FIndex.Entries(folder)) + u')';
     }
     case Qt::ToolTipRole:
