@@ -180,7 +180,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                          FFilterField);
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
-  FFolders = new FolderPane(FModel, FFolderTree, FProxy, FExtraMenus->FoldersAction(), ui.ClientArea);
+  FFolders = new FolderPane(FModel, FFolderTree, FProxy, ui.ListView, FExtraMenus->FoldersAction(), ui.ClientArea);
   connect(FFolders, &FolderPane::LayoutChanged, this, &TOpenForm::LayOutClientArea);
 
   // The client area keeps its designed size below the bars.

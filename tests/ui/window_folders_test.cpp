@@ -3,9 +3,11 @@
 // list narrowed to one folder, its sort, filter and commands still working.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
+#include <QTest>
 
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
@@ -179,6 +181,12 @@ TEST_F(WindowFoldersTest, SortFilterAndCommandsWorkInsideAFolder) {
   EXPECT_EQ(TreeItem("docs"), Tree()->currentIndex());
   EXPECT_EQ(ShownNames(), QStringList({"a.txt"}));
   EXPECT_TRUE(dialogs.shellRequests.empty());
+  // Backspace in the list goes back up.
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  form->ui.ListView->setFocus();
+  QTest::keyClick(form->ui.ListView, Qt::Key_Backspace);
+  EXPECT_EQ(TreeItem(""), Tree()->currentIndex());
 
   // Extract Selected on a folder row takes what lies below it.
   Choose("");

@@ -1,6 +1,7 @@
 #include "FolderPane.h"
 
 #include <QAction>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -9,11 +10,17 @@
 #include "FolderTreeModel.h"
 #include "FolderTreeView.h"
 
-FolderPane::FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyModel* List, QAction* Toggle,
-                       QWidget* Area)
+FolderPane::FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyModel* List, QWidget* ListView,
+                       QAction* Toggle, QWidget* Area)
     : QObject(Area), FRows(Rows), FTree(Tree), FList(List), FToggle(Toggle), FView(new FolderTreeView(Tree, Area)) {
   connect(FView, &FolderTreeView::FolderChosen, this, [this](int folder) {
     if (FTree->Active()) FList->SetFolder(&FTree->Index(), folder);
+  });
+  auto* up = new QShortcut(QKeySequence(Qt::Key_Backspace), ListView);
+  up->setContext(Qt::WidgetShortcut);
+  connect(up, &QShortcut::activated, this, [this] {
+    if (Shown() && FView->CurrentFolder() != FolderIndex::Root)
+      FView->SelectFolder(FTree->Index().Parent(FView->CurrentFolder()));
   });
   connect(FToggle, &QAction::toggled, this, &FolderPane::Show);
   Show(FToggle->isChecked());

@@ -1,7 +1,8 @@
 // Browsing the archive by folders: with View > Folders on, the folder tree
 // stands at the left of the list and the list shows only the entries
 // directly in the chosen folder (the root: the top level). Double-clicking a
-// folder row enters it. Off, the list is the flat list of full paths.
+// folder row enters it; Backspace in the list goes up one folder. Off, the
+// list is the flat list of full paths.
 #pragma once
 
 #include <QObject>
@@ -18,8 +19,9 @@ class FolderPane : public QObject {
   Q_OBJECT
  public:
   // Toggle is the checkable menu item that shows the tree; the tree is made
-  // as a child of Area, where the list is.
-  FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyModel* List, QAction* Toggle, QWidget* Area);
+  // as a child of Area, where ListView (which shows List) is.
+  FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyModel* List, QWidget* ListView, QAction* Toggle,
+             QWidget* Area);
 
   bool Shown() const;
   FolderTreeView* View() const { return FView; }
