@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
 
@@ -110,7 +111,7 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
 
   FoldersAction()->trigger();
   EXPECT_TRUE(Tree()->isVisibleTo(form.get()));
-  EXPECT_EQ(Tree()->geometry().right() + 1, form->ui.ListView->geometry().left());
+  EXPECT_LT(Tree()->geometry().right(), form->ui.ListView->geometry().left());
   const struct {
     const char* Path;
     const char* Item;  // the tree's text
@@ -140,6 +141,21 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
   // The full path stays in the tooltip.
   Choose("docs/sub");
   EXPECT_EQ(form->ListProxy()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("docs/sub/b.txt"));
+
+  // Dragging the edge between tree and list resizes them, and is kept.
+  auto* edge = form->findChild<QWidget*>(QStringLiteral("FolderTreeEdge"));
+  ASSERT_NE(edge, nullptr);
+  form->show();
+  QPointF to = edge->mapFromParent(QPointF(231, 10));
+  QMouseEvent move(QEvent::MouseMove, to, edge->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edge, &move);
+  to = edge->mapFromParent(QPointF(231, 10));
+  QMouseEvent release(QEvent::MouseButtonRelease, to, edge->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(edge, &release);
+  EXPECT_EQ(Tree()->width(), 231);
+  EXPECT_EQ(edge->geometry().right() + 1, form->ui.ListView->geometry().left());
+  EXPECT_EQ(QSettings().value(QStringLiteral("Window/FolderTreeWidth")).toInt(), 231);
 
   // Off again: the flat list as it was.
   FoldersAction()->trigger();

@@ -1,8 +1,9 @@
 // Browsing the archive by folders: with View > Folders on, the folder tree
 // stands at the left of the list and the list shows only the entries
 // directly in the chosen folder (the root: the top level). Double-clicking a
-// folder row enters it; Backspace in the list goes up one folder. Off, the
-// list is the flat list of full paths.
+// folder row enters it; Backspace in the list goes up one folder. The edge
+// between tree and list can be dragged; the width is kept across runs. Off,
+// the list is the flat list of full paths.
 #pragma once
 
 #include <QObject>
@@ -37,10 +38,15 @@ class FolderPane : public QObject {
 
  private:
   void Show(bool On);
+  // The edge was dragged to X (in the area's coordinates); Done at release.
+  void Dragged(int X, bool Done);
 
   FileListModel* FRows;
   FolderTreeModel* FTree;
   EntryProxyModel* FList;
   QAction* FToggle;
   FolderTreeView* FView;
+  QWidget* FEdge;   // the strip between tree and list that resizes them
+  int FWidth;       // chosen by dragging; 0: a share of the area
+  int FLeft = 0;    // where the tree starts, for the drag
 };
