@@ -23,6 +23,8 @@
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
 #include "FolderDlgs.h"
+#include "FolderPane.h"
+#include "FolderTreeModel.h"
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
 #include "NewArchiveFolder.h"
@@ -91,6 +93,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
       PopupMenu(nullptr),
       FDialogs(Dialogs),
       FModel(new FileListModel(QLocale::system(), this)),
+      FFolderTree(new FolderTreeModel(FModel, this)),
       FProxy(new EntryProxyModel(FModel, this)),
       FReplace(Dialogs) {
   ui.setupUi(this);
@@ -128,7 +131,11 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   // Double-click or Enter opens an entry; rows dragged out are extracted
   // and handed over as files.
   connect(ui.ListView, &QAbstractItemView::activated, this,
-          [this](const QModelIndex& index) { OpenEntry(FProxy->mapToSource(index).row()); });
+          [this](const QModelIndex& index) {
+            const int row = FProxy->mapToSource(index).row();
+            // A folder row enters the folder while the tree shows.
+            if (!FFolders->Enter(row)) OpenEntry(row);
+          });
   ui.ListView->setDragEnabled(true);
   ui.ListView->setDragDropMode(QAbstractItemView::DragOnly);
   ui.ListView->setDefaultDropAction(Qt::CopyAction);
@@ -181,6 +188,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                          FFilterField);
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
+  FFolders = new FolderPane(FModel, FFolderTree, FProxy, ui.ListView, FExtraMenus->FoldersAction(), ui.ClientArea);
+  connect(FFolders, &FolderPane::LayoutChanged, this, &TOpenForm::LayOutClientArea);
 
   // The client area keeps its designed size below the bars.
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
@@ -233,15 +242,17 @@ void TOpenForm::FormDestroy() {
 }
 
 bool TOpenForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui.ClientArea && event->type() == QEvent::Resize) {
-    // The filter field across the top, the list below it.
-    const QRect area = ui.ClientArea->rect();
-    const int filterHeight = FFilterField->sizeHint().height();
-    FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
-    ui.ListView->setGeometry(area.adjusted(0, filterHeight, 0, 0));
-    FormResize();
-  }
+  if (watched == ui.ClientArea && event->type() == QEvent::Resize) LayOutClientArea();
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TOpenForm::LayOutClientArea() {
+  const QRect area = ui.ClientArea->rect();
+  const int filterHeight = FFilterField->sizeHint().height();
+  FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
+  const int treeWidth = FFolders != nullptr ? FFolders->Place(area.adjusted(0, filterHeight, 0, 0)) : 0;
+  ui.ListView->setGeometry(area.adjusted(treeWidth, filterHeight, 0, 0));
+  FormResize();
 }
 
 void TOpenForm::FormResize() {
@@ -348,10 +359,12 @@ void TOpenForm::OpenArchive(const QString& Path) {
       FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
     }
     FStatus->ShowArchive(QString(), *FModel);
+    FFolderTree->SetArchiveName(QString());
     Failure(QStringLiteral("Error opening file."));
     return;
   }
   FStatus->ShowArchive(path, *FModel);
+  FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
