@@ -1,5 +1,6 @@
 // What the window adds to its designed menus: File > Open Recent, and a
-// View menu with the toolbar's switch, with the toolbar itself.
+// View menu with the toolbar's switch and the folder tree's, with the
+// toolbar itself.
 #pragma once
 
 #include <QString>
@@ -25,6 +26,9 @@ class ExtraMenus {
   void ArchiveOpened(const QString& Path);
   // The toolbar's height while it shows, else 0.
   int ToolBarHeight() const;
+  // View > Folders: checked while the folder tree is to show; off on the
+  // first run, kept across runs.
+  QAction* FoldersAction() const { return FFolders; }
   // View > Preview (F3) shows or hides Pane; the choice is kept across
   // runs, and a first run starts without it.
   QAction* AddPreviewSwitch(QWidget* Pane);
@@ -34,4 +38,5 @@ class ExtraMenus {
   QMenu* FViewMenu;
   RecentArchives* FRecent;
   std::unique_ptr<MainToolBar> FToolBar;
+  QAction* FFolders;
 };
