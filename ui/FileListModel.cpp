@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <iterator>
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "ListingText.h"
 #include "TextFormat.h"

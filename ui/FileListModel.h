@@ -55,10 +55,9 @@ class FileListModel : public QAbstractTableModel {
   // as a row after the entries so it can be entered, selected and extracted.
   // It shows a folder icon and its name only, and is never counted as an
   // entry (Summary) nor has a size. Tag is the caller's number for it, given
-  // back by ImpliedFolderTag. Added while the rows are being announced (or
-  // between BeginUpdate and EndUpdate), such rows come in one insertion
-  // after those.
-  // Tags are to rise in the order folders are added.
+  // back by ImpliedFolderTag; tags rise in the order folders are added.
+  // Added while rows are being announced (or between BeginUpdate and
+  // EndUpdate), such rows come in one insertion after those.
   void AddImpliedFolder(QStringView Path, int Tag);
   // The folder has come with its own row: its implied row goes (after any
   // announcement of rows under way).
