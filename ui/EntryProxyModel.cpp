@@ -82,7 +82,17 @@ void EntryProxyModel::SetFolder(const FolderIndex* Index, int Folder) {
 }
 
 int EntryProxyModel::CandidateRows() const {
-  return FFolders != nullptr ? FFolders->Rows(FFolder) : FSource->rowCount();
+  if (FFolders == nullptr) return FSource->EntryRows();
+  // The folder's entries and its implied subfolders' rows.
+  return FFolder >= 0 && FFolder < FFolders->FolderCount() ? FFolders->Entries(FFolder) : 0;
+}
+
+int EntryProxyModel::FolderHolding(int SourceRow) const {
+  const int implied = FSource->ImpliedFolderTag(SourceRow);
+  if (implied < 0) return FFolders->FolderOfRow(SourceRow);
+  // An implied folder lies in its parent.
+  if (implied <= FolderIndex::Root || implied >= FFolders->FolderCount()) return FolderIndex::NoFolder;
+  return FFolders->Parent(implied);
 }
 
 QVariant EntryProxyModel::data(const QModelIndex& index, int role) const {
@@ -92,7 +102,12 @@ QVariant EntryProxyModel::data(const QModelIndex& index, int role) const {
 }
 
 bool EntryProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-  if (FFolders != nullptr && FFolders->FolderOfRow(sourceRow) != FFolder) return false;
+  if (FFolders != nullptr) {
+    if (FolderHolding(sourceRow) != FFolder) return false;
+  } else if (FSource->IsImpliedFolder(sourceRow)) {
+    // The flat list shows the archive's entries only.
+    return false;
+  }
   if (FNameFilter.isEmpty()) return true;
   // Inside a folder the filter looks at the name there, as the row shows it.
   const QStringView name = FFolders != nullptr ? FSource->NameWithinFolder(sourceRow) : FSource->FileNameView(sourceRow);

@@ -33,7 +33,8 @@ class EntryProxyModel : public QSortFilterProxyModel {
   void SetFolder(const FolderIndex* Index, int Folder);
   bool InFolder() const { return FFolders != nullptr; }
   int Folder() const { return FFolder; }
-  // How many rows the name filter chooses from: the folder's or all.
+  // How many rows the name filter chooses from: the folder's (its entries
+  // and implied subfolders) or all entries.
   int CandidateRows() const;
   // Back to the archive's own order.
   void ShowArchiveOrder() { sort(-1); }
@@ -52,6 +53,9 @@ class EntryProxyModel : public QSortFilterProxyModel {
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
  private:
+  // The folder a source row lies directly in (with a folder index).
+  int FolderHolding(int SourceRow) const;
+
   FileListModel* FSource;
   QString FNameFilter;
   QRegularExpression FNamePattern;  // valid when the filter is a wildcard pattern

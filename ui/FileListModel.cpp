@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
+#include <algorithm>
 #include <iterator>
+#include <limits>
+#include <utility>
 
 #include "ListingText.h"
 #include "TextFormat.h"
@@ -39,12 +42,14 @@ QString Size(uint64_t Value, const QString& DecimalSeparator) {
 FileListModel::FileListModel(const QLocale& Locale, QObject* parent)
     : QAbstractTableModel(parent), FLocale(Locale), FDecimalSeparator(Locale.decimalPoint()) {}
 
-int FileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FShownRows; }
+int FileListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : FShownRows + FShownImplied;
+}
 
 int FileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= FShownRows) return QVariant();
+  if (!index.isValid() || index.row() >= FShownRows + FShownImplied) return QVariant();
   // Names and comments come from the archive: what would hide or reorder
   // characters is shown, not obeyed.
   const bool fromArchive = index.column() == FileNameColumn || index.column() == CommentColumn;
@@ -53,8 +58,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     return ShownName(index.row(), false);
   if (role == Qt::DisplayRole) return VisibleName(CellText(index.row(), index.column()));
   if (role == Qt::DecorationRole && index.column() == FileNameColumn) {
-    const Row& row = FRows[static_cast<size_t>(index.row())];
-    return FIcons.For(static_cast<EntryIcons::Kind>(row.Kind), FileNameView(index.row()), row.Encrypted);
+    const Row* row = EntryRow(index.row());
+    if (row == nullptr) return FIcons.For(EntryIcons::Folder, FileNameView(index.row()), false);
+    return FIcons.For(static_cast<EntryIcons::Kind>(row->Kind), FileNameView(index.row()), row->Encrypted);
   }
   return QVariant();
 }
@@ -83,13 +89,19 @@ void FileListModel::Clear() {
   FLastCommentIndex = NoText;
   FLinkTargets.clear();
   FShownRows = 0;
+  FImplied.clear();
+  FImplied.shrink_to_fit();
+  FImpliedNames.clear();
+  FImpliedNames.shrink_to_fit();
+  FShownImplied = 0;
+  FDroppedTags.clear();
   endResetModel();
 }
 
 void FileListModel::Append(const TRARFileItem& Item) {
   // The view addresses rows with int: a listing beyond that is cut there
   // rather than wrapping.
-  if (FRows.size() >= static_cast<size_t>(INT_MAX)) return;
+  if (FRows.size() + FImplied.size() >= static_cast<size_t>(INT_MAX)) return;
   Row row{};
   row.NameOffset = FNames.size();
   row.NameLength = static_cast<uint32_t>(Item.FileNameW.size());
@@ -120,10 +132,71 @@ void FileListModel::Append(const TRARFileItem& Item) {
 
 void FileListModel::ShowPendingRows() {
   const int total = static_cast<int>(FRows.size());
-  if (total == FShownRows) return;
-  beginInsertRows(QModelIndex(), FShownRows, total - 1);
-  FShownRows = total;
-  endInsertRows();
+  if (total > FShownRows) {
+    // Entries go before any implied folder rows. Implied folders added by
+    // those who hear of these rows (the folder tree) wait for the insertion
+    // to end: a model may not change while it announces a change.
+    ++FUpdateDepth;
+    beginInsertRows(QModelIndex(), FShownRows, total - 1);
+    FShownRows = total;
+    endInsertRows();
+    --FUpdateDepth;
+  }
+  for (int tag : std::exchange(FDroppedTags, {})) RemoveImpliedFolder(tag);
+  const int implied = static_cast<int>(FImplied.size());
+  if (implied > FShownImplied) {
+    beginInsertRows(QModelIndex(), FShownRows + FShownImplied, FShownRows + implied - 1);
+    FShownImplied = implied;
+    endInsertRows();
+  }
+}
+
+void FileListModel::AddImpliedFolder(QStringView Path, int Tag) {
+  if (FRows.size() + FImplied.size() >= static_cast<size_t>(INT_MAX)) return;
+  FImplied.push_back({FImpliedNames.size(), static_cast<uint32_t>(Path.size()), Tag});
+  FImpliedNames.append(reinterpret_cast<const char16_t*>(Path.utf16()), static_cast<size_t>(Path.size()));
+  if (FUpdateDepth == 0) ShowPendingRows();
+}
+
+void FileListModel::DropImpliedFolder(int Tag) {
+  FDroppedTags.push_back(Tag);
+  if (FUpdateDepth == 0) ShowPendingRows();
+}
+
+void FileListModel::RemoveImpliedFolder(int Tag) {
+  const auto at = std::lower_bound(FImplied.begin(), FImplied.end(), Tag,
+                                   [](const ImpliedRow& row, int tag) { return row.Tag < tag; });
+  if (at == FImplied.end() || at->Tag != Tag) return;
+  const int index = static_cast<int>(at - FImplied.begin());
+  const bool shown = index < FShownImplied;
+  if (shown) beginRemoveRows(QModelIndex(), FShownRows + index, FShownRows + index);
+  FImplied.erase(at);
+  if (shown) {
+    --FShownImplied;
+    endRemoveRows();
+  }
+}
+
+void FileListModel::ClearImpliedFolders() {
+  FDroppedTags.clear();
+  const bool shown = FShownImplied > 0;
+  if (shown) beginRemoveRows(QModelIndex(), FShownRows, FShownRows + FShownImplied - 1);
+  FImplied.clear();
+  FImplied.shrink_to_fit();
+  FImpliedNames.clear();
+  FImpliedNames.shrink_to_fit();
+  FShownImplied = 0;
+  if (shown) endRemoveRows();
+}
+
+int FileListModel::ImpliedFolderTag(int RowIndex) const {
+  const int index = ImpliedIndex(RowIndex);
+  return index < 0 ? -1 : FImplied[static_cast<size_t>(index)].Tag;
+}
+
+const FileListModel::Row* FileListModel::EntryRow(int RowIndex) const {
+  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size() || ImpliedIndex(RowIndex) >= 0) return nullptr;
+  return &FRows[static_cast<size_t>(RowIndex)];
 }
 
 uint32_t FileListModel::Intern(const QString& Text) {
@@ -152,15 +225,18 @@ uint32_t FileListModel::InternComment(const std::string& Text) {
 }
 
 std::u16string FileListModel::FileNameW(int RowIndex) const {
-  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
-  const Row& row = FRows[static_cast<size_t>(RowIndex)];
-  return FNames.substr(row.NameOffset, row.NameLength);
+  const QStringView name = FileNameView(RowIndex);
+  return std::u16string(reinterpret_cast<const char16_t*>(name.utf16()), static_cast<size_t>(name.size()));
 }
 
 QStringView FileListModel::FileNameView(int RowIndex) const {
-  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
-  const Row& row = FRows[static_cast<size_t>(RowIndex)];
-  return QStringView(FNames.data() + row.NameOffset, static_cast<qsizetype>(row.NameLength));
+  if (const int implied = ImpliedIndex(RowIndex); implied >= 0) {
+    const ImpliedRow& row = FImplied[static_cast<size_t>(implied)];
+    return QStringView(FImpliedNames.data() + row.NameOffset, static_cast<qsizetype>(row.NameLength));
+  }
+  const Row* row = EntryRow(RowIndex);
+  if (row == nullptr) return {};
+  return QStringView(FNames.data() + row->NameOffset, static_cast<qsizetype>(row->NameLength));
 }
 
 QStringView FileListModel::NameWithinFolder(int RowIndex) const {
@@ -178,13 +254,14 @@ QString FileListModel::ShownName(int RowIndex, bool WithinFolder) const {
 }
 
 bool FileListModel::IsFolder(int RowIndex) const {
-  return RowIndex >= 0 && static_cast<size_t>(RowIndex) < FRows.size() &&
-         FRows[static_cast<size_t>(RowIndex)].Kind == FolderEntry;
+  if (IsImpliedFolder(RowIndex)) return true;
+  const Row* row = EntryRow(RowIndex);
+  return row != nullptr && row->Kind == FolderEntry;
 }
 
 uint64_t FileListModel::UnCompressedSize(int RowIndex) const {
-  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return 0;
-  return FRows[static_cast<size_t>(RowIndex)].UnCompressedSize;
+  const Row* row = EntryRow(RowIndex);
+  return row != nullptr ? row->UnCompressedSize : 0;
 }
 
 FileListModel::Totals FileListModel::Summary() const {
@@ -200,17 +277,36 @@ FileListModel::Totals FileListModel::Summary() const {
   return totals;
 }
 
-bool FileListModel::IsLink(int RowIndex) const { return FLinkTargets.contains(RowIndex); }
+bool FileListModel::IsLink(int RowIndex) const { return !IsImpliedFolder(RowIndex) && FLinkTargets.contains(RowIndex); }
 
 bool FileListModel::IsEncrypted(int RowIndex) const {
-  return RowIndex >= 0 && static_cast<size_t>(RowIndex) < FRows.size() && FRows[static_cast<size_t>(RowIndex)].Encrypted;
+  const Row* entry = EntryRow(RowIndex);
+  return entry != nullptr && entry->Encrypted;
 }
 
-QString FileListModel::LinkTarget(int RowIndex) const { return FLinkTargets.value(RowIndex); }
+QString FileListModel::LinkTarget(int RowIndex) const {
+  return IsImpliedFolder(RowIndex) ? QString() : FLinkTargets.value(RowIndex);
+}
 
 QVariant FileListModel::SortKey(int RowIndex, int ColumnIndex) const {
-  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return QVariant();
-  const Row& row = FRows[static_cast<size_t>(RowIndex)];
+  if (IsImpliedFolder(RowIndex)) {
+    // An implied folder has no values: it sorts as the least of each kind
+    // (no date before any date), by name with the other rows.
+    switch (ColumnIndex) {
+      case CompressedColumn:
+      case UncompressedColumn: return QVariant::fromValue<qulonglong>(0);
+      case DateColumn: return QVariant::fromValue<qlonglong>(std::numeric_limits<qlonglong>::min());
+      case AttrColumn:
+      case CompressionColumn:
+      case VersionColumn:
+      case CRCColumn: return 0u;
+      case EncryptedColumn: return false;
+      default: return CellText(RowIndex, ColumnIndex);
+    }
+  }
+  const Row* entry = EntryRow(RowIndex);
+  if (entry == nullptr) return QVariant();
+  const Row& row = *entry;
   switch (ColumnIndex) {
     case CompressedColumn: return QVariant::fromValue<qulonglong>(row.CompressedSize);
     case UncompressedColumn: return QVariant::fromValue<qulonglong>(row.UnCompressedSize);
@@ -231,8 +327,12 @@ QVariant FileListModel::SortKey(int RowIndex, int ColumnIndex) const {
 }
 
 QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {
-  if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return QString();
-  const Row& row = FRows[static_cast<size_t>(RowIndex)];
+  // An implied folder has a name and nothing else.
+  if (IsImpliedFolder(RowIndex))
+    return ColumnIndex == FileNameColumn ? FileNameView(RowIndex).toString() : QString();
+  const Row* entry = EntryRow(RowIndex);
+  if (entry == nullptr) return QString();
+  const Row& row = *entry;
   switch (ColumnIndex) {
     case FileNameColumn: return FileNameView(RowIndex).toString();
     case CompressedColumn: return Size(row.CompressedSize, FDecimalSeparator);

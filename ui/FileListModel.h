@@ -1,7 +1,9 @@
 // The rows of the main window's list: one row of eleven cells per listed
 // entry, kept compactly (names in one shared buffer, repeated texts stored
 // once) and turned into text only when a cell is shown, so a listing of a
-// million entries stays quick and small.
+// million entries stays quick and small. While the list is shown by folder,
+// the folders that have no entry of their own follow the entries as rows of
+// their own (see AddImpliedFolder).
 #pragma once
 
 #include <QAbstractTableModel>
@@ -45,6 +47,25 @@ class FileListModel : public QAbstractTableModel {
   void EndUpdate();
   void Clear();
   void Append(const TRARFileItem& Item);
+  // The rows of the archive's entries (rows 0 to EntryRows() - 1, in archive
+  // order); any implied folder rows come after them.
+  int EntryRows() const { return FShownRows; }
+
+  // A folder only implied by longer paths ("a/b" for "a/b/c.txt"), listed
+  // as a row after the entries so it can be entered, selected and extracted.
+  // It shows a folder icon and its name only, and is never counted as an
+  // entry (Summary) nor has a size. Tag is the caller's number for it, given
+  // back by ImpliedFolderTag; tags rise in the order folders are added.
+  // Added while rows are being announced (or between BeginUpdate and
+  // EndUpdate), such rows come in one insertion after those.
+  void AddImpliedFolder(QStringView Path, int Tag);
+  // The folder has come with its own row: its implied row goes (after any
+  // announcement of rows under way).
+  void DropImpliedFolder(int Tag);
+  void ClearImpliedFolders();
+  bool IsImpliedFolder(int RowIndex) const { return ImpliedIndex(RowIndex) >= 0; }
+  // The tag of an implied folder row; -1 for an entry's row.
+  int ImpliedFolderTag(int Row) const;
 
   QString CellText(int RowIndex, int ColumnIndex) const;
   std::u16string FileNameW(int Row) const;
@@ -55,9 +76,11 @@ class FileListModel : public QAbstractTableModel {
   // The name as a row shows it (hidden characters made visible, a link's
   // target after it): the stored path, or only its last part.
   QString ShownName(int Row, bool WithinFolder) const;
+  // True for a folder entry and for an implied folder.
   bool IsFolder(int Row) const;
   uint64_t UnCompressedSize(int Row) const;
-  // The listed files and folders, and the files' unpacked size.
+  // The listed files and folders, and the files' unpacked size (entries
+  // only, never implied folders).
   struct Totals {
     int Files = 0;
     int Folders = 0;
@@ -92,6 +115,21 @@ class FileListModel : public QAbstractTableModel {
   };
   enum EntryKind : uint8_t { FileEntry, FolderEntry, LinkEntry };
   static constexpr uint32_t NoText = UINT32_MAX;
+  // An implied folder: its path (in FImpliedNames) and the caller's tag.
+  struct ImpliedRow {
+    uint64_t NameOffset;
+    uint32_t NameLength;
+    int Tag;
+  };
+
+  // The index into FImplied of an implied folder row, else -1.
+  int ImpliedIndex(int RowIndex) const {
+    const int index = RowIndex - FShownRows;
+    return index >= 0 && index < FShownImplied ? index : -1;
+  }
+  // The entry's row, or null for an implied folder row or no row at all.
+  const Row* EntryRow(int RowIndex) const;
+  void RemoveImpliedFolder(int Tag);
 
   uint32_t Intern(const QString& Text);
   // Entries of one archive mostly share their host system and comment; the
@@ -113,6 +151,12 @@ class FileListModel : public QAbstractTableModel {
   // Link targets by row: links are few, so they live apart from the rows.
   QHash<int, QString> FLinkTargets;
   int FShownRows = 0;
+  // Implied folder rows: kept apart, so an entry's row number stays its
+  // place in the archive and dropping them leaves the entries untouched.
+  std::vector<ImpliedRow> FImplied;
+  std::u16string FImpliedNames;
+  int FShownImplied = 0;
+  std::vector<int> FDroppedTags;  // implied folders to remove once rows are announced
   // Icons by type; filled as rows are painted, hence mutable.
   mutable EntryIcons FIcons;
   int FUpdateDepth = 0;

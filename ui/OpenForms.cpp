@@ -415,9 +415,7 @@ void TOpenForm::ExtractAllMenuItemClick() {
 
 void TOpenForm::ExtractSelectedMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
-  const QList<int> rows = SelectedSourceRows();
-  // A selected folder brings everything below it.
-  const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(rows));
+  const std::vector<std::u16string> names = SelectedEntryNames();
   if (names.empty()) {
     Message(QStringLiteral("Please select files."), QStringLiteral("Information"), Icon::Information);
     return;
@@ -468,13 +466,25 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   return extracted;
 }
 
+std::vector<std::u16string> TOpenForm::SelectedEntryNames() const {
+  // A selected folder brings everything below it.
+  return NamesOf(SelectedRowsWithContents(SelectedSourceRows()));
+}
+
 std::vector<int> TOpenForm::SelectedRowsWithContents(QList<int> Rows) const {
-  std::vector<int> result(Rows.begin(), Rows.end());
+  std::vector<int> result;
   std::vector<std::u16string> folders;
-  for (int row : Rows)
-    if (FModel->IsFolder(row)) folders.push_back(FModel->FileNameW(row) + u'/');
+  for (int row : Rows) {
+    if (FModel->IsFolder(row)) {
+      std::u16string folder = FModel->FileNameW(row);
+      if (!folder.ends_with(u'/')) folder += u'/';
+      folders.push_back(std::move(folder));
+    }
+    // A folder implied by longer paths is no entry: only what lies below it is.
+    if (!FModel->IsImpliedFolder(row)) result.push_back(row);
+  }
   if (!folders.empty()) {
-    const int count = FModel->rowCount();
+    const int count = FModel->EntryRows();
     for (int row = 0; row < count; ++row) {
       const std::u16string name = FModel->FileNameW(row);
       for (const std::u16string& folder : folders)

@@ -56,6 +56,9 @@ class TOpenForm : public QMainWindow {
   SortOrderCycle* Sorting() const { return FSortCycle; }
   EntryFilterField* FilterField() const { return FFilterField; }
   preview::PreviewPane* Preview() const { return FPreview; }
+  // The entries Extract Selected asks the component for: the selected ones
+  // and all below a selected folder, in archive order.
+  std::vector<std::u16string> SelectedEntryNames() const;
   // Where opened and dragged entries are extracted (empty when none is made).
   QString StagingPath() const { return FStaging.CurrentPath(); }
 
@@ -110,8 +113,9 @@ class TOpenForm : public QMainWindow {
   // Extracts the rows (folders with what lies below them) into the private
   // folder; the local paths of the rows themselves, or none on failure.
   QList<QUrl> StageRows(const QList<int>& SourceRows);
-  // The source rows of the selection, plus every row below a selected
-  // folder, in archive order.
+  // The entries' rows of the selection, plus every entry below a selected
+  // folder (implied folders included), in archive order: never the row of
+  // an implied folder itself, which names nothing in the archive.
   std::vector<int> SelectedRowsWithContents(QList<int> Rows) const;
   std::vector<std::u16string> NamesOf(const std::vector<int>& Rows) const;
   void Message(const QString& Text, const QString& Caption, DialogService::Icon Icon);

@@ -1,11 +1,14 @@
 // Browsing by folders: the folder index built from entry names (implied
 // folders, counts), and the window's folder tree beside the list with the
-// list narrowed to one folder, its sort, filter and commands still working.
+// list narrowed to one folder, its sort, filter and commands still working,
+// folders without an entry of their own listed as rows there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include "FolderIndex.h"
 #include "FolderTreeModel.h"
 #include "FolderTreeView.h"
+#include "ListingText.h"
 #include "SortOrderCycle.h"
 #include "open_form_fixture.h"
 
@@ -91,6 +95,22 @@ class WindowFoldersTest : public OpenFormTest {
     for (int row = 0; row < proxy->rowCount(); ++row) names << proxy->index(row, 0).data().toString();
     return names;
   }
+  // The list's row showing Name, in the current folder.
+  QModelIndex ShownRow(const QString& Name, int Column = 0) const {
+    const EntryProxyModel* proxy = form->ListProxy();
+    for (int row = 0; row < proxy->rowCount(); ++row)
+      if (proxy->index(row, 0).data().toString() == Name) return proxy->index(row, Column);
+    return QModelIndex();
+  }
+  void SelectOnly(const QStringList& Names) const {
+    QItemSelectionModel* selection = form->ui.ListView->selectionModel();
+    selection->clearSelection();
+    for (const QString& name : Names) {
+      const QModelIndex row = ShownRow(name);
+      ASSERT_TRUE(row.isValid()) << name.toStdString();
+      selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
   std::vector<int> ShownSourceRows() const {
     std::vector<int> rows;
     for (int row = 0; row < form->ListProxy()->rowCount(); ++row) rows.push_back(form->ListProxy()->SourceRow(row));
@@ -117,10 +137,10 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
     const char* Item;  // the tree's text
     QStringList Shown;
   } cases[] = {
-      {"", "archive.rar (4)", {"docs", "top.txt"}},
-      {"docs", "docs (2)", {"a.txt"}},
+      {"", "archive.rar (4)", {"docs", "top.txt", "x", "ctl<U+0001>"}},
+      {"docs", "docs (2)", {"a.txt", "sub"}},
       {"docs/sub", "sub (2)", {"b.txt", "c.md"}},
-      {"x", "x (1)", {}},
+      {"x", "x (1)", {"y"}},
       {"x/y", "y (1)", {"z.txt"}},
       {"ctl\x01", "ctl<U+0001> (1)", {"f.txt"}},
   };
@@ -162,6 +182,7 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
   EXPECT_FALSE(Tree()->isVisibleTo(form.get()));
   EXPECT_EQ(form->ui.ListView->mapTo(form->ui.ClientArea, QPoint(0, 0)).x(), 0);
   EXPECT_EQ(ShownNames(), flat);
+  EXPECT_EQ(form->ListModel()->rowCount(), 7);
   QSettings().remove(QStringLiteral("Window"));
 }
 
@@ -192,10 +213,10 @@ TEST_F(WindowFoldersTest, SortFilterAndCommandsWorkInsideAFolder) {
 
   // Double-clicking (activating) a folder row enters it.
   Choose("");
-  ASSERT_EQ(ShownNames(), QStringList({"docs", "top.txt"}));
+  ASSERT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
   emit form->ui.ListView->activated(form->ListProxy()->index(0, 0));
   EXPECT_EQ(TreeItem("docs"), Tree()->currentIndex());
-  EXPECT_EQ(ShownNames(), QStringList({"a.txt"}));
+  EXPECT_EQ(ShownNames(), QStringList({"a.txt", "sub"}));
   EXPECT_TRUE(dialogs.shellRequests.empty());
   // Backspace in the list goes back up.
   form->show();
@@ -214,6 +235,153 @@ TEST_F(WindowFoldersTest, SortFilterAndCommandsWorkInsideAFolder) {
   QSettings().remove(QStringLiteral("Window"));
 }
 
+// A folder with no entry of its own (implied by longer paths) is a folder
+// row of its parent's list: icon and name only, sorted with the rest,
+// entered by double-click; it never counts as an entry.
+TEST_F(WindowFoldersTest, ImpliedFolderRowsShowInTheirParentOnly) {
+  OpenThroughMenu();
+  const auto* summary = form->findChild<QLabel*>(QStringLiteral("StatusSummary"));
+  const auto* activity = form->findChild<QLabel*>(QStringLiteral("StatusActivity"));
+  ASSERT_TRUE(summary && activity);
+  const QString flatSummary = summary->text();
+  EXPECT_EQ(form->ListModel()->rowCount(), 7);
+
+  FoldersAction()->trigger();
+  Choose("");
+  EXPECT_EQ(summary->text(), flatSummary);
+  const FileListModel::Totals totals = form->ListModel()->Summary();
+  EXPECT_EQ(totals.Files, 6);
+  EXPECT_EQ(totals.Folders, 1);
+
+  // A folder icon, as the stored folder has, and no other cell.
+  const QModelIndex x = ShownRow(QStringLiteral("x"));
+  ASSERT_TRUE(x.isValid());
+  EXPECT_EQ(x.data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+            ShownRow(QStringLiteral("docs")).data(Qt::DecorationRole).value<QIcon>().cacheKey());
+  EXPECT_EQ(x.data(Qt::ToolTipRole).toString(), QStringLiteral("x"));
+  for (int column = 1; column < FileListModel::ColumnCount; ++column)
+    EXPECT_EQ(x.siblingAtColumn(column).data().toString(), QString()) << column;
+
+  // Sorted among the other rows by name; with no size, as the stored folder.
+  const struct {
+    int Column;
+    Qt::SortOrder Order;
+    QStringList Shown;
+  } sorts[] = {
+      {FileListModel::FileNameColumn, Qt::AscendingOrder, {"ctl<U+0001>", "docs", "top.txt", "x"}},
+      {FileListModel::FileNameColumn, Qt::DescendingOrder, {"x", "top.txt", "docs", "ctl<U+0001>"}},
+      {FileListModel::UncompressedColumn, Qt::AscendingOrder, {"docs", "x", "ctl<U+0001>", "top.txt"}},
+  };
+  for (const auto& sort : sorts) {
+    SCOPED_TRACE(sort.Column);
+    form->Sorting()->SortBy(sort.Column, sort.Order);
+    EXPECT_EQ(ShownNames(), sort.Shown);
+  }
+  form->Sorting()->ShowArchiveOrder();
+
+  // Selected: no size of its own, the totals as before.
+  SelectOnly({QStringLiteral("x")});
+  EXPECT_EQ(activity->text(), QStringLiteral("1 entry selected, ") + listingtext::SizeText(0, QLocale::system()));
+  EXPECT_EQ(summary->text(), flatSummary);
+
+  // Double-click enters it, and the one below it.
+  emit form->ui.ListView->activated(ShownRow(QStringLiteral("x")));
+  EXPECT_EQ(Tree()->currentIndex(), TreeItem("x"));
+  EXPECT_EQ(ShownNames(), QStringList({"y"}));
+  emit form->ui.ListView->activated(ShownRow(QStringLiteral("y")));
+  EXPECT_EQ(Tree()->currentIndex(), TreeItem("x/y"));
+  EXPECT_EQ(ShownNames(), QStringList({"z.txt"}));
+  EXPECT_TRUE(dialogs.shellRequests.empty());
+
+  // The filter counts it among the folder's rows.
+  Choose("docs");
+  form->FilterField()->setText(QStringLiteral("s"));
+  EXPECT_EQ(ShownNames(), QStringList({"sub"}));
+  EXPECT_EQ(form->FilterField()->CountLabel()->text(), QStringLiteral("1 of 2"));
+  form->FilterField()->clear();
+
+  // Off, the flat list has its entries only, again.
+  FoldersAction()->trigger();
+  EXPECT_EQ(ShownNames(), flat);
+  EXPECT_EQ(form->ListModel()->rowCount(), 7);
+  EXPECT_EQ(summary->text(), flatSummary);
+  QSettings().remove(QStringLiteral("Window"));
+}
+
+// Extracting or dragging an implied folder takes the entries below it with
+// their paths in the archive; the folder itself names no entry.
+TEST_F(WindowFoldersTest, ImpliedFolderRowsExtractWhatLiesBelowThem) {
+  FoldersAction()->trigger();
+  OpenThroughMenu();
+  const struct {
+    const char* Folder;
+    QStringList Selected;
+    std::vector<std::string> Extracted;
+  } cases[] = {
+      {"", {"docs"}, {"docs", "docs/a.txt", "docs/sub/b.txt", "docs/sub/c.md"}},
+      {"docs", {"sub"}, {"docs/sub/b.txt", "docs/sub/c.md"}},
+      {"", {"x"}, {"x/y/z.txt"}},
+      {"x", {"y"}, {"x/y/z.txt"}},
+      {"", {"ctl<U+0001>", "top.txt"}, {"top.txt", "ctl\x01/f.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    Choose(c.Folder);
+    SelectOnly(c.Selected);
+    // What the component is asked for: entries only, each once.
+    std::vector<std::string> asked;
+    for (const std::u16string& name : form->SelectedEntryNames())
+      asked.push_back(QString::fromStdU16String(name).toStdString());
+    EXPECT_EQ(asked, c.Extracted);
+    script->Calls.clear();
+    dialogs.messages.clear();
+    // Nothing in the way: no question whether to replace.
+    std::filesystem::remove_all(dir / "out");
+    std::filesystem::create_directories(dir / "out");
+    dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
+    form->ui.ExtractSelectedMenuItem->trigger();
+    EXPECT_EQ(ExtractedEntries(), c.Extracted);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Extract the file has been successfully"));
+  }
+
+  // Dragged out, it is handed over as the folder holding its entries.
+  Choose("docs");
+  script->Calls.clear();
+  const EntryProxyModel* proxy = form->ListProxy();
+  std::unique_ptr<QMimeData> drag(proxy->mimeData({ShownRow(QStringLiteral("sub"))}));
+  ASSERT_NE(drag, nullptr);
+  const QString staging = form->StagingPath();
+  EXPECT_EQ(drag->urls(), QList<QUrl>({QUrl::fromLocalFile(staging + QStringLiteral("/docs/sub"))}));
+  EXPECT_EQ(ExtractedEntries(), std::vector<std::string>({"docs/sub/b.txt", "docs/sub/c.md"}));
+  EXPECT_TRUE(QFileInfo(staging + QStringLiteral("/docs/sub/c.md")).isFile());
+  QSettings().remove(QStringLiteral("Window"));
+}
+
+// Rows appended one at a time: a folder implied first and stored later is
+// listed once, by its own row.
+TEST(ImpliedFolderRows, AFolderStoredAfterItWasImpliedShowsOnce) {
+  FileListModel rows{QLocale::c()};
+  FolderTreeModel tree(&rows);
+  EntryProxyModel list(&rows);
+  tree.SetActive(true);
+  list.SetFolder(&tree.Index(), FolderIndex::Root);
+  TRARFileItem item;
+  item.FileNameW = u"a/x.txt";
+  rows.Append(item);
+  ASSERT_EQ(rows.rowCount(), 2);
+  EXPECT_TRUE(rows.IsImpliedFolder(1));
+  EXPECT_EQ(list.rowCount(), 1);
+  item.FileNameW = u"a";
+  item.Directory = true;
+  rows.Append(item);
+  ASSERT_EQ(list.rowCount(), 1);
+  EXPECT_EQ(list.SourceRow(0), 1);
+  EXPECT_EQ(rows.rowCount(), 2);
+  EXPECT_FALSE(rows.IsImpliedFolder(1));
+  EXPECT_EQ(rows.Summary().Folders, 1);
+}
+
 // Rows listed while the tree shows reach it before the list filters them;
 // a new archive starts at its root; the choice is kept across runs.
 TEST_F(WindowFoldersTest, FoldersSettingIsKeptAndANewArchiveStartsAtItsRoot) {
@@ -224,15 +392,16 @@ TEST_F(WindowFoldersTest, FoldersSettingIsKeptAndANewArchiveStartsAtItsRoot) {
   EXPECT_TRUE(FoldersAction()->isChecked());
   EXPECT_TRUE(Tree()->isVisibleTo(form.get()));
   OpenThroughMenu();
-  EXPECT_EQ(ShownNames(), QStringList({"docs", "top.txt"}));
-  EXPECT_EQ(ShownSourceRows(), std::vector<int>({0, 4}));
+  EXPECT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
+  // The implied folders' rows follow the entries' rows.
+  EXPECT_EQ(ShownSourceRows(), std::vector<int>({0, 4, 8, 10}));
   Choose("docs/sub");
 
   script->Headers = {Entry("one/two.txt"), Entry("three.txt")};
   OpenThroughMenu();
   EXPECT_EQ(Tree()->currentIndex(), TreeItem(""));
   EXPECT_EQ(TreeItem("").data(FolderTreeModel::CountRole).toInt(), 2);
-  EXPECT_EQ(ShownNames(), QStringList({"three.txt"}));
+  EXPECT_EQ(ShownNames(), QStringList({"three.txt", "one"}));
   Choose("one");
   EXPECT_EQ(ShownNames(), QStringList({"two.txt"}));
   QSettings().remove(QStringLiteral("Window"));

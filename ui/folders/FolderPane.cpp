@@ -101,7 +101,9 @@ int FolderPane::Place(const QRect& Within) {
 
 bool FolderPane::Enter(int SourceRow) {
   if (!Shown() || !FRows->IsFolder(SourceRow)) return false;
-  const int folder = FTree->Index().Find(FRows->FileNameView(SourceRow));
+  // An implied folder's row carries its folder; a folder entry is found by its path.
+  const int implied = FRows->ImpliedFolderTag(SourceRow);
+  const int folder = implied >= 0 ? implied : FTree->Index().Find(FRows->FileNameView(SourceRow));
   if (folder == FolderIndex::NoFolder) return false;
   FView->SelectFolder(folder);
   return true;

@@ -19,6 +19,7 @@ FolderTreeModel::FolderTreeModel(FileListModel* Rows, QObject* parent)
   // while they are still there.
   connect(Rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
     FIndex.Clear();
+    FListedFolders = 0;
     Rebuild();
   });
   connect(Rows, &QAbstractItemModel::modelReset, this, [this] {
@@ -30,7 +31,10 @@ FolderTreeModel::FolderTreeModel(FileListModel* Rows, QObject* parent)
 void FolderTreeModel::SetActive(bool Active) {
   if (Active == FActive) return;
   FActive = Active;
+  // The implied folder rows go before the index their tags point into.
+  FRows->ClearImpliedFolders();
   FIndex.Clear();
+  FListedFolders = 0;
   if (FActive) TakeNewRows();
   Rebuild();
 }
@@ -42,10 +46,30 @@ void FolderTreeModel::SetArchiveName(const QString& Name) {
 }
 
 void FolderTreeModel::TakeNewRows() {
-  const int total = FRows->rowCount();
+  const int total = FRows->EntryRows();
   if (FIndex.IndexedRows() == total) return;
-  for (int row = FIndex.IndexedRows(); row < total; ++row) FIndex.Add(FRows->FileNameView(row), FRows->IsFolder(row));
+  for (int row = FIndex.IndexedRows(); row < total; ++row) {
+    const QStringView name = FRows->FileNameView(row);
+    const bool isFolder = FRows->IsFolder(row);
+    FIndex.Add(name, isFolder);
+    // A folder the list already shows as implied now has its own row.
+    if (isFolder && FListedFolders > 0) {
+      const int folder = FIndex.Find(name);
+      if (folder > FolderIndex::Root && folder < FListedFolders) FRows->DropImpliedFolder(folder);
+    }
+  }
+  ListImpliedFolders();
   Rebuild();
+}
+
+void FolderTreeModel::ListImpliedFolders() {
+  // Folders are numbered as they are met: those from FListedFolders on are
+  // new (so tags rise as the list model asks).
+  FRows->BeginUpdate();
+  for (int folder = std::max(FListedFolders, FolderIndex::Root + 1); folder < FIndex.FolderCount(); ++folder)
+    if (!FIndex.Stored(folder)) FRows->AddImpliedFolder(FIndex.Path(folder), folder);
+  FListedFolders = FIndex.FolderCount();
+  FRows->EndUpdate();
 }
 
 void FolderTreeModel::Rebuild() {

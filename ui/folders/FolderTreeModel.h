@@ -2,7 +2,9 @@
 // file) with the archive's folders below it, each shown as "name (count)",
 // the count being what the folder holds directly. It is built from the list
 // model's rows as they are appended, and only while it is switched on, so
-// the flat list costs nothing extra.
+// the flat list costs nothing extra. While on, it also gives the list model
+// a row for each folder that has no entry of its own, so the list of its
+// parent shows it.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -45,12 +47,15 @@ class FolderTreeModel : public QAbstractItemModel {
  private:
   // Indexes rows from the first not yet taken to the model's end.
   void TakeNewRows();
+  // Adds the implied folders met since the last call to the list model.
+  void ListImpliedFolders();
   // Sorts every folder's subfolders by name and tells the views.
   void Rebuild();
 
   FileListModel* FRows;
   FolderIndex FIndex;
   bool FActive = false;
+  int FListedFolders = 0;  // folders below this number were offered to the list
   QString FArchiveName;
   QIcon FIcon;
   std::vector<std::vector<int>> FChildren;  // per folder, sorted by name
