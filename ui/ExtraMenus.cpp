@@ -13,7 +13,7 @@ ExtraMenus::ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<vo
   recentMenu->setObjectName(QStringLiteral("RecentMenu"));
   Form.FileMenuItem->insertMenu(Form.FileMenuItem->actions().value(1), recentMenu);
   FRecent = new RecentArchives(recentMenu, std::move(Open), Window);
-  auto* viewMenu = new QMenu(QStringLiteral("View"), Window);
+  auto* viewMenu = FViewMenu = new QMenu(QStringLiteral("View"), Window);
   viewMenu->setObjectName(QStringLiteral("ViewMenu"));
   Window->menuBar()->insertMenu(Form.HelpMenuItem->menuAction(), viewMenu);
   FToolBar = std::make_unique<MainToolBar>(Window, viewMenu,

@@ -10,6 +10,7 @@
 #include "ui_OpenForm.h"
 
 class QMainWindow;
+class QMenu;
 class RecentArchives;
 
 class ExtraMenus {
@@ -22,9 +23,11 @@ class ExtraMenus {
   void ArchiveOpened(const QString& Path);
   // The toolbar's height while it shows, else 0.
   int ToolBarHeight() const;
+  QMenu* ViewMenu() const { return FViewMenu; }
 
  private:
   QMainWindow* FWindow;
+  QMenu* FViewMenu;
   RecentArchives* FRecent;
   std::unique_ptr<MainToolBar> FToolBar;
 };

@@ -16,6 +16,7 @@
 
 #include "ArchiveDropTarget.h"
 #include "ArchiveStatusBar.h"
+#include "ComicMode.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
 #include "ExtraMenus.h"
@@ -173,6 +174,15 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                          FFilterField);
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
+  FComic = new ComicMode(ui.ClientArea, ui.ListView, FExtraMenus->ViewMenu(), FDialogs, FPasswords);
+  FComic->PrepareMemory = [this] {
+    FMemory.Prepare(*FRAR, FDialogs, this);
+    return FRAR->MaxMemoryMiB();
+  };
+  FComic->CurrentRow = [this] {
+    const QModelIndex current = ui.ListView->currentIndex();
+    return current.isValid() ? FProxy->mapToSource(current).row() : -1;
+  };
 
   // The client area keeps its designed size below the bars.
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
@@ -295,6 +305,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   // remembered folder is a real one also for a relative command-line path.
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
+  FComic->ArchiveClosed();
   FCause.Start();
   // Passwords belong to the archive they were given for.
   FPasswords.Forget();
@@ -345,6 +356,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   }
   FStatus->ShowArchive(path, *FModel);
   FArchiveListed = true;
+  FComic->ArchiveListed(path, *FModel);
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);
@@ -368,6 +380,7 @@ void TOpenForm::UpdateCommands() {
     action->setEnabled(ready);
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
+  FComic->SetCommandsReady(ready);
   FStopShortcut->setEnabled(FBusy);
 }
 
@@ -424,6 +437,7 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   FVolumeNotice.Start(true);
   FVolumePrompt.Start();
   ui.ProgressPanel->show();
+  ui.ProgressPanel->raise();  // also over the comic reader
   FormResize();
   FProgress->Start();
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);

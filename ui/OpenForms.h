@@ -22,6 +22,7 @@
 #include "VolumePrompt.h"
 #include "ui_OpenForm.h"
 
+class ComicMode;
 class FileListModel;
 class EntryProxyModel;
 class EntryFilterField;
@@ -49,6 +50,7 @@ class TOpenForm : public QMainWindow {
   EntryProxyModel* ListProxy() const { return FProxy; }
   SortOrderCycle* Sorting() const { return FSortCycle; }
   EntryFilterField* FilterField() const { return FFilterField; }
+  ComicMode* Comic() const { return FComic; }
   // Where opened and dragged entries are extracted (empty when none is made).
   QString StagingPath() const { return FStaging.CurrentPath(); }
 
@@ -141,6 +143,7 @@ class TOpenForm : public QMainWindow {
   MissingVolumeNotice FVolumeNotice;
   VolumePrompt FVolumePrompt{FDialogs};
   std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
+  ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

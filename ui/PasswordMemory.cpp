@@ -76,6 +76,10 @@ void PasswordMemory::Remember(const std::string& Password) {
   FHeaderWasWrong = false;
 }
 
+void PasswordMemory::Keep(const std::string& Password) {
+  if (std::find(FPasswords.begin(), FPasswords.end(), Password) == FPasswords.end()) FPasswords.push_back(Password);
+}
+
 void PasswordMemory::HeaderPasswordWasWrong() {
   if (FAnswered) Drop(FInUse);
   StartCommand();

@@ -39,6 +39,11 @@ class PasswordMemory {
   void HeaderPasswordWasWrong();
 
   size_t Count() const { return FPasswords.size(); }
+  // The kept passwords, for a reader that offers them to the library itself
+  // (the comic reader), and one typed there: kept unless known, answering
+  // no request of a command.
+  const std::vector<std::string>& Kept() const { return FPasswords; }
+  void Keep(const std::string& Password);
 
  private:
   // The request a password was last handed over for, and which kept

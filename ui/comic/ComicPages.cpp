@@ -1,0 +1,43 @@
+#include "ComicPages.h"
+
+#include <algorithm>
+
+#include "NaturalOrder.h"
+
+namespace {
+
+QStringView Suffix(const QString& Name) {
+  const qsizetype slash = Name.lastIndexOf(u'/');
+  const qsizetype dot = Name.lastIndexOf(u'.');
+  if (dot <= slash + 1) return {};  // none, or a name that is only ".suffix"
+  return QStringView(Name).mid(dot + 1);
+}
+
+bool IsMetadata(const QString& Name) {
+  const QStringView base = QStringView(Name).mid(Name.lastIndexOf(u'/') + 1);
+  return Name.startsWith(QLatin1String("__MACOSX/")) || Name.contains(QLatin1String("/__MACOSX/")) ||
+         base.startsWith(QLatin1String("._"));
+}
+
+}  // namespace
+
+std::vector<int> ComicPageOrder(const QString& ArchivePath, const std::vector<ComicEntry>& Entries,
+                                const QStringList& ImageSuffixes) {
+  std::vector<int> pages;
+  size_t files = 0;
+  for (size_t index = 0; index < Entries.size(); ++index) {
+    const ComicEntry& entry = Entries[index];
+    // Metadata beside the files counts neither way.
+    if (entry.Folder || IsMetadata(entry.Name)) continue;
+    ++files;
+    if (entry.Link) continue;
+    const QStringView suffix = Suffix(entry.Name);
+    if (!suffix.isEmpty() && ImageSuffixes.contains(suffix.toString().toLower()))
+      pages.push_back(static_cast<int>(index));
+  }
+  const bool comicBook = ArchivePath.endsWith(QLatin1String(".cbr"), Qt::CaseInsensitive);
+  if (pages.empty() || (!comicBook && pages.size() * 2 <= files)) return {};
+  std::stable_sort(pages.begin(), pages.end(),
+                   [&](int A, int B) { return NaturalCompare(Entries[A].Name, Entries[B].Name) < 0; });
+  return pages;
+}
