@@ -28,8 +28,7 @@ EntryReadResult ReadEntry(TRAR& Archive, const EntryReadRequest& Request) {
   bool stopped = false;
   bool truncated = false;
   bool overflow = false;
-  bool passwordsUsedUp = false;
-  size_t nextPassword = 0;
+  PasswordSupply passwords(Request.Passwords);
   const auto pollStop = [&](TRAR* Sender) {
     if (stopped || !Request.ShouldStop || !Request.ShouldStop()) return;
     stopped = true;
@@ -60,16 +59,9 @@ EntryReadResult ReadEntry(TRAR& Archive, const EntryReadRequest& Request) {
                          pollStop(Sender);
                        }));
   HandlerSwap password(Archive.OnPasswordRequired,
-                       TOnRARPasswordRequired([&](TRAR*, bool, const std::string&, std::string& NewPassword,
-                                                  bool& Cancel) {
-                         if (nextPassword < Request.Passwords.size()) {
-                           result.Password = Request.Passwords[nextPassword++];
-                           NewPassword = result.Password;
-                           return;
-                         }
-                         passwordsUsedUp = true;
-                         result.Password.clear();
-                         Cancel = true;
+                       TOnRARPasswordRequired([&](TRAR*, bool Header, const std::string& Name,
+                                                  std::string& NewPassword, bool& Cancel) {
+                         passwords.Answer(Header, Name, NewPassword, Cancel);
                        }));
   HandlerSwap error(Archive.OnError, TOnRARErrorNotifyEvent([&](TRAR*, int32_t Code, TRAROperation) {
                       if (result.ErrorCode == 0) result.ErrorCode = Code;
@@ -80,16 +72,35 @@ EntryReadResult ReadEntry(TRAR& Archive, const EntryReadRequest& Request) {
     result.Status = EntryReadStatus::Stopped;
   } else if (truncated) {
     result.Status = EntryReadStatus::Truncated;
-  } else if (passwordsUsedUp) {
+  } else if (passwords.UsedUp()) {
     result.Status = EntryReadStatus::NeedsPassword;
   } else if (tested && !overflow && result.Data.size() == Request.ListedSize) {
     result.Status = EntryReadStatus::Read;
   } else {
     result.Status = EntryReadStatus::Failed;
   }
+  if (!passwords.UsedUp()) result.Password = passwords.Current();
   if (result.Status != EntryReadStatus::Read && result.Status != EntryReadStatus::Truncated) {
     result.Data.clear();
     result.Data.shrink_to_fit();
   }
   return result;
+}
+
+void PasswordSupply::Answer(bool Header, const std::string& Name, std::string& Password, bool& Cancel) {
+  if (FAsked && Header == FLastHeader && Name == FLastName) ++FNext;
+  FAsked = true;
+  FLastHeader = Header;
+  FLastName = Name;
+  if (FNext < FPasswords.size()) {
+    Password = FPasswords[FNext];
+    return;
+  }
+  FUsedUp = true;
+  Cancel = true;
+}
+
+const std::string& PasswordSupply::Current() const {
+  static const std::string none;
+  return FAsked && FNext < FPasswords.size() ? FPasswords[FNext] : none;
 }

@@ -49,3 +49,27 @@ struct EntryReadResult {
 };
 
 EntryReadResult ReadEntry(TRAR& Archive, const EntryReadRequest& Request);
+
+// Answers the component's password requests from a list, without asking
+// anyone: the password that fitted is offered again to the next request
+// (the entries of a solid run, the headers and then an entry), and the
+// next one in the list only when the same request comes back, which means
+// the library refused the last answer. Once the list is used up the
+// request is cancelled.
+class PasswordSupply {
+ public:
+  explicit PasswordSupply(const std::vector<std::string>& Passwords) : FPasswords(Passwords) {}
+  // Fits TOnRARPasswordRequired.
+  void Answer(bool Header, const std::string& Name, std::string& Password, bool& Cancel);
+  bool UsedUp() const { return FUsedUp; }
+  // The password handed over last (empty when none was).
+  const std::string& Current() const;
+
+ private:
+  const std::vector<std::string>& FPasswords;
+  size_t FNext = 0;
+  bool FAsked = false;
+  bool FLastHeader = false;
+  std::string FLastName;
+  bool FUsedUp = false;
+};

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "EntryReader.h"
@@ -41,9 +42,11 @@ class EntryLoader : public QObject {
   EntryLoader(const EntryLoader&) = delete;
   EntryLoader& operator=(const EntryLoader&) = delete;
 
-  // The archive later requests read from, and the library's memory ceiling
-  // for one entry. Cancels everything asked of the previous archive.
-  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB);
+  // The archive later requests read from, the library's memory ceiling for
+  // one entry, and the library to load (pass the window component's
+  // DllName(); empty: the component's default). Cancels everything asked
+  // of the previous archive.
+  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName = std::string());
   // Queues a read; the ticket names it in the signals and in Cancel.
   Ticket Load(const Request& What);
   void Cancel(Ticket Which);
@@ -61,9 +64,16 @@ class EntryLoader : public QObject {
     Request What;
     QString Archive;
     uint32_t MaxMemoryMiB;
+    std::string DllName;
   };
   void Run();
   EntryReadResult Perform(const Job& Work);
+  bool StopAsked();
+
+  // The requests asked for and neither delivered nor cancelled (loader's
+  // thread only): a result or progress report that was already on its way
+  // when its request was cancelled is dropped against it.
+  std::unordered_set<Ticket> FOutstanding;
 
   std::mutex FLock;
   std::condition_variable FWake;
@@ -74,10 +84,12 @@ class EntryLoader : public QObject {
   Ticket FNextTicket = 1;
   QString FArchive;                // as SetArchive gave it
   uint32_t FMaxMemoryMiB = 0;
+  std::string FDllName;
   // Worker side: the component and the archive it has open (touched only
   // by the worker thread).
   std::unique_ptr<TRAR> FComponent;
   QString FOpenArchive;
+  std::string FOpenDllName;
   std::thread FWorker;             // started last, joined in the destructor
 };
 
