@@ -179,6 +179,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
     FMemory.Prepare(*FRAR, FDialogs, this);
     return FRAR->MaxMemoryMiB();
   };
+  FComic->LibraryName = [this] { return FRAR->DllName(); };
   FComic->CurrentRow = [this] {
     const QModelIndex current = ui.ListView->currentIndex();
     return current.isValid() ? FProxy->mapToSource(current).row() : -1;

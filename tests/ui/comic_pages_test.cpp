@@ -41,8 +41,8 @@ TEST(ComicPageOrder, ChoosesImagesInNaturalOrderWhenMostFilesAreImages) {
       {".cbr without images", "b.cbr", {File("story.txt")}, {}},
       {"links, dot-names and metadata skipped and not counted", "a.rar",
        {File("1.png"), Link("2.png"), File("__MACOSX/._1.png"), File("._1.png"), File(".png"), File("x.txt"),
-        File("3.webp")},
-       {"1.png", "3.webp"}},
+        File("4.jpg"), File("3.webp")},
+       {"1.png", "3.webp", "4.jpg"}},
   };
   for (const PageCase& c : cases) {
     const std::vector<int> order = ComicPageOrder(QString::fromUtf8(c.archive), c.entries, kSuffixes);

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "ComicMode.h"
+#include "EntryProxyModel.h"
+#include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "archive_writer.h"
@@ -25,7 +27,7 @@ using testsupport::WriterEntry;
 using State = ComicReader::PageState;
 
 // Page n (1-based) is filled with its own colour.
-QColor PageColour(int Number) { return QColor::fromHsv((Number * 47) % 360, 200, 220); }
+QRgb PageColour(int Number) { return QColor::fromHsv((Number * 47) % 360, 200, 220).rgb(); }
 
 std::string Png(int Number) {
   QImage image(60, 90, QImage::Format_RGB32);
@@ -90,9 +92,9 @@ class ComicWindowTest : public ::testing::Test {
     }, 10000);
   }
   // The colour painted at a point of the canvas, as a fraction of its size.
-  QColor Painted(double X, double Y) const {
+  QRgb Painted(double X, double Y) const {
     const QImage shot = Reader()->Canvas()->grab().toImage();
-    return shot.pixelColor(int(X * shot.width()), int(Y * shot.height()));
+    return shot.pixel(int(X * shot.width()), int(Y * shot.height()));
   }
 
   QTemporaryDir dir;
@@ -172,7 +174,7 @@ TEST_F(ComicWindowTest, APageThatCannotBeShownSaysWhyAndReadingGoesOn) {
     Key(Qt::Key_Right);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Reader()->State(c.page), State::Failed);
-    EXPECT_TRUE(Reader()->PageText(c.page).contains(c.says)) << Reader()->PageText(c.page);
+    EXPECT_TRUE(Reader()->PageText(c.page).contains(c.says)) << Reader()->PageText(c.page).toStdString();
     EXPECT_TRUE(Reader()->PageText(c.page).contains(QStringLiteral("page%1.png").arg(c.page + 1)));
     EXPECT_FALSE(Reader()->LoadingShown());
   }

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
 #include "ComicPages.h"
 #include "FileListModel.h"
@@ -85,7 +86,7 @@ void ComicMode::Enter() {
   FReader->show();
   FReader->raise();
   FReader->setFocus(Qt::OtherFocusReason);
-  FReader->Open(FArchive, ceiling, FPages, start);
+  FReader->Open(FArchive, ceiling, LibraryName ? LibraryName() : std::string(), FPages, start);
 }
 
 void ComicMode::Leave() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ComicReader.h"
@@ -27,9 +28,10 @@ class ComicMode : public QObject {
   ComicMode(QWidget* ClientArea, QWidget* List, QMenu* ViewMenu, DialogService& Dialogs, PasswordMemory& Passwords);
 
   // The memory ceiling to read with (after asking, where the archive needs
-  // more than the default), and the model row the list's cursor is on (-1:
-  // none); set by the window.
+  // more than the default), the library the window's component loads, and
+  // the model row the list's cursor is on (-1: none); set by the window.
   std::function<uint32_t()> PrepareMemory;
+  std::function<std::string()> LibraryName;
   std::function<int()> CurrentRow;
 
   // A listing ended well: whether and which pages the archive has.

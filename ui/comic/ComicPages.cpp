@@ -27,10 +27,9 @@ std::vector<int> ComicPageOrder(const QString& ArchivePath, const std::vector<Co
   size_t files = 0;
   for (size_t index = 0; index < Entries.size(); ++index) {
     const ComicEntry& entry = Entries[index];
-    // Metadata beside the files counts neither way.
-    if (entry.Folder || IsMetadata(entry.Name)) continue;
+    // Links and metadata beside the files count neither way.
+    if (entry.Folder || entry.Link || IsMetadata(entry.Name)) continue;
     ++files;
-    if (entry.Link) continue;
     const QStringView suffix = Suffix(entry.Name);
     if (!suffix.isEmpty() && ImageSuffixes.contains(suffix.toString().toLower()))
       pages.push_back(static_cast<int>(index));

@@ -99,10 +99,11 @@ void ComicReader::PlaceOverlays() {
                              panel.height());
 }
 
-void ComicReader::Open(const QString& Archive, uint32_t MaxMemoryMiB, std::vector<Page> Pages, int StartPage) {
+void ComicReader::Open(const QString& Archive, uint32_t MaxMemoryMiB, const std::string& DllName,
+                       std::vector<Page> Pages, int StartPage) {
   Close();
   FPages = std::move(Pages);
-  FLoader->SetArchive(Archive, MaxMemoryMiB);
+  FLoader->SetArchive(Archive, MaxMemoryMiB, DllName);
   FStart = Spreads().StartOf(StartPage);
   Refresh();
   RequestPages();

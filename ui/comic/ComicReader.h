@@ -55,8 +55,10 @@ class ComicReader : public QWidget {
   std::function<std::vector<std::string>()> Passwords;
   std::function<void(const std::string&)> KeepPassword;
 
-  // Reads Pages of Archive, starting at StartPage.
-  void Open(const QString& Archive, uint32_t MaxMemoryMiB, std::vector<Page> Pages, int StartPage);
+  // Reads Pages of Archive through the library named DllName (empty: the
+  // component's default), starting at StartPage.
+  void Open(const QString& Archive, uint32_t MaxMemoryMiB, const std::string& DllName, std::vector<Page> Pages,
+            int StartPage);
   // Stops every read and forgets the pages.
   void Close();
 
