@@ -60,16 +60,29 @@ int main(int argc, char** argv) {
   if (argc > 4) reader.GoTo(std::atoi(argv[4]) - 1);
   QElapsedTimer timer;
   timer.start();
-  const auto shown = [&] {
-    for (int page = reader.CurrentPage(); page < std::min(reader.CurrentPage() + 2, reader.PageCount()); ++page)
-      if (reader.State(page) != ComicReader::PageState::Ready && reader.State(page) != ComicReader::PageState::Failed)
-        return false;
-    return true;
+  const auto settled = [&](int Page) {
+    const ComicReader::PageState state = reader.State(Page);
+    return state == ComicReader::PageState::Ready || state == ComicReader::PageState::Failed;
   };
-  while (!shown() && timer.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  const auto waitFor = [&](int Page) {
+    while (!settled(Page) && timer.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return timer.elapsed();
+  };
+  const int first = reader.CurrentPage();
+  const int shownCount = reader.TwoPages() && first > 0 && first + 1 < reader.PageCount() ? 2 : 1;
+  const qint64 shownAfter = waitFor(first + shownCount - 1);
+  qint64 aheadAfter = -1;
+  const int ahead = first + shownCount;
+  if (ahead < reader.PageCount()) aheadAfter = waitFor(ahead);
+  QApplication::processEvents();
+  // Painting the spread on screen, scaled from the decoded pages.
+  timer.restart();
+  reader.Canvas()->repaint();
+  const qint64 paint = timer.elapsed();
+  std::printf("%s: shown after %lld ms, the next page read ahead after %lld ms, one paint %lld ms\n",
+              reader.CounterText().toUtf8().constData(), static_cast<long long>(shownAfter),
+              static_cast<long long>(aheadAfter), static_cast<long long>(paint));
   Wait(300);
-  std::printf("%s, shown after %lld ms\n", reader.CounterText().toUtf8().constData(),
-              static_cast<long long>(timer.elapsed()));
   const QPixmap picture = form.screen()->grabWindow(form.winId());
   return picture.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

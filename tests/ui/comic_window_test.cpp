@@ -17,6 +17,7 @@
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "archive_writer.h"
+#include "corpus.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 
@@ -225,6 +226,25 @@ TEST_F(ComicWindowTest, TwoPagesSideBySideAreKeptAsTheChoice) {
   EXPECT_TRUE(form->Comic()->Reader()->TwoPages());
   EXPECT_EQ(form->Comic()->Reader()->Fit(), PageFit::Width);
   EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("TwoPagesMenuItem"))->isChecked());
+}
+
+TEST_F(ComicWindowTest, ComicsOfBothFormatFamiliesShowEveryPageSolidOrNot) {
+  QUILLFEN_REQUIRE_CORPUS();
+  // A JPEG and a PNG page; in the solid ones the second is reached only by
+  // decoding the first.
+  for (const char* name : {"rar-test-files/testfile.rar3.cbr", "rar-test-files/testfile.rar3.solid.cbr",
+                           "rar-test-files/testfile.rar5.cbr", "rar-test-files/testfile.rar5.solid.cbr"}) {
+    form->OpenArchive(QString::fromStdString(testsupport::corpusFile(name).string()));
+    Enter();
+    ASSERT_EQ(Reader()->PageCount(), 2) << name;
+    Key(Qt::Key_End);
+    ASSERT_TRUE(Settled()) << name;
+    EXPECT_EQ(Reader()->State(1), State::Ready) << name << ": " << Reader()->PageText(1).toStdString();
+    Key(Qt::Key_Home);
+    ASSERT_TRUE(Settled()) << name;
+    EXPECT_EQ(Reader()->State(0), State::Ready) << name << ": " << Reader()->PageText(0).toStdString();
+    Key(Qt::Key_Escape);
+  }
 }
 
 }  // namespace
