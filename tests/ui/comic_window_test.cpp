@@ -139,6 +139,11 @@ TEST_F(ComicWindowTest, KeysTurnPagesInNaturalOrderAndEscBringsTheListBack) {
     const int number = Reader()->CurrentPage() + 1;
     EXPECT_EQ(Painted(0.5, 0.5), PageColour(number)) << number;
   }
+  // A click on the right half goes on, on the left half back.
+  QTest::mouseClick(Reader()->Canvas(), Qt::LeftButton, {}, QPoint(Reader()->width() * 3 / 4, 10));
+  EXPECT_EQ(Reader()->CounterText(), QStringLiteral("10 / 10"));
+  QTest::mouseClick(Reader()->Canvas(), Qt::LeftButton, {}, QPoint(Reader()->width() / 4, 10));
+  EXPECT_EQ(Reader()->CounterText(), QStringLiteral("9 / 10"));
   Key(Qt::Key_Escape);
   EXPECT_FALSE(form->Comic()->Active());
   EXPECT_TRUE(form->ui.ListView->hasFocus());

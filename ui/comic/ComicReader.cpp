@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTimer>
@@ -211,6 +212,12 @@ void ComicReader::keyPressEvent(QKeyEvent* Event) {
     case Qt::Key_D: SetTwoPages(!FTwoPages); return;
     default: QWidget::keyPressEvent(Event);
   }
+}
+
+void ComicReader::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton || FPages.empty()) return QWidget::mousePressEvent(Event);
+  const PageSpreads spreads = Spreads();
+  GoTo(Event->position().x() >= width() / 2 ? spreads.Next(FStart) : spreads.Previous(FStart));
 }
 
 void ComicReader::Refresh() {

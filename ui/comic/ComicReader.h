@@ -8,7 +8,8 @@
 //
 // Keys: Right, Page Down and Space go on (Space and Down first scroll a page
 // fitted to the width), Left, Page Up and Backspace go back, Home and End
-// go to the first and last page; W fits the width, F the whole page, D
+// go to the first and last page (a click on the right or left half of the
+// reader goes on or back); W fits the width, F the whole page, D
 // switches two pages side by side on and off; Esc asks to leave. The fit and
 // the two-page choice are kept in the settings.
 #pragma once
@@ -86,6 +87,7 @@ class ComicReader : public QWidget {
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
