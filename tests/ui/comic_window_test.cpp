@@ -153,6 +153,9 @@ TEST_F(ComicWindowTest, KeysTurnPagesInNaturalOrderAndEscBringsTheListBack) {
 TEST_F(ComicWindowTest, TheNextPageIsReadOnceTheCurrentOneShows) {
   OpenPages(4);
   Enter();
+  // Read off the window's thread: the page says so until it is decoded.
+  EXPECT_TRUE(Reader()->LoadingShown());
+  EXPECT_EQ(Reader()->PageText(0), QStringLiteral("Loading…"));
   ASSERT_TRUE(Settled());
   EXPECT_FALSE(Reader()->LoadingShown());
   EXPECT_TRUE(QTest::qWaitFor([&] { return Reader()->State(1) == State::Ready; }, 10000));
