@@ -54,6 +54,15 @@ class ScriptedAnswers : public DialogService {
     Print(QStringLiteral("open ") + target);
     return true;
   }
+  int chooseApplication(QWidget*, const QString& fileName, const QString&, const QStringList& names,
+                        const QStringList&) override {
+    Print(QStringLiteral("open with ") + fileName + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+    return -1;
+  }
+  bool startProgram(const QStringList& arguments) override {
+    Print(QStringLiteral("start ") + arguments.join(u' '));
+    return true;
+  }
 
  private:
   static QString Take(std::deque<QString>& queue) {

@@ -7,9 +7,21 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillfen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quillfen developers")
-# The project has no public mail address yet: the field names the project
-# alone until a packager sets one (-DQUILLFEN_MAINTAINER="Name <address>").
-set(QUILLFEN_MAINTAINER "Quillfen developers" CACHE STRING "The Debian package's Maintainer field")
+# The project has no public mail address yet, so none is made up: the field
+# is the packager's, taken from -DQUILLFEN_MAINTAINER="Name <address>" or,
+# as Debian's packaging tools do, from DEBFULLNAME and DEBEMAIL. Without
+# either it names the project alone (and lintian asks for an address).
+set(_quillfen_packager "Quillfen developers")
+if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  if("$ENV{DEBEMAIL}" MATCHES "<")
+    set(_quillfen_packager "$ENV{DEBEMAIL}")
+  elseif(DEFINED ENV{DEBFULLNAME} AND NOT "$ENV{DEBFULLNAME}" STREQUAL "")
+    set(_quillfen_packager "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+  else()
+    set(_quillfen_packager "Quillfen developers <$ENV{DEBEMAIL}>")
+  endif()
+endif()
+set(QUILLFEN_MAINTAINER "${_quillfen_packager}" CACHE STRING "The Debian package's Maintainer field")
 set(CPACK_PACKAGE_CONTACT "${QUILLFEN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for RAR archives")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -58,4 +58,14 @@ class DialogService {
 
   // Asks the desktop to open a folder or a web address; true when it took it.
   virtual bool shellOpen(const QString& target) = 0;
+
+  // The Open With chooser for a file (its shown name and type): the index
+  // of the chosen application among Names (icons by theme name or path),
+  // or -1 when cancelled.
+  virtual int chooseApplication(QWidget* parent, const QString& fileName, const QString& typeText,
+                                const QStringList& names, const QStringList& icons) = 0;
+
+  // Starts a program (the first argument) with the rest as its arguments,
+  // detached and without a shell; true when it started.
+  virtual bool startProgram(const QStringList& arguments) = 0;
 };

@@ -51,7 +51,7 @@ EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, Q
 void EntryFilterField::ShowMatches() {
   const bool filtering = FModel->Filtering();
   const int shown = FModel->rowCount();
-  const int all = FModel->sourceModel()->rowCount();
+  const int all = FModel->CandidateRows();
   FCount->setVisible(filtering);
   if (filtering) {
     const QLocale locale = QLocale::system();

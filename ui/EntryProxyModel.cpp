@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "FileListModel.h"
+#include "FolderIndex.h"
 #include "NaturalOrder.h"
 
 namespace {
@@ -70,11 +71,34 @@ void EntryProxyModel::SetNameFilter(const QString& Text) {
 
 int EntryProxyModel::SourceRow(int ProxyRow) const { return mapToSource(index(ProxyRow, 0)).row(); }
 
+void EntryProxyModel::SetFolder(const FolderIndex* Index, int Folder) {
+  if (Index == FFolders && Folder == FFolder) return;
+  FFolders = Index;
+  FFolder = Index != nullptr ? Folder : -1;
+  invalidateRowsFilter();
+  // The names show with or without their folder's path.
+  const int rows = rowCount();
+  if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, 0), {Qt::DisplayRole});
+}
+
+int EntryProxyModel::CandidateRows() const {
+  return FFolders != nullptr ? FFolders->Rows(FFolder) : FSource->rowCount();
+}
+
+QVariant EntryProxyModel::data(const QModelIndex& index, int role) const {
+  if (FFolders != nullptr && role == Qt::DisplayRole && index.column() == 0)
+    return FSource->ShownName(mapToSource(index).row(), true);
+  return QSortFilterProxyModel::data(index, role);
+}
+
 bool EntryProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+  if (FFolders != nullptr && FFolders->FolderOfRow(sourceRow) != FFolder) return false;
   if (FNameFilter.isEmpty()) return true;
+  // Inside a folder the filter looks at the name there, as the row shows it.
+  const QStringView name = FFolders != nullptr ? FSource->NameWithinFolder(sourceRow) : FSource->FileNameView(sourceRow);
   if (FNamePattern.isValid() && !FNamePattern.pattern().isEmpty())
-    return FNamePattern.match(FSource->FileNameView(sourceRow).toString()).hasMatch();
-  return FSource->FileNameView(sourceRow).contains(FNameFilter, Qt::CaseInsensitive);
+    return FNamePattern.match(name.toString()).hasMatch();
+  return name.contains(FNameFilter, Qt::CaseInsensitive);
 }
 
 bool EntryProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -1,6 +1,7 @@
 // The list's view of the rows: sorted by a column (sizes by number, dates by
 // time, names naturally) or in archive order, narrowed to names containing a
-// text or matching a shell pattern, and able to hand rows to a drag as files. Archive order is the
+// text or matching a shell pattern, optionally only the rows of one folder,
+// and able to hand rows to a drag as files. Archive order is the
 // identity order (no sort column), so it is what the list starts with.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <functional>
 
 class FileListModel;
+class FolderIndex;
 
 class EntryProxyModel : public QSortFilterProxyModel {
   Q_OBJECT
@@ -25,12 +27,21 @@ class EntryProxyModel : public QSortFilterProxyModel {
   // ("*.jpg", "docs/*"; '*' also matches '/'). An empty text shows all.
   void SetNameFilter(const QString& Text);
   bool Filtering() const { return !FNameFilter.isEmpty(); }
+  // Only the rows directly in one folder of Index (which must know every
+  // row); the name shows and is filtered without the folder's path. A null
+  // Index shows the whole flat list again.
+  void SetFolder(const FolderIndex* Index, int Folder);
+  bool InFolder() const { return FFolders != nullptr; }
+  int Folder() const { return FFolder; }
+  // How many rows the name filter chooses from: the folder's or all.
+  int CandidateRows() const;
   // Back to the archive's own order.
   void ShowArchiveOrder() { sort(-1); }
   void SetFileProvider(FileProvider Provider) { FProvider = std::move(Provider); }
 
   int SourceRow(int ProxyRow) const;
 
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QStringList mimeTypes() const override;
   QMimeData* mimeData(const QModelIndexList& indexes) const override;
@@ -45,4 +56,6 @@ class EntryProxyModel : public QSortFilterProxyModel {
   QString FNameFilter;
   QRegularExpression FNamePattern;  // valid when the filter is a wildcard pattern
   FileProvider FProvider;
+  const FolderIndex* FFolders = nullptr;
+  int FFolder = -1;
 };

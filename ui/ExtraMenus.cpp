@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QToolBar>
 
 #include "RecentArchives.h"
@@ -20,6 +21,13 @@ ExtraMenus::ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<vo
                                            QList<QAction*>{Form.OpenMenuItem, Form.ExtractAllMenuItem,
                                                            Form.ExtractSelectedMenuItem, Form.TestMenuItem,
                                                            Form.ArchiveInformationMenuItem});
+  static const QString foldersKey = QStringLiteral("Window/Folders");
+  FFolders = new QAction(QStringLiteral("Folders"), Window);
+  FFolders->setObjectName(QStringLiteral("FoldersAction"));
+  FFolders->setCheckable(true);
+  FFolders->setChecked(QSettings().value(foldersKey, false).toBool());
+  viewMenu->addAction(FFolders);
+  QObject::connect(FFolders, &QAction::toggled, Window, [](bool on) { QSettings().setValue(foldersKey, on); });
 }
 
 ExtraMenus::~ExtraMenus() = default;

@@ -1,5 +1,6 @@
 // What the window adds to its designed menus: File > Open Recent, and a
-// View menu with the toolbar's switch, with the toolbar itself.
+// View menu with the toolbar's switch and the folder tree's, with the
+// toolbar itself.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include "MainToolBar.h"
 #include "ui_OpenForm.h"
 
+class QAction;
 class QMainWindow;
 class QMenu;
 class RecentArchives;
@@ -24,10 +26,14 @@ class ExtraMenus {
   // The toolbar's height while it shows, else 0.
   int ToolBarHeight() const;
   QMenu* ViewMenu() const { return FViewMenu; }
+  // View > Folders: checked while the folder tree is to show; off on the
+  // first run, kept across runs.
+  QAction* FoldersAction() const { return FFolders; }
 
  private:
   QMainWindow* FWindow;
   QMenu* FViewMenu;
   RecentArchives* FRecent;
   std::unique_ptr<MainToolBar> FToolBar;
+  QAction* FFolders;
 };

@@ -49,13 +49,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
   // characters is shown, not obeyed.
   const bool fromArchive = index.column() == FileNameColumn || index.column() == CommentColumn;
   if (role == Qt::DisplayRole && !fromArchive) return CellText(index.row(), index.column());
-  if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == FileNameColumn)) {
-    QString text = VisibleName(CellText(index.row(), index.column()));
-    // A link row also shows where it points.
-    if (index.column() == FileNameColumn && IsLink(index.row()))
-      text += QStringLiteral(" \u2192 ") + VisibleName(LinkTarget(index.row()));
-    return text;
-  }
+  if (index.column() == FileNameColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
+    return ShownName(index.row(), false);
+  if (role == Qt::DisplayRole) return VisibleName(CellText(index.row(), index.column()));
   if (role == Qt::DecorationRole && index.column() == FileNameColumn) {
     const Row& row = FRows[static_cast<size_t>(index.row())];
     return FIcons.For(static_cast<EntryIcons::Kind>(row.Kind), FileNameView(index.row()), row.Encrypted);
@@ -165,6 +161,20 @@ QStringView FileListModel::FileNameView(int RowIndex) const {
   if (RowIndex < 0 || static_cast<size_t>(RowIndex) >= FRows.size()) return {};
   const Row& row = FRows[static_cast<size_t>(RowIndex)];
   return QStringView(FNames.data() + row.NameOffset, static_cast<qsizetype>(row.NameLength));
+}
+
+QStringView FileListModel::NameWithinFolder(int RowIndex) const {
+  QStringView name = FileNameView(RowIndex);
+  if (name.endsWith(u'/')) name.chop(1);
+  return name.mid(name.lastIndexOf(u'/') + 1);
+}
+
+QString FileListModel::ShownName(int RowIndex, bool WithinFolder) const {
+  const QStringView name = WithinFolder ? NameWithinFolder(RowIndex) : FileNameView(RowIndex);
+  QString text = VisibleName(name.toString());
+  // A link row also shows where it points.
+  if (IsLink(RowIndex)) text += QStringLiteral(" \u2192 ") + VisibleName(LinkTarget(RowIndex));
+  return text;
 }
 
 bool FileListModel::IsFolder(int RowIndex) const {

@@ -50,6 +50,11 @@ class FileListModel : public QAbstractTableModel {
   std::u16string FileNameW(int Row) const;
   // The same name without a copy, valid until the rows change.
   QStringView FileNameView(int Row) const;
+  // The last part of the stored path ("c.txt" for "a/b/c.txt").
+  QStringView NameWithinFolder(int Row) const;
+  // The name as a row shows it (hidden characters made visible, a link's
+  // target after it): the stored path, or only its last part.
+  QString ShownName(int Row, bool WithinFolder) const;
   bool IsFolder(int Row) const;
   uint64_t UnCompressedSize(int Row) const;
   // The listed files and folders, and the files' unpacked size.

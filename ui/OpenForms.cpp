@@ -19,10 +19,13 @@
 #include "ComicMode.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
+#include "EntryOpener.h"
 #include "ExtraMenus.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
 #include "FolderDlgs.h"
+#include "FolderPane.h"
+#include "FolderTreeModel.h"
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
 #include "NewArchiveFolder.h"
@@ -91,6 +94,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
       PopupMenu(nullptr),
       FDialogs(Dialogs),
       FModel(new FileListModel(QLocale::system(), this)),
+      FFolderTree(new FolderTreeModel(FModel, this)),
       FProxy(new EntryProxyModel(FModel, this)),
       FReplace(Dialogs) {
   ui.setupUi(this);
@@ -128,7 +132,11 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   // Double-click or Enter opens an entry; rows dragged out are extracted
   // and handed over as files.
   connect(ui.ListView, &QAbstractItemView::activated, this,
-          [this](const QModelIndex& index) { OpenEntry(FProxy->mapToSource(index).row()); });
+          [this](const QModelIndex& index) {
+            const int row = FProxy->mapToSource(index).row();
+            // A folder row enters the folder while the tree shows.
+            if (!FFolders->Enter(row)) OpenEntry(row);
+          });
   ui.ListView->setDragEnabled(true);
   ui.ListView->setDragDropMode(QAbstractItemView::DragOnly);
   ui.ListView->setDefaultDropAction(Qt::CopyAction);
@@ -137,6 +145,13 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
 
   PopupMenu = new QMenu(this);
   PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+  // The row under the menu opened with the desktop's default application
+  // or one the user chooses.
+  FOpenEntryItem = PopupMenu->addAction(tr("Open"), this, [this] { OpenEntry(CurrentFileRow()); });
+  FOpenEntryItem->setObjectName(QStringLiteral("OpenEntryMenuItem"));
+  FOpenWithItem = PopupMenu->addAction(tr("Open With\u2026"), this, [this] { OpenEntryWith(CurrentFileRow()); });
+  FOpenWithItem->setObjectName(QStringLiteral("OpenWithMenuItem"));
+  PopupMenu->addSeparator();
   PopupMenu->addAction(ui.OpenMenuItem1);
   PopupMenu->addSeparator()->setObjectName(QStringLiteral("PopupLine1MenuItem"));
   PopupMenu->addAction(ui.ExtractSelectedMenuItem1);
@@ -174,6 +189,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                          FFilterField);
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
+  FFolders = new FolderPane(FModel, FFolderTree, FProxy, ui.ListView, FExtraMenus->FoldersAction(), ui.ClientArea);
+  connect(FFolders, &FolderPane::LayoutChanged, this, &TOpenForm::LayOutClientArea);
   FComic = new ComicMode(ui.ClientArea, ui.ListView, FExtraMenus->ViewMenu(), FDialogs, FPasswords);
   FComic->PrepareMemory = [this] {
     FMemory.Prepare(*FRAR, FDialogs, this);
@@ -236,15 +253,17 @@ void TOpenForm::FormDestroy() {
 }
 
 bool TOpenForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui.ClientArea && event->type() == QEvent::Resize) {
-    // The filter field across the top, the list below it.
-    const QRect area = ui.ClientArea->rect();
-    const int filterHeight = FFilterField->sizeHint().height();
-    FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
-    ui.ListView->setGeometry(area.adjusted(0, filterHeight, 0, 0));
-    FormResize();
-  }
+  if (watched == ui.ClientArea && event->type() == QEvent::Resize) LayOutClientArea();
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TOpenForm::LayOutClientArea() {
+  const QRect area = ui.ClientArea->rect();
+  const int filterHeight = FFilterField->sizeHint().height();
+  FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
+  const int treeWidth = FFolders != nullptr ? FFolders->Place(area.adjusted(0, filterHeight, 0, 0)) : 0;
+  ui.ListView->setGeometry(area.adjusted(treeWidth, filterHeight, 0, 0));
+  FormResize();
 }
 
 void TOpenForm::FormResize() {
@@ -352,10 +371,12 @@ void TOpenForm::OpenArchive(const QString& Path) {
       FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
     }
     FStatus->ShowArchive(QString(), *FModel);
+    FFolderTree->SetArchiveName(QString());
     Failure(QStringLiteral("Error opening file."));
     return;
   }
   FStatus->ShowArchive(path, *FModel);
+  FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
   FComic->ArchiveListed(path, *FModel);
   FExtraMenus->ArchiveOpened(path);
@@ -382,6 +403,9 @@ void TOpenForm::UpdateCommands() {
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
   FComic->SetCommandsReady(ready);
+  const bool onFile = selected && CurrentFileRow() >= 0;
+  FOpenEntryItem->setEnabled(onFile);
+  FOpenWithItem->setEnabled(onFile);
   FStopShortcut->setEnabled(FBusy);
 }
 
@@ -509,7 +533,20 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
 void TOpenForm::OpenEntry(int SourceRow) {
   if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
   const QList<QUrl> files = StageRows({SourceRow});
-  if (!files.isEmpty()) FDialogs.shellOpen(files.first().toLocalFile());
+  if (!files.isEmpty()) EntryOpener(FDialogs, this).Open(files.first().toLocalFile());
+}
+
+void TOpenForm::OpenEntryWith(int SourceRow) {
+  if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
+  const QList<QUrl> files = StageRows({SourceRow});
+  if (!files.isEmpty()) EntryOpener(FDialogs, this).OpenWith(files.first().toLocalFile());
+}
+
+int TOpenForm::CurrentFileRow() const {
+  const QModelIndex current = ui.ListView->currentIndex();
+  if (!current.isValid()) return -1;
+  const int row = FProxy->mapToSource(current).row();
+  return FModel->IsFolder(row) ? -1 : row;
 }
 
 void TOpenForm::TestMenuItemClick() {

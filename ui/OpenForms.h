@@ -26,6 +26,8 @@ class ComicMode;
 class FileListModel;
 class EntryProxyModel;
 class EntryFilterField;
+class FolderPane;
+class FolderTreeModel;
 class SortOrderCycle;
 
 class TOpenForm : public QMainWindow {
@@ -60,6 +62,8 @@ class TOpenForm : public QMainWindow {
   // Extracts an entry into the private folder and opens it with the
   // desktop's application for its type; folders are passed over.
   void OpenEntry(int SourceRow);
+  // ... with an application the user chooses.
+  void OpenEntryWith(int SourceRow);
   bool OperationRunning() const { return FBusy; }
 
   // Handlers of the component's events.
@@ -111,8 +115,15 @@ class TOpenForm : public QMainWindow {
   // A failure box: the fixed text, then the cause the component reported.
   void Failure(const QString& Text);
   void FitColumns();
+  // The filter field across the top; the folder tree (when on) and the list
+  // below it.
+  void LayOutClientArea();
   // The list's selected rows, as rows of the model.
   QList<int> SelectedSourceRows() const;
+  // The list's current row when it is a file entry, else -1.
+  int CurrentFileRow() const;
+  QAction* FOpenEntryItem = nullptr;  // the context menu's Open
+  QAction* FOpenWithItem = nullptr;   // ... and Open With
   // Greys out the commands that need an open archive (and, for Extract
   // Selected, a selection) while they cannot run; the handlers still check.
   void UpdateCommands();
@@ -121,6 +132,8 @@ class TOpenForm : public QMainWindow {
   QString FLastFolder;
   DialogService& FDialogs;
   FileListModel* FModel;
+  // Made before the list's proxy: the folders learn of new rows first.
+  FolderTreeModel* FFolderTree;
   EntryProxyModel* FProxy;
   SortOrderCycle* FSortCycle;
   EntryFilterField* FFilterField;
@@ -144,6 +157,7 @@ class TOpenForm : public QMainWindow {
   VolumePrompt FVolumePrompt{FDialogs};
   std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
   ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
+  FolderPane* FFolders = nullptr;                  // the folder tree at the left of the list
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

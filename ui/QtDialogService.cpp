@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QUrl>
 
+#include "ApplicationChooser.h"
 #include "InputBox.h"
 #include "ReplaceDialog.h"
 #include "ReportTable.h"
@@ -65,6 +67,16 @@ DialogService::ReplaceAnswer QtDialogService::askReplace(QWidget* parent, const 
 int QtDialogService::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 bool QtDialogService::shellOpen(const QString& target) { return openWithDesktop(target); }
+
+int QtDialogService::chooseApplication(QWidget* parent, const QString& fileName, const QString& typeText,
+                                       const QStringList& names, const QStringList& icons) {
+  ApplicationChooser chooser(fileName, typeText, names, icons, parent);
+  return chooser.Choose();
+}
+
+bool QtDialogService::startProgram(const QStringList& arguments) {
+  return !arguments.isEmpty() && QProcess::startDetached(arguments.first(), arguments.mid(1));
+}
 
 bool QtDialogService::openWithDesktop(const QString& target) {
   const QUrl url = QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);

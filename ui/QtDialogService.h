@@ -16,6 +16,9 @@ class QtDialogService : public DialogService {
   ReplaceAnswer askReplace(QWidget* parent, const ReplaceQuestion& question) override;
   int execDialog(QDialog& dialog) override;
   bool shellOpen(const QString& target) override;
+  int chooseApplication(QWidget* parent, const QString& fileName, const QString& typeText, const QStringList& names,
+                        const QStringList& icons) override;
+  bool startProgram(const QStringList& arguments) override;
 
   // The desktop's "open" on a local folder or a web address.
   static bool openWithDesktop(const QString& target);

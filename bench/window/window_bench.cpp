@@ -41,6 +41,10 @@ struct BenchDialogs : DialogService {
     return QDialog::Accepted;
   }
   bool shellOpen(const QString&) override { return false; }
+  int chooseApplication(QWidget*, const QString&, const QString&, const QStringList&, const QStringList&) override {
+    return -1;
+  }
+  bool startProgram(const QStringList&) override { return false; }
 };
 
 double PeakMiB() {

@@ -34,6 +34,13 @@ class OpenFormTest : public FakeLibraryTest {
     // Each test starts as a first run: no window layout kept by another.
     QSettings settings;
     for (const char* key : {"Window", "RecentArchives", "NewFolderForArchive"}) settings.remove(QString::fromLatin1(key));
+    // The desktop's applications: the user's own folder holds one viewer
+    // for text.
+    const std::filesystem::path apps = dir / "desktop" / "applications";
+    std::filesystem::create_directories(apps);
+    std::ofstream(apps / "quillfen-test-viewer.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Test Viewer\nExec=test-viewer %f\nMimeType=text/plain;\n";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "desktop").string()));
     form = std::make_unique<TOpenForm>(dialogs);
     form->ArchiveComponent()->SetDllName(FAKE_UNRAR_PATH);
     folderDlg = std::make_unique<TFolderDlg>(dialogs);

@@ -49,8 +49,9 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
             QStringList({"Open...", "Open Recent", "-", "Extract Selected", "Extract All", "-", "Test Archive",
                          "Archive Information", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->ui.HelpMenuItem->actions()), QStringList({"Home Page", "About"}));
+  // The entry's own Open and Open With come above the archive's commands.
   EXPECT_EQ(ActionTexts(form->PopupMenu->actions()),
-            QStringList({"Open...", "-", "Extract Selected", "Extract All", "-", "Test Archive",
+            QStringList({"Open", "Open With\u2026", "-", "Open...", "-", "Extract Selected", "Extract All", "-", "Test Archive",
                          "Archive Information"}));
   QStringList shortcuts;
   for (const QAction* action : form->ui.FileMenuItem->actions() + form->ui.HelpMenuItem->actions())

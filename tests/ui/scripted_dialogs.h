@@ -46,6 +46,9 @@ struct ScriptedDialogs : DialogService {
   std::optional<QString> browseAnswer;
   QString browseStart;
   std::vector<QString> shellRequests;
+  std::vector<QStringList> chooserOffers;  // the names each Open With chooser offered
+  QString chooserPick;                     // the name chosen; none offered: cancelled
+  std::vector<QStringList> startedPrograms;
   std::vector<ReplaceQuestion> replaceQuestions;
   std::deque<ReplaceAnswer> replaceAnswers;  // none left: cancelled
   std::function<void()> onMessage;  // runs inside each message box
@@ -105,6 +108,15 @@ struct ScriptedDialogs : DialogService {
   }
   bool shellOpen(const QString& target) override {
     shellRequests.push_back(target);
+    return true;
+  }
+  int chooseApplication(QWidget*, const QString&, const QString&, const QStringList& names,
+                        const QStringList&) override {
+    chooserOffers.push_back(names);
+    return static_cast<int>(names.indexOf(chooserPick));
+  }
+  bool startProgram(const QStringList& arguments) override {
+    startedPrograms.push_back(arguments);
     return true;
   }
 };

@@ -317,6 +317,40 @@ TEST_F(WindowFeaturesTest, SelectedFolderIsExtractedWithEverythingBelowIt) {
   EXPECT_FALSE(std::filesystem::exists(dir / "out" / "docsx.txt"));
 }
 
+// The context menu opens the row under it with the desktop's application
+// or one the user picks; with none set up for the type a box says so
+// rather than nothing happening.
+TEST_F(WindowFeaturesTest, ContextMenuOpensEntriesWithTheDesktopsApplications) {
+  script->Headers = {Folder("docs"), Entry("b.txt"), Entry("scene.blend")};
+  OpenThroughMenu();
+  auto* open = form->findChild<QAction*>(QStringLiteral("OpenEntryMenuItem"));
+  auto* openWith = form->findChild<QAction*>(QStringLiteral("OpenWithMenuItem"));
+  const auto select = [&](int row) {
+    form->ui.ListView->setCurrentIndex(form->ListProxy()->index(row, 0));
+  };
+  select(0);
+  EXPECT_FALSE(open->isEnabled());  // a folder
+
+  select(2);
+  open->trigger();
+  EXPECT_TRUE(dialogs.shellRequests.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("No application is set up to open \u201Cscene.blend\u201D")))
+      << dialogs.messages[0].text.toStdString();
+
+  select(1);
+  ASSERT_TRUE(openWith->isEnabled());
+  dialogs.chooserPick = QStringLiteral("Test Viewer");
+  openWith->trigger();
+  ASSERT_EQ(dialogs.chooserOffers.size(), 1u);
+  EXPECT_TRUE(dialogs.chooserOffers[0].contains(QStringLiteral("Test Viewer")));
+  const QString staged = form->StagingPath() + QStringLiteral("/b.txt");
+  EXPECT_EQ(dialogs.startedPrograms, std::vector<QStringList>({{QStringLiteral("test-viewer"), staged}}));
+  open->trigger();
+  EXPECT_EQ(dialogs.shellRequests, std::vector<QString>({staged}));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 TEST_F(WindowFeaturesTest, OpenedAndDraggedEntriesLiveInAPrivateFolderUntilClose) {
   script->Headers = {Folder("docs"), Entry("docs/a.txt"), Entry("b.txt")};
   OpenThroughMenu();
