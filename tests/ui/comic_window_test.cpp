@@ -113,6 +113,16 @@ TEST_F(ComicWindowTest, ReadAsComicIsOfferedOnlyForArchivesOfImages) {
   EXPECT_TRUE(form->Comic()->ReadAction()->isEnabled());
   // The list stays what the window shows first.
   EXPECT_FALSE(form->Comic()->Active());
+  // The reader covers the whole client area, the folder tree too.
+  form->findChild<QAction*>(QStringLiteral("FoldersAction"))->setChecked(true);
+  Enter();
+  QWidget* area = form->ui.ClientArea;
+  EXPECT_EQ(Reader()->geometry(), area->rect());
+  for (const QPoint at : {QPoint(5, area->height() / 2), area->rect().center()}) {
+    const QWidget* top = area->childAt(at);
+    EXPECT_TRUE(top == Reader() || Reader()->isAncestorOf(top)) << at.x();
+  }
+  form->findChild<QAction*>(QStringLiteral("FoldersAction"))->setChecked(false);
 }
 
 TEST_F(ComicWindowTest, KeysTurnPagesInNaturalOrderAndEscBringsTheListBack) {
