@@ -26,6 +26,10 @@ struct ShotDialogs : DialogService {
   ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Cancel; }
   int execDialog(QDialog&) override { return 0; }
   bool shellOpen(const QString&) override { return false; }
+  int chooseApplication(QWidget*, const QString&, const QString&, const QStringList&, const QStringList&) override {
+    return -1;
+  }
+  bool startProgram(const QStringList&) override { return false; }
 };
 
 void Wait(int Milliseconds) {
