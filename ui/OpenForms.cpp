@@ -197,10 +197,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
     return FRAR->MaxMemoryMiB();
   };
   FComic->LibraryName = [this] { return FRAR->DllName(); };
-  FComic->CurrentRow = [this] {
-    const QModelIndex current = ui.ListView->currentIndex();
-    return current.isValid() ? FProxy->mapToSource(current).row() : -1;
-  };
+  FComic->CurrentRow = [this] { return CurrentFileRow(); };
 
   // The client area keeps its designed size below the bars.
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
