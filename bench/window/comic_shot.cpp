@@ -1,6 +1,7 @@
-// comic_shot ARCHIVE OUTPUT.png [one|two] [PAGE] [WIDTHxHEIGHT]: opens the
-// archive in the main window, enters comic mode at the page given (1-based;
-// default 1) with one or two pages side by side, waits until the pages
+// comic_shot ARCHIVE OUTPUT.png [one|two|width] [PAGE] [WIDTHxHEIGHT]: opens
+// the archive in the main window, enters comic mode at the page given
+// (1-based; default 1) with one page fitted to the window, two side by side,
+// or one fitted to the width, waits until the pages
 // show and saves a picture of the window, for looking at the reader.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ void Wait(int Milliseconds) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s ARCHIVE OUTPUT.png [one|two] [PAGE] [WIDTHxHEIGHT]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ARCHIVE OUTPUT.png [one|two|width] [PAGE] [WIDTHxHEIGHT]\n", argv[0]);
     return 64;
   }
   QApplication app(argc, argv);
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   comic.ReadAction()->trigger();
   ComicReader& reader = *comic.Reader();
   reader.SetTwoPages(argc > 3 && std::strcmp(argv[3], "two") == 0);
+  reader.SetFit(argc > 3 && std::strcmp(argv[3], "width") == 0 ? PageFit::Width : PageFit::Page);
   if (argc > 4) reader.GoTo(std::atoi(argv[4]) - 1);
   QElapsedTimer timer;
   timer.start();

@@ -246,6 +246,34 @@ TEST_F(ComicWindowTest, TwoPagesSideBySideAreKeptAsTheChoice) {
   EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("TwoPagesMenuItem"))->isChecked());
 }
 
+TEST_F(ComicWindowTest, FittedToTheWidthAPageIsReadDownBeforeTheNextOne) {
+  OpenPages(3);
+  Enter();
+  Key(Qt::Key_W);
+  ASSERT_TRUE(Settled());
+  PageCanvas& canvas = *Reader()->Canvas();
+  ASSERT_FALSE(canvas.AtBottom());  // a page taller than the window
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Reader()->CounterText(), QStringLiteral("1 / 3"));
+  EXPECT_FALSE(canvas.AtTop());
+  int presses = 1;
+  while (Reader()->CurrentPage() == 0 && presses < 10) {
+    Key(Qt::Key_Space);
+    ++presses;
+  }
+  EXPECT_EQ(Reader()->CounterText(), QStringLiteral("2 / 3"));
+  EXPECT_GT(presses, 1);
+  EXPECT_TRUE(canvas.AtTop());
+  // Down and Up scroll; Up at the top goes back a page.
+  Key(Qt::Key_Down);
+  EXPECT_FALSE(canvas.AtTop());
+  Key(Qt::Key_Up);
+  EXPECT_TRUE(canvas.AtTop());
+  EXPECT_EQ(Reader()->CounterText(), QStringLiteral("2 / 3"));
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Reader()->CounterText(), QStringLiteral("1 / 3"));
+}
+
 TEST_F(ComicWindowTest, ComicsOfBothFormatFamiliesShowEveryPageSolidOrNot) {
   QUILLFEN_REQUIRE_CORPUS();
   // A JPEG and a PNG page; in the solid ones the second is reached only by
