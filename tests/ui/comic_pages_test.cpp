@@ -3,6 +3,8 @@
 // pages stay in memory.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "ComicPages.h"
 #include "PageCache.h"
 #include "PageCanvas.h"
@@ -21,9 +23,14 @@ struct PageCase {
   QStringList pages;  // expected, in reading order; empty: not a comic
 };
 
-ComicEntry File(const char* Name) { return {QString::fromUtf8(Name)}; }
-ComicEntry Folder(const char* Name) { return {QString::fromUtf8(Name), true}; }
-ComicEntry Link(const char* Name) { return {QString::fromUtf8(Name), false, true}; }
+// Names live as long as the test: the entries only view them.
+QStringView Kept(const char* Name) {
+  static std::deque<QString> names;
+  return names.emplace_back(QString::fromUtf8(Name));
+}
+ComicEntry File(const char* Name) { return {Kept(Name)}; }
+ComicEntry Folder(const char* Name) { return {Kept(Name), true}; }
+ComicEntry Link(const char* Name) { return {Kept(Name), false, true}; }
 
 TEST(ComicPageOrder, ChoosesImagesInNaturalOrderWhenMostFilesAreImages) {
   const PageCase cases[] = {
@@ -47,7 +54,7 @@ TEST(ComicPageOrder, ChoosesImagesInNaturalOrderWhenMostFilesAreImages) {
   for (const PageCase& c : cases) {
     const std::vector<int> order = ComicPageOrder(QString::fromUtf8(c.archive), c.entries, kSuffixes);
     QStringList names;
-    for (int index : order) names << c.entries[index].Name;
+    for (int index : order) names << c.entries[index].Name.toString();
     EXPECT_EQ(names, c.pages) << c.what;
   }
 }

@@ -48,16 +48,26 @@ void ComicMode::ShowChoices() {
   FTwoPages->setChecked(FReader->TwoPages());
 }
 
-void ComicMode::ArchiveListed(const QString& Path, const FileListModel& Model) {
+namespace {
+
+// The rows as the page choice sees them: views of the model's names, valid
+// until its rows change.
+std::vector<ComicEntry> EntriesOf(const FileListModel& Model) {
   std::vector<ComicEntry> entries;
   const int rows = Model.rowCount();
   entries.reserve(static_cast<size_t>(rows));
   for (int row = 0; row < rows; ++row)
-    entries.push_back({Model.FileNameView(row).toString(), Model.IsFolder(row), Model.IsLink(row)});
+    entries.push_back({Model.FileNameView(row), Model.IsFolder(row), Model.IsLink(row)});
+  return entries;
+}
+
+}  // namespace
+
+void ComicMode::ArchiveListed(const QString& Path, const FileListModel& Model) {
   FArchive = Path;
-  FPageRows = ComicPageOrder(Path, entries, PageImageSuffixes());
-  FPages.clear();
-  for (int row : FPageRows) FPages.push_back({Model.FileNameW(row), Model.UnCompressedSize(row)});
+  FModel = &Model;
+  FPageRows = ComicPages(Path, EntriesOf(Model), PageImageSuffixes());
+  FInReadingOrder = false;
   FRead->setEnabled(FReady && !FPageRows.empty());
 }
 
@@ -65,8 +75,8 @@ void ComicMode::ArchiveClosed() {
   Leave();
   FReader->Close();
   FArchive.clear();
+  FModel = nullptr;
   FPageRows.clear();
-  FPages.clear();
   FRead->setEnabled(false);
 }
 
@@ -78,7 +88,14 @@ void ComicMode::SetCommandsReady(bool Ready) {
 bool ComicMode::Active() const { return !FReader->isHidden(); }
 
 void ComicMode::Enter() {
-  if (Active() || FPageRows.empty()) return;
+  if (Active() || FPageRows.empty() || FModel == nullptr) return;
+  if (!FInReadingOrder) {
+    PutInReadingOrder(FPageRows, EntriesOf(*FModel));
+    FInReadingOrder = true;
+  }
+  std::vector<ComicReader::Page> pages;
+  pages.reserve(FPageRows.size());
+  for (int row : FPageRows) pages.push_back({FModel->FileNameW(row), FModel->UnCompressedSize(row)});
   const uint32_t ceiling = PrepareMemory ? PrepareMemory() : kDefaultMaxMemoryMiB;
   const int row = CurrentRow ? CurrentRow() : -1;
   const auto at = std::find(FPageRows.begin(), FPageRows.end(), row);
@@ -86,7 +103,7 @@ void ComicMode::Enter() {
   FReader->show();
   FReader->raise();
   FReader->setFocus(Qt::OtherFocusReason);
-  FReader->Open(FArchive, ceiling, LibraryName ? LibraryName() : std::string(), FPages, start);
+  FReader->Open(FArchive, ceiling, LibraryName ? LibraryName() : std::string(), std::move(pages), start);
 }
 
 void ComicMode::Leave() {

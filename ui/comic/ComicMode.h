@@ -49,8 +49,6 @@ class ComicMode : public QObject {
 
   ComicReader* Reader() const { return FReader; }
   QAction* ReadAction() const { return FRead; }
-  // The page rows of the listed archive, in reading order.
-  const std::vector<int>& PageRows() const { return FPageRows; }
 
  private:
   void ShowChoices();
@@ -62,7 +60,9 @@ class ComicMode : public QObject {
   QAction* FFitPage;
   QAction* FTwoPages;
   QString FArchive;
+  const FileListModel* FModel = nullptr;  // the listed archive's rows
+  // Its page rows, in reading order once it was read as a comic.
   std::vector<int> FPageRows;
-  std::vector<ComicReader::Page> FPages;
+  bool FInReadingOrder = false;
   bool FReady = false;
 };

@@ -6,23 +6,23 @@
 
 namespace {
 
-QStringView Suffix(const QString& Name) {
+QStringView Suffix(QStringView Name) {
   const qsizetype slash = Name.lastIndexOf(u'/');
   const qsizetype dot = Name.lastIndexOf(u'.');
   if (dot <= slash + 1) return {};  // none, or a name that is only ".suffix"
-  return QStringView(Name).mid(dot + 1);
+  return Name.mid(dot + 1);
 }
 
-bool IsMetadata(const QString& Name) {
-  const QStringView base = QStringView(Name).mid(Name.lastIndexOf(u'/') + 1);
+bool IsMetadata(QStringView Name) {
+  const QStringView base = Name.mid(Name.lastIndexOf(u'/') + 1);
   return Name.startsWith(QLatin1String("__MACOSX/")) || Name.contains(QLatin1String("/__MACOSX/")) ||
          base.startsWith(QLatin1String("._"));
 }
 
 }  // namespace
 
-std::vector<int> ComicPageOrder(const QString& ArchivePath, const std::vector<ComicEntry>& Entries,
-                                const QStringList& ImageSuffixes) {
+std::vector<int> ComicPages(const QString& ArchivePath, const std::vector<ComicEntry>& Entries,
+                            const QStringList& ImageSuffixes) {
   std::vector<int> pages;
   size_t files = 0;
   for (size_t index = 0; index < Entries.size(); ++index) {
@@ -31,12 +31,22 @@ std::vector<int> ComicPageOrder(const QString& ArchivePath, const std::vector<Co
     if (entry.Folder || entry.Link || IsMetadata(entry.Name)) continue;
     ++files;
     const QStringView suffix = Suffix(entry.Name);
-    if (!suffix.isEmpty() && ImageSuffixes.contains(suffix.toString().toLower()))
+    if (!suffix.isEmpty() && ImageSuffixes.contains(suffix, Qt::CaseInsensitive))
       pages.push_back(static_cast<int>(index));
   }
   const bool comicBook = ArchivePath.endsWith(QLatin1String(".cbr"), Qt::CaseInsensitive);
   if (pages.empty() || (!comicBook && pages.size() * 2 <= files)) return {};
-  std::stable_sort(pages.begin(), pages.end(),
+  return pages;
+}
+
+void PutInReadingOrder(std::vector<int>& Pages, const std::vector<ComicEntry>& Entries) {
+  std::stable_sort(Pages.begin(), Pages.end(),
                    [&](int A, int B) { return NaturalCompare(Entries[A].Name, Entries[B].Name) < 0; });
+}
+
+std::vector<int> ComicPageOrder(const QString& ArchivePath, const std::vector<ComicEntry>& Entries,
+                                const QStringList& ImageSuffixes) {
+  std::vector<int> pages = ComicPages(ArchivePath, Entries, ImageSuffixes);
+  PutInReadingOrder(pages, Entries);
   return pages;
 }
