@@ -5,7 +5,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config git \
-  qt6-base-dev qt6-base-dev-tools libgl-dev \
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6 \
   zlib1g-dev libssl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdg-utils python3 tzdata \

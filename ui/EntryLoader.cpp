@@ -29,6 +29,7 @@ void EntryLoader::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const s
   FArchive = Path;
   FMaxMemoryMiB = MaxMemoryMiB;
   FDllName = DllName;
+  ++FEpoch;
 }
 
 EntryLoader::Ticket EntryLoader::Load(const Request& What) {
@@ -36,7 +37,7 @@ EntryLoader::Ticket EntryLoader::Load(const Request& What) {
   {
     std::lock_guard<std::mutex> lock(FLock);
     id = FNextTicket++;
-    FQueue.push_back(Job{id, What, FArchive, FMaxMemoryMiB, FDllName});
+    FQueue.push_back(Job{id, What, FArchive, FMaxMemoryMiB, FDllName, FEpoch});
   }
   FOutstanding.insert(id);
   FWake.notify_one();
@@ -104,7 +105,7 @@ bool EntryLoader::StopAsked() {
 EntryReadResult EntryLoader::Perform(const Job& Work) {
   EntryReadResult result;
   PasswordSupply passwords(Work.What.Passwords);
-  if (!FComponent || FOpenArchive != Work.Archive || FOpenDllName != Work.DllName) {
+  if (!FComponent || FOpenEpoch != Work.Epoch) {
     FComponent = std::make_unique<TRAR>();
     FOpenArchive.clear();
     TRAR& rar = *FComponent;
@@ -135,6 +136,7 @@ EntryReadResult EntryLoader::Perform(const Job& Work) {
     }
     FOpenArchive = Work.Archive;
     FOpenDllName = Work.DllName;
+    FOpenEpoch = Work.Epoch;
   }
   FComponent->SetMaxMemoryMiB(Work.MaxMemoryMiB);
 

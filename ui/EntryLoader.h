@@ -7,7 +7,7 @@
 // queued request and stops a running one, and a cancelled request reports
 // nothing. Every other request ends with exactly one Loaded. The worker
 // opens (lists) the archive once, at its first request, and keeps it for
-// the next ones until SetArchive names another. Destroying the loader stops
+// the next ones until SetArchive is called again. Destroying the loader stops
 // the running read and waits for the thread.
 #pragma once
 
@@ -65,6 +65,7 @@ class EntryLoader : public QObject {
     QString Archive;
     uint32_t MaxMemoryMiB;
     std::string DllName;
+    uint64_t Epoch;  // which SetArchive call it belongs to
   };
   void Run();
   EntryReadResult Perform(const Job& Work);
@@ -85,11 +86,15 @@ class EntryLoader : public QObject {
   QString FArchive;                // as SetArchive gave it
   uint32_t FMaxMemoryMiB = 0;
   std::string FDllName;
+  // Counts SetArchive calls: naming the same path again (the archive was
+  // opened anew, and may have changed on disk) also opens it anew.
+  uint64_t FEpoch = 0;
   // Worker side: the component and the archive it has open (touched only
   // by the worker thread).
   std::unique_ptr<TRAR> FComponent;
   QString FOpenArchive;
   std::string FOpenDllName;
+  uint64_t FOpenEpoch = 0;
   std::thread FWorker;             // started last, joined in the destructor
 };
 

@@ -13,6 +13,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QWidget;
 class RecentArchives;
 
 class ExtraMenus {
@@ -29,6 +30,9 @@ class ExtraMenus {
   // View > Folders: checked while the folder tree is to show; off on the
   // first run, kept across runs.
   QAction* FoldersAction() const { return FFolders; }
+  // View > Preview (F3) shows or hides Pane; the choice is kept across
+  // runs, and a first run starts without it.
+  QAction* AddPreviewSwitch(QWidget* Pane);
 
  private:
   QMainWindow* FWindow;

@@ -202,6 +202,10 @@ FileListModel::Totals FileListModel::Summary() const {
 
 bool FileListModel::IsLink(int RowIndex) const { return FLinkTargets.contains(RowIndex); }
 
+bool FileListModel::IsEncrypted(int RowIndex) const {
+  return RowIndex >= 0 && static_cast<size_t>(RowIndex) < FRows.size() && FRows[static_cast<size_t>(RowIndex)].Encrypted;
+}
+
 QString FileListModel::LinkTarget(int RowIndex) const { return FLinkTargets.value(RowIndex); }
 
 QVariant FileListModel::SortKey(int RowIndex, int ColumnIndex) const {

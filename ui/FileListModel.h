@@ -65,6 +65,7 @@ class FileListModel : public QAbstractTableModel {
   };
   Totals Summary() const;
   bool IsLink(int Row) const;
+  bool IsEncrypted(int Row) const;
   // Where a link row points, as stored (empty for other rows).
   QString LinkTarget(int Row) const;
   // The value a column sorts by: numbers for sizes, attributes, versions and

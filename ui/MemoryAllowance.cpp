@@ -6,12 +6,24 @@
 #include "MemoryCeiling.h"
 #include "RAR.h"
 
-void MemoryAllowance::Prepare(TRAR& Archive, DialogService& Dialogs, QWidget* Parent) {
+uint32_t MemoryAllowance::Needed(const TRAR& Archive) {
   const TRARArchiveInformation& info = *Archive.ArchiveInformation();
   // A window never grows past what the archive unpacks in all, however
   // large a dictionary the headers declare.
   const int64_t window = std::min(info.DictionarySize(), info.UnCompressedSize());
-  const uint32_t needed = MemoryCeilingFor(window > 0 ? static_cast<uint64_t>(window) : 0);
+  return MemoryCeilingFor(window > 0 ? static_cast<uint64_t>(window) : 0);
+}
+
+uint32_t MemoryAllowance::Ceiling(const TRAR& Archive) const {
+  const uint32_t needed = Needed(Archive);
+  if (needed <= kDefaultMaxMemoryMiB) return kDefaultMaxMemoryMiB;
+  const uint32_t allowed = FAnswers.value(QString::fromStdString(Archive.ArchiveInformation()->FileName()), 0);
+  return allowed != 0 ? allowed : kDefaultMaxMemoryMiB;
+}
+
+void MemoryAllowance::Prepare(TRAR& Archive, DialogService& Dialogs, QWidget* Parent) {
+  const TRARArchiveInformation& info = *Archive.ArchiveInformation();
+  const uint32_t needed = Needed(Archive);
   Archive.SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
   if (needed <= kDefaultMaxMemoryMiB) return;
 

@@ -19,9 +19,14 @@ class MemoryAllowance {
   // and no answer was given for it yet. Declining keeps the default: the
   // entries that need more then fail and say so, the others unpack.
   void Prepare(TRAR& Archive, DialogService& Dialogs, QWidget* Parent);
+  // The ceiling for reading entries of the open archive in the background
+  // (the preview): what Prepare would set, without asking.
+  uint32_t Ceiling(const TRAR& Archive) const;
 
  private:
   // Answers given this session, by archive path: the ceiling in MiB allowed,
   // or 0 when the user declined.
   QHash<QString, uint32_t> FAnswers;
+  // What the archive's entries need at most.
+  static uint32_t Needed(const TRAR& Archive);
 };

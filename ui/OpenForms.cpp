@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
@@ -31,6 +32,8 @@
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
+#include "preview/PreviewPane.h"
+#include "preview/PreviewPlacement.h"
 #include "SortOrderCycle.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
@@ -127,6 +130,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
   FFilterField = new EntryFilterField(FProxy, this, ui.ListView, ui.ClientArea);
+  FPreview = new preview::PreviewPane(FDialogs, FPasswords, [this] { return FBusy; });
+  FListArea = preview::PlaceBeside(ui.ListView, FPreview);
   ui.ProgressPanel->raise();
 
   // Double-click or Enter opens an entry; rows dragged out are extracted
@@ -181,6 +186,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   ui.HomePageMenuItem->setVisible(*HomePageAddress != '\0');
   connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     FStatus->ShowSelection(*FModel, SelectedSourceRows());
+    FPreview->ShowSelection(*FModel, SelectedSourceRows());
     UpdateCommands();
   });
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
@@ -189,6 +195,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                          FFilterField);
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
+  FExtraMenus->AddPreviewSwitch(FPreview);
   FFolders = new FolderPane(FModel, FFolderTree, FProxy, ui.ListView, FExtraMenus->FoldersAction(), ui.ClientArea);
   connect(FFolders, &FolderPane::LayoutChanged, this, &TOpenForm::LayOutClientArea);
   FComic = new ComicMode(ui.ClientArea, ui.ListView, FExtraMenus->ViewMenu(), FDialogs, FPasswords);
@@ -198,6 +205,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   };
   FComic->LibraryName = [this] { return FRAR->DllName(); };
   FComic->CurrentRow = [this] { return CurrentFileRow(); };
+  // The progress panel stays above the panes beside the list.
+  ui.ProgressPanel->raise();
 
   // The client area keeps its designed size below the bars.
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
@@ -259,7 +268,7 @@ void TOpenForm::LayOutClientArea() {
   const int filterHeight = FFilterField->sizeHint().height();
   FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
   const int treeWidth = FFolders != nullptr ? FFolders->Place(area.adjusted(0, filterHeight, 0, 0)) : 0;
-  ui.ListView->setGeometry(area.adjusted(treeWidth, filterHeight, 0, 0));
+  FListArea->setGeometry(area.adjusted(treeWidth, filterHeight, 0, 0));
   FormResize();
 }
 
@@ -327,6 +336,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   // Passwords belong to the archive they were given for.
   FPasswords.Forget();
   FArchiveListed = false;
+  FPreview->SetArchive(QString(), 0, FRAR->DllName());
   FVolumeNotice.Start();
   FVolumePrompt.Start();
 
@@ -376,6 +386,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
   FComic->ArchiveListed(path, *FModel);
+  FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName());
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);

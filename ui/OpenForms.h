@@ -29,6 +29,10 @@ class EntryFilterField;
 class FolderPane;
 class FolderTreeModel;
 class SortOrderCycle;
+class QSplitter;
+namespace preview {
+class PreviewPane;
+}
 
 class TOpenForm : public QMainWindow {
   Q_OBJECT
@@ -53,6 +57,7 @@ class TOpenForm : public QMainWindow {
   SortOrderCycle* Sorting() const { return FSortCycle; }
   EntryFilterField* FilterField() const { return FFilterField; }
   ComicMode* Comic() const { return FComic; }
+  preview::PreviewPane* Preview() const { return FPreview; }
   // Where opened and dragged entries are extracted (empty when none is made).
   QString StagingPath() const { return FStaging.CurrentPath(); }
 
@@ -137,6 +142,8 @@ class TOpenForm : public QMainWindow {
   EntryProxyModel* FProxy;
   SortOrderCycle* FSortCycle;
   EntryFilterField* FFilterField;
+  preview::PreviewPane* FPreview;  // beside the list, in FListArea
+  QSplitter* FListArea;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
   // The passwords given for the open archive, and the replace answers of

@@ -77,7 +77,8 @@ void PasswordMemory::Remember(const std::string& Password) {
 }
 
 void PasswordMemory::Keep(const std::string& Password) {
-  if (std::find(FPasswords.begin(), FPasswords.end(), Password) == FPasswords.end()) FPasswords.push_back(Password);
+  if (!Password.empty() && std::find(FPasswords.begin(), FPasswords.end(), Password) == FPasswords.end())
+    FPasswords.push_back(Password);
 }
 
 void PasswordMemory::HeaderPasswordWasWrong() {

@@ -39,9 +39,9 @@ class PasswordMemory {
   void HeaderPasswordWasWrong();
 
   size_t Count() const { return FPasswords.size(); }
-  // The kept passwords, for a reader that offers them to the library itself
-  // (the comic reader), and one typed there: kept unless known, answering
-  // no request of a command.
+  // The kept passwords, for a reader of the same archive that offers them
+  // itself (the preview), and one such a reader found to fit, kept without
+  // touching the state of a command that may be running.
   const std::vector<std::string>& Kept() const { return FPasswords; }
   void Keep(const std::string& Password);
 

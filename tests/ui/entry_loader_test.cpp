@@ -8,7 +8,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <QTemporaryDir>
+
 #include "EntryLoader.h"
+#include "archive_writer.h"
 #include "corpus.h"
 
 namespace {
@@ -70,6 +73,31 @@ TEST_F(EntryLoaderTest, EncryptedHeadersOpenWithTheRequestsPassword) {
   EXPECT_EQ(delivered[0].Result.Status, EntryReadStatus::NeedsPassword);
   EXPECT_EQ(delivered[1].Result.Status, EntryReadStatus::Read);
   EXPECT_EQ(delivered[1].Result.Data, "This is from d.txt");
+}
+
+TEST_F(EntryLoaderTest, NamingTheSameArchiveAgainReadsItAnew) {
+  // The window opens an archive again after it changed on disk: the loader
+  // must not go on reading it from the listing it made before.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.rar"));
+  const auto write = [&](const std::string& Data) {
+    testsupport::ArchiveWriter writer(path.toStdString());
+    testsupport::WriterEntry entry;
+    entry.name = "x.txt";
+    entry.data = Data;
+    writer.add(entry);
+    ASSERT_TRUE(writer.finish());
+  };
+  write("first");
+  loader.SetArchive(path, 256, UNRAR_PATH);
+  Load(u"x.txt", 5);
+  WaitFor(1);
+  write("second!");
+  loader.SetArchive(path, 256, UNRAR_PATH);
+  Load(u"x.txt", 7);
+  WaitFor(2);
+  EXPECT_EQ(delivered[1].Result.Status, EntryReadStatus::Read);
+  EXPECT_EQ(delivered[1].Result.Data, "second!");
 }
 
 }  // namespace

@@ -24,11 +24,13 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
   form->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(form->ui.ClientArea->size(), QSize(626, 428));
-  // The filter field runs across the top, the list fills the rest.
+  // The filter field runs across the top, the list fills the rest (the
+  // preview pane beside it is off at first).
   const QRect filter = form->FilterField()->geometry();
   EXPECT_EQ(filter.topLeft(), QPoint(0, 0));
   EXPECT_EQ(filter.width(), form->ui.ClientArea->width());
-  EXPECT_EQ(form->ui.ListView->geometry(), form->ui.ClientArea->rect().adjusted(0, filter.height(), 0, 0));
+  EXPECT_EQ(QRect(form->ui.ListView->mapTo(form->ui.ClientArea, QPoint(0, 0)), form->ui.ListView->size()),
+            form->ui.ClientArea->rect().adjusted(0, filter.height(), 0, 0));
   EXPECT_EQ(form->ui.ListView->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(form->ui.ListView->selectionBehavior(), QAbstractItemView::SelectRows);
   EXPECT_EQ(form->ui.ListView->editTriggers(), QAbstractItemView::NoEditTriggers);

@@ -111,7 +111,7 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
 
   FoldersAction()->trigger();
   EXPECT_TRUE(Tree()->isVisibleTo(form.get()));
-  EXPECT_LT(Tree()->geometry().right(), form->ui.ListView->geometry().left());
+  EXPECT_LT(Tree()->geometry().right(), form->ui.ListView->mapTo(form->ui.ClientArea, QPoint(0, 0)).x());
   const struct {
     const char* Path;
     const char* Item;  // the tree's text
@@ -154,13 +154,13 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
                       Qt::NoModifier);
   QApplication::sendEvent(edge, &release);
   EXPECT_EQ(Tree()->width(), 231);
-  EXPECT_EQ(edge->geometry().right() + 1, form->ui.ListView->geometry().left());
+  EXPECT_EQ(edge->geometry().right() + 1, form->ui.ListView->mapTo(form->ui.ClientArea, QPoint(0, 0)).x());
   EXPECT_EQ(QSettings().value(QStringLiteral("Window/FolderTreeWidth")).toInt(), 231);
 
   // Off again: the flat list as it was.
   FoldersAction()->trigger();
   EXPECT_FALSE(Tree()->isVisibleTo(form.get()));
-  EXPECT_EQ(form->ui.ListView->geometry().left(), 0);
+  EXPECT_EQ(form->ui.ListView->mapTo(form->ui.ClientArea, QPoint(0, 0)).x(), 0);
   EXPECT_EQ(ShownNames(), flat);
   QSettings().remove(QStringLiteral("Window"));
 }
