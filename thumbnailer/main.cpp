@@ -15,6 +15,7 @@
 #include <string>
 
 #include "CoverReader.h"
+#include "ImageSuffixes.h"
 
 namespace {
 
@@ -28,18 +29,6 @@ constexpr unsigned kHardStopSeconds = 5;
 int Usage() {
   std::fputs("usage: quillfen-thumbnailer -s SIZE INPUT OUTPUT\n", stderr);
   return 2;
-}
-
-// The image formats this Qt build reads, as lower-case suffixes.
-QStringList ImageSuffixes() {
-  QStringList suffixes;
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format).toLower();
-  if (suffixes.contains(QLatin1String("jpeg"))) suffixes << QStringLiteral("jpg") << QStringLiteral("jpe");
-  if (suffixes.contains(QLatin1String("tiff"))) suffixes << QStringLiteral("tif");
-  // Formats that are no page of a comic.
-  for (const char* skip : {"svg", "svgz", "ico", "cur", "pbm", "pgm", "ppm", "xbm", "xpm", "icns"})
-    suffixes.removeAll(QLatin1String(skip));
-  return suffixes;
 }
 
 }  // namespace
@@ -75,7 +64,7 @@ int main(int argc, char** argv) {
           kHardStopSeconds);
 
   Cover cover;
-  const CoverStatus status = ReadCover(input, ImageSuffixes(), limits, cover);
+  const CoverStatus status = ReadCover(input, PageImageSuffixes(), limits, cover);
   if (status != CoverStatus::Found) {
     static const char* const kWhy[] = {"", "no image in the archive", "the archive cannot be read",
                                        "the cover could not be unpacked", "out of time"};

@@ -26,6 +26,7 @@ class ExtraMenus {
   void ArchiveOpened(const QString& Path);
   // The toolbar's height while it shows, else 0.
   int ToolBarHeight() const;
+  QMenu* ViewMenu() const { return FViewMenu; }
   // View > Folders: checked while the folder tree is to show; off on the
   // first run, kept across runs.
   QAction* FoldersAction() const { return FFolders; }

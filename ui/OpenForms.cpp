@@ -17,6 +17,7 @@
 
 #include "ArchiveDropTarget.h"
 #include "ArchiveStatusBar.h"
+#include "ComicMode.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
 #include "EntryOpener.h"
@@ -197,6 +198,13 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   FExtraMenus->AddPreviewSwitch(FPreview);
   FFolders = new FolderPane(FModel, FFolderTree, FProxy, ui.ListView, FExtraMenus->FoldersAction(), ui.ClientArea);
   connect(FFolders, &FolderPane::LayoutChanged, this, &TOpenForm::LayOutClientArea);
+  FComic = new ComicMode(ui.ClientArea, ui.ListView, FExtraMenus->ViewMenu(), FDialogs, FPasswords);
+  FComic->PrepareMemory = [this] {
+    FMemory.Prepare(*FRAR, FDialogs, this);
+    return FRAR->MaxMemoryMiB();
+  };
+  FComic->LibraryName = [this] { return FRAR->DllName(); };
+  FComic->CurrentRow = [this] { return CurrentFileRow(); };
   // The progress panel stays above the panes beside the list.
   ui.ProgressPanel->raise();
 
@@ -323,6 +331,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   // remembered folder is a real one also for a relative command-line path.
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
+  FComic->ArchiveClosed();
   FCause.Start();
   // Passwords belong to the archive they were given for.
   FPasswords.Forget();
@@ -376,6 +385,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   FStatus->ShowArchive(path, *FModel);
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
+  FComic->ArchiveListed(path, *FModel);
   FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName());
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
@@ -400,6 +410,7 @@ void TOpenForm::UpdateCommands() {
     action->setEnabled(ready);
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
+  FComic->SetCommandsReady(ready);
   const bool onFile = selected && CurrentFileRow() >= 0;
   FOpenEntryItem->setEnabled(onFile);
   FOpenWithItem->setEnabled(onFile);
@@ -457,6 +468,7 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   FVolumeNotice.Start(true);
   FVolumePrompt.Start();
   ui.ProgressPanel->show();
+  ui.ProgressPanel->raise();  // also over the comic reader
   FormResize();
   FProgress->Start();
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);

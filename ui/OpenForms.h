@@ -22,6 +22,7 @@
 #include "VolumePrompt.h"
 #include "ui_OpenForm.h"
 
+class ComicMode;
 class FileListModel;
 class EntryProxyModel;
 class EntryFilterField;
@@ -55,6 +56,7 @@ class TOpenForm : public QMainWindow {
   EntryProxyModel* ListProxy() const { return FProxy; }
   SortOrderCycle* Sorting() const { return FSortCycle; }
   EntryFilterField* FilterField() const { return FFilterField; }
+  ComicMode* Comic() const { return FComic; }
   preview::PreviewPane* Preview() const { return FPreview; }
   // The entries Extract Selected asks the component for: the selected ones
   // and all below a selected folder, in archive order.
@@ -165,6 +167,7 @@ class TOpenForm : public QMainWindow {
   MissingVolumeNotice FVolumeNotice;
   VolumePrompt FVolumePrompt{FDialogs};
   std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
+  ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
   FolderPane* FFolders = nullptr;                  // the folder tree at the left of the list
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
