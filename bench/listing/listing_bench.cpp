@@ -22,29 +22,12 @@
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "fake_unrar_script.h"
+#include "../common/bench_dialogs.h"
 
 namespace {
 
 constexpr int EntryCount = 1000000;
 
-// Opens the one staged archive and answers nothing else.
-struct OpenOnlyDialogs : DialogService {
-  QString archive;
-  void messageBox(QWidget*, const QString& text, const QString&, Icon) override {
-    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-  }
-  bool question(QWidget*, const QString&, const QString&) override { return false; }
-  bool inputBox(const QString&, const QString&, QString&, bool, int) override { return false; }
-  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return archive; }
-  bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
-  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Replace; }
-  int execDialog(QDialog&) override { return 0; }
-  bool shellOpen(const QString&) override { return false; }
-  int chooseApplication(QWidget*, const QString&, const QString&, const QStringList&, const QStringList&) override {
-    return -1;
-  }
-  bool startProgram(const QStringList&) override { return false; }
-};
 
 double ResidentMiB() {
   long pages = 0, resident = 0;
@@ -129,7 +112,7 @@ void BM_ListingWithoutWindow(benchmark::State& state) {
 void BM_ListingIntoWindow(benchmark::State& state) {
   StagedArchive& staged = Staged();
   if (staged.script == nullptr) return state.SkipWithError("fake library not found");
-  OpenOnlyDialogs dialogs;
+  BenchDialogs dialogs;
   dialogs.archive = QString::fromStdString(staged.path.string());
   int64_t rows = 0;
   double growth = 0;

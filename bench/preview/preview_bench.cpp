@@ -21,26 +21,10 @@
 #include "FileListModel.h"
 #include "OpenForms.h"
 #include "preview/PreviewPane.h"
+#include "../common/bench_dialogs.h"
 
 namespace {
 
-// Every box is printed, so a failure shows; nothing is asked.
-struct BenchDialogs : DialogService {
-  void messageBox(QWidget*, const QString& text, const QString&, Icon) override {
-    std::fprintf(stderr, "message: %s\n", qPrintable(text));
-  }
-  bool question(QWidget*, const QString&, const QString&) override { return false; }
-  bool inputBox(const QString&, const QString&, QString&, bool, int) override { return false; }
-  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
-  bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
-  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Cancel; }
-  int execDialog(QDialog&) override { return 0; }
-  bool shellOpen(const QString&) override { return false; }
-  int chooseApplication(QWidget*, const QString&, const QString&, const QStringList&, const QStringList&) override {
-    return -1;
-  }
-  bool startProgram(const QStringList&) override { return false; }
-};
 
 int RowOf(const FileListModel& Model, const QString& Name) {
   for (int row = Model.rowCount() - 1; row >= 0; --row)

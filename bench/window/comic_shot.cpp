@@ -12,26 +12,10 @@
 
 #include "ComicMode.h"
 #include "OpenForms.h"
+#include "../common/bench_dialogs.h"
 
 namespace {
 
-// Every box is printed, so a failure shows; nothing is asked.
-struct ShotDialogs : DialogService {
-  void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
-    std::fprintf(stderr, "%s: %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
-  }
-  bool question(QWidget*, const QString&, const QString&) override { return false; }
-  bool inputBox(const QString&, const QString&, QString&, bool, int) override { return false; }
-  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
-  bool browseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
-  ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion&) override { return ReplaceAnswer::Cancel; }
-  int execDialog(QDialog&) override { return 0; }
-  bool shellOpen(const QString&) override { return false; }
-  int chooseApplication(QWidget*, const QString&, const QString&, const QStringList&, const QStringList&) override {
-    return -1;
-  }
-  bool startProgram(const QStringList&) override { return false; }
-};
 
 void Wait(int Milliseconds) {
   QElapsedTimer timer;
@@ -47,7 +31,7 @@ int main(int argc, char** argv) {
     return 64;
   }
   QApplication app(argc, argv);
-  ShotDialogs dialogs;
+  BenchDialogs dialogs;
   TOpenForm form(dialogs);
   int width = 0, height = 0;
   if (argc > 5 && std::sscanf(argv[5], "%dx%d", &width, &height) == 2) form.resize(width, height);
