@@ -36,8 +36,10 @@ TEST(DesktopApplicationsTest, DefaultsAssociationsAndKindsOfTypes) {
   Write(system + "/applications/pager.desktop", Entry("pager", "text/plain;"));
   Write(system + "/applications/gone.desktop", Entry("gone", "text/plain;", "Hidden=true\n"));
   Write(system + "/applications/unwanted.desktop", Entry("unwanted", "text/plain;"));
+  Write(system + "/applications/uninstalled.desktop",
+        Entry("uninstalled", "text/plain;", "TryExec=quillfen-no-such-program\n"));
   Write(system + "/applications/mimeinfo.cache",
-        "[MIME Cache]\ntext/plain=pager.desktop;editor.desktop;gone.desktop;unwanted.desktop;\n");
+        "[MIME Cache]\ntext/plain=pager.desktop;editor.desktop;gone.desktop;unwanted.desktop;uninstalled.desktop;\n");
   // The user's folder has no cache: its entries' own types count.
   Write(user + "/applications/csource.desktop", Entry("csource", "text/x-csrc;"));
   Write(config + "/mimeapps.list",
@@ -45,7 +47,8 @@ TEST(DesktopApplicationsTest, DefaultsAssociationsAndKindsOfTypes) {
         "[Removed Associations]\ntext/plain=unwanted.desktop;\n");
   const DesktopApplications desktop({config}, {user, system});
 
-  // The default first, then the rest; hidden, removed and missing left out.
+  // The default first, then the rest; hidden, removed, missing and not
+  // installed ones left out.
   EXPECT_EQ(Names(desktop.For("text/plain")), QStringList({"editor", "pager"}));
   // A C source is also text: its own application, then those for text.
   EXPECT_EQ(Names(desktop.For("text/x-csrc")), QStringList({"csource", "editor", "pager"}));
@@ -72,6 +75,10 @@ TEST(DesktopApplicationsTest, LaunchArguments) {
     const DesktopApplication app{"v.desktop", "Viewer", "viewer-icon", c.exec, "/apps/v.desktop"};
     EXPECT_EQ(DesktopApplications::LaunchArguments(app, "/tmp/a b.txt"), c.expected);
   }
+  // A program for the terminal runs in the desktop's terminal.
+  const DesktopApplication terminal{"t.desktop", "Editor", "", "editor %F", "/apps/t.desktop", true};
+  EXPECT_EQ(DesktopApplications::LaunchArguments(terminal, "/tmp/a"),
+            QStringList({"x-terminal-emulator", "-e", "editor", "/tmp/a"}));
 }
 
 }  // namespace

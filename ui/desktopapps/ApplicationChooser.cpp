@@ -11,7 +11,7 @@ ApplicationChooser::ApplicationChooser(const QString& FileName, const QString& T
                                        const QStringList& Icons, QWidget* parent)
     : QDialog(parent), FList(new QListWidget(this)) {
   setWindowTitle(tr("Open With"));
-  auto* prompt = new QLabel(tr("Open \u201C%1\u201D (%2) with:").arg(FileName, TypeText), this);
+  auto* prompt = new QLabel(tr("Open \u201C%1\u201D, a file of type %2, with:").arg(FileName, TypeText), this);
   prompt->setTextFormat(Qt::PlainText);
   prompt->setWordWrap(true);
   FList->setObjectName(QStringLiteral("ApplicationList"));

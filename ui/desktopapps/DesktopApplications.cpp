@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -118,7 +119,12 @@ bool DesktopApplications::Load(const QString& Id, DesktopApplication& Out) const
     if (entry.value(QStringLiteral("Type")) != u"Application" || entry.value(QStringLiteral("Hidden")) == u"true")
       return false;
     Out = {Id, entry.value(QStringLiteral("Name"), Id), entry.value(QStringLiteral("Icon")),
-           entry.value(QStringLiteral("Exec")), path};
+           entry.value(QStringLiteral("Exec")), path, entry.value(QStringLiteral("Terminal")) == u"true"};
+    const QString tryExec = entry.value(QStringLiteral("TryExec"));
+    if (!tryExec.isEmpty() && QStandardPaths::findExecutable(tryExec).isEmpty() &&
+        !(tryExec.startsWith(u'/') && QFileInfo(tryExec).isExecutable()))
+      return false;
+    if (Out.Terminal && QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")).isEmpty()) return false;
     return !Out.Exec.isEmpty();
   }
   return false;
@@ -248,5 +254,6 @@ QStringList DesktopApplications::LaunchArguments(const DesktopApplication& App, 
   }
   if (arguments.isEmpty()) return {};
   if (!filePlaced) arguments << File;
+  if (App.Terminal) arguments = QStringList{QStringLiteral("x-terminal-emulator"), QStringLiteral("-e")} + arguments;
   return arguments;
 }

@@ -16,6 +16,7 @@ struct DesktopApplication {
   QString Icon;      // a theme icon name or a path (may be empty)
   QString Exec;      // the command line template
   QString EntryPath; // the .desktop file it came from
+  bool Terminal = false;  // runs in a terminal window
 };
 
 class DesktopApplications {
@@ -34,12 +35,16 @@ class DesktopApplications {
   // The program and its arguments to open File with App: the command
   // line split as desktop entries quote it, the file put where the entry
   // asks for it (as a path or a file: URL), or at the end when it does
-  // not say. Empty when the command line cannot be parsed.
+  // not say; an application that runs in a terminal is started in the
+  // desktop's terminal (x-terminal-emulator -e). Empty when the command
+  // line cannot be parsed.
   static QStringList LaunchArguments(const DesktopApplication& App, const QString& File);
 
  private:
   // The entry with that name from the first applications folder holding
-  // it; false when there is none, it is hidden, or it runs nothing.
+  // it; false when there is none, it is hidden, it runs nothing, its
+  // TryExec program is not installed, or it needs a terminal and the
+  // desktop has none.
   bool Load(const QString& Id, DesktopApplication& Out) const;
 
   QStringList FConfigDirs;
