@@ -107,7 +107,6 @@ EntryReadResult EntryLoader::Perform(const Job& Work) {
   PasswordSupply passwords(Work.What.Passwords);
   if (!FComponent || FOpenEpoch != Work.Epoch) {
     FComponent = std::make_unique<TRAR>();
-    FOpenArchive.clear();
     TRAR& rar = *FComponent;
     if (!Work.DllName.empty()) rar.SetDllName(Work.DllName);
     rar.LoadDLL();
@@ -134,8 +133,6 @@ EntryReadResult EntryLoader::Perform(const Job& Work) {
                                         : EntryReadStatus::Failed;
       return result;
     }
-    FOpenArchive = Work.Archive;
-    FOpenDllName = Work.DllName;
     FOpenEpoch = Work.Epoch;
   }
   FComponent->SetMaxMemoryMiB(Work.MaxMemoryMiB);

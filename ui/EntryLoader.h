@@ -89,11 +89,9 @@ class EntryLoader : public QObject {
   // Counts SetArchive calls: naming the same path again (the archive was
   // opened anew, and may have changed on disk) also opens it anew.
   uint64_t FEpoch = 0;
-  // Worker side: the component and the archive it has open (touched only
-  // by the worker thread).
+  // Worker side (touched only by the worker thread): the component, and
+  // the SetArchive call whose archive it has open.
   std::unique_ptr<TRAR> FComponent;
-  QString FOpenArchive;
-  std::string FOpenDllName;
   uint64_t FOpenEpoch = 0;
   std::thread FWorker;             // started last, joined in the destructor
 };

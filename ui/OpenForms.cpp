@@ -20,7 +20,7 @@
 #include "ComicMode.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
-#include "EntryOpener.h"
+#include "EntryOpenMenu.h"
 #include "ExtraMenus.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
@@ -150,12 +150,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
 
   PopupMenu = new QMenu(this);
   PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-  // The row under the menu opened with the desktop's default application
-  // or one the user chooses.
-  FOpenEntryItem = PopupMenu->addAction(tr("Open"), this, [this] { OpenEntry(CurrentFileRow()); });
-  FOpenEntryItem->setObjectName(QStringLiteral("OpenEntryMenuItem"));
-  FOpenWithItem = PopupMenu->addAction(tr("Open With\u2026"), this, [this] { OpenEntryWith(CurrentFileRow()); });
-  FOpenWithItem->setObjectName(QStringLiteral("OpenWithMenuItem"));
+  FOpenMenu = new EntryOpenMenu(*PopupMenu, *ui.ListView, *FProxy, *FModel, FDialogs,
+                                [this](const QList<int>& rows) { return StageRows(rows); });
   PopupMenu->addSeparator();
   PopupMenu->addAction(ui.OpenMenuItem1);
   PopupMenu->addSeparator()->setObjectName(QStringLiteral("PopupLine1MenuItem"));
@@ -204,7 +200,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
     return FRAR->MaxMemoryMiB();
   };
   FComic->LibraryName = [this] { return FRAR->DllName(); };
-  FComic->CurrentRow = [this] { return CurrentFileRow(); };
+  FComic->CurrentRow = [this] { return FOpenMenu->CurrentFileRow(); };
   // The progress panel stays above the panes beside the list.
   ui.ProgressPanel->raise();
 
@@ -411,9 +407,7 @@ void TOpenForm::UpdateCommands() {
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
   FComic->SetCommandsReady(ready);
-  const bool onFile = selected && CurrentFileRow() >= 0;
-  FOpenEntryItem->setEnabled(onFile);
-  FOpenWithItem->setEnabled(onFile);
+  FOpenMenu->Update(selected);
   FStopShortcut->setEnabled(FBusy);
 }
 
@@ -548,24 +542,7 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
   return urls;
 }
 
-void TOpenForm::OpenEntry(int SourceRow) {
-  if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
-  const QList<QUrl> files = StageRows({SourceRow});
-  if (!files.isEmpty()) EntryOpener(FDialogs, this).Open(files.first().toLocalFile());
-}
-
-void TOpenForm::OpenEntryWith(int SourceRow) {
-  if (SourceRow < 0 || FModel->IsFolder(SourceRow)) return;
-  const QList<QUrl> files = StageRows({SourceRow});
-  if (!files.isEmpty()) EntryOpener(FDialogs, this).OpenWith(files.first().toLocalFile());
-}
-
-int TOpenForm::CurrentFileRow() const {
-  const QModelIndex current = ui.ListView->currentIndex();
-  if (!current.isValid()) return -1;
-  const int row = FProxy->mapToSource(current).row();
-  return FModel->IsFolder(row) ? -1 : row;
-}
+void TOpenForm::OpenEntry(int SourceRow) { FOpenMenu->Open(SourceRow); }
 
 void TOpenForm::TestMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;

@@ -70,8 +70,6 @@ class TOpenForm : public QMainWindow {
   // Extracts an entry into the private folder and opens it with the
   // desktop's application for its type; folders are passed over.
   void OpenEntry(int SourceRow);
-  // ... with an application the user chooses.
-  void OpenEntryWith(int SourceRow);
   bool OperationRunning() const { return FBusy; }
 
   // Handlers of the component's events.
@@ -129,10 +127,7 @@ class TOpenForm : public QMainWindow {
   void LayOutClientArea();
   // The list's selected rows, as rows of the model.
   QList<int> SelectedSourceRows() const;
-  // The list's current row when it is a file entry, else -1.
-  int CurrentFileRow() const;
-  QAction* FOpenEntryItem = nullptr;  // the context menu's Open
-  QAction* FOpenWithItem = nullptr;   // ... and Open With
+  class EntryOpenMenu* FOpenMenu = nullptr;  // the context menu's Open and Open With
   // Greys out the commands that need an open archive (and, for Extract
   // Selected, a selection) while they cannot run; the handlers still check.
   void UpdateCommands();
