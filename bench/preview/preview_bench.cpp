@@ -20,7 +20,7 @@
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
 #include "OpenForms.h"
-#include "preview/PreviewPane.h"
+#include "PreviewPane.h"
 #include "../common/bench_dialogs.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QImageWriter>
 #include <functional>
 
-#include "preview/PreviewContent.h"
-#include "preview/TextDecoding.h"
+#include "PreviewContent.h"
+#include "TextDecoding.h"
 #include "qstring_printer.h"
 
 namespace {

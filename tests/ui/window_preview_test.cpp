@@ -19,8 +19,8 @@
 #include "FileListModel.h"
 #include "OpenForms.h"
 #include "archive_writer.h"
-#include "preview/ImageView.h"
-#include "preview/PreviewPane.h"
+#include "ImageView.h"
+#include "PreviewPane.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 

@@ -29,7 +29,6 @@ class EntryFilterField;
 class FolderPane;
 class FolderTreeModel;
 class SortOrderCycle;
-class QSplitter;
 namespace preview {
 class PreviewPane;
 }
@@ -113,18 +112,16 @@ class TOpenForm : public QMainWindow {
   // Extracts the rows (folders with what lies below them) into the private
   // folder; the local paths of the rows themselves, or none on failure.
   QList<QUrl> StageRows(const QList<int>& SourceRows);
-  // The entries' rows of the selection, plus every entry below a selected
-  // folder (implied folders included), in archive order: never the row of
-  // an implied folder itself, which names nothing in the archive.
-  std::vector<int> SelectedRowsWithContents(QList<int> Rows) const;
-  std::vector<std::u16string> NamesOf(const std::vector<int>& Rows) const;
   void Message(const QString& Text, const QString& Caption, DialogService::Icon Icon);
   // A failure box: the fixed text, then the cause the component reported.
   void Failure(const QString& Text);
-  void FitColumns();
-  // The filter field across the top; the folder tree (when on) and the list
-  // below it.
+  // The panes, then the progress panel over them.
   void LayOutClientArea();
+  // The list's activation, dragging, context menu and selection; the comic
+  // reader's questions to the window.
+  void ConnectList();
+  // The menu items to their commands.
+  void ConnectCommands();
   // The list's selected rows, as rows of the model.
   QList<int> SelectedSourceRows() const;
   class EntryOpenMenu* FOpenMenu = nullptr;  // the context menu's Open and Open With
@@ -135,14 +132,14 @@ class TOpenForm : public QMainWindow {
   TRAR* FRAR = nullptr;
   QString FLastFolder;
   DialogService& FDialogs;
-  FileListModel* FModel;
-  // Made before the list's proxy: the folders learn of new rows first.
-  FolderTreeModel* FFolderTree;
-  EntryProxyModel* FProxy;
-  SortOrderCycle* FSortCycle;
-  EntryFilterField* FFilterField;
-  preview::PreviewPane* FPreview;  // beside the list, in FListArea
-  QSplitter* FListArea;
+  // The panes of the client area, and the ones the commands use.
+  class WindowPanes* FPanes = nullptr;
+  FileListModel* FModel = nullptr;
+  FolderTreeModel* FFolderTree = nullptr;
+  EntryProxyModel* FProxy = nullptr;
+  SortOrderCycle* FSortCycle = nullptr;
+  EntryFilterField* FFilterField = nullptr;
+  preview::PreviewPane* FPreview = nullptr;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
   // The passwords given for the open archive, and the replace answers of

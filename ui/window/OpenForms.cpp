@@ -1,24 +1,19 @@
 #include "OpenForms.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QLocale>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <algorithm>
 #include <cerrno>
 
 #include "ArchiveDropTarget.h"
 #include "ArchiveStatusBar.h"
 #include "ComicMode.h"
-#include "CutTextTooltip.h"
 #include "EntryFilterField.h"
 #include "EntryOpenMenu.h"
 #include "ExtraMenus.h"
@@ -32,8 +27,8 @@
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
-#include "preview/PreviewPane.h"
-#include "preview/PreviewPlacement.h"
+#include "PreviewPane.h"
+#include "RowsWithContents.h"
 #include "SortOrderCycle.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
@@ -41,13 +36,12 @@
 #include "TextFormat.h"
 #include "VisibleName.h"
 #include "WindowLayout.h"
+#include "DesignPixels.h"
+#include "WindowPanes.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
 
 namespace {
-
-// Column widths at 120 dpi, in the order of FileListModel's columns.
-constexpr int DesignColumnWidths[FileListModel::ColumnCount] = {268, 90, 100, 36, 70, 70, 130, 98, 98, 98, 98};
 
 using Icon = DialogService::Icon;
 
@@ -90,16 +84,10 @@ class TOpenForm::Operation {
   TOpenForm& FForm;
 };
 
-int TOpenForm::Scaled(int DesignPixels) { return (DesignPixels * 96 + 60) / 120; }
+int TOpenForm::Scaled(int Pixels) { return DesignPixels(Pixels); }
 
 TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
-    : QMainWindow(parent),
-      PopupMenu(nullptr),
-      FDialogs(Dialogs),
-      FModel(new FileListModel(QLocale::system(), this)),
-      FFolderTree(new FolderTreeModel(FModel, this)),
-      FProxy(new EntryProxyModel(FModel, this)),
-      FReplace(Dialogs) {
+    : QMainWindow(parent), PopupMenu(nullptr), FDialogs(Dialogs), FReplace(Dialogs) {
   ui.setupUi(this);
   setCentralWidget(ui.ClientArea);
   setMenuBar(ui.MainMenu);
@@ -117,23 +105,32 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
     if (FBusy) CancelButtonClick();
   });
 
-  ui.ListView->setModel(FProxy);
-  QHeaderView* header = ui.ListView->header();
-  header->setStretchLastSection(false);
-  header->setSectionsMovable(true);
-  FitColumns();
-  // The name takes what the other columns leave; a name too long for it is
-  // cut in the middle, so the file name stays visible, and shows whole in
-  // a tooltip.
-  header->setSectionResizeMode(FileListModel::FileNameColumn, QHeaderView::Stretch);
-  ui.ListView->setTextElideMode(Qt::ElideMiddle);
-  ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
-  FSortCycle = new SortOrderCycle(header, FProxy, this);
-  FFilterField = new EntryFilterField(FProxy, this, ui.ListView, ui.ClientArea);
-  FPreview = new preview::PreviewPane(FDialogs, FPasswords, [this] { return FBusy; });
-  FListArea = preview::PlaceBeside(ui.ListView, FPreview);
+  FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
+  FPanes = new WindowPanes({this, ui.ClientArea, ui.ListView, FExtraMenus.get(), &FDialogs, &FPasswords,
+                            [this] { return FBusy; }});
+  connect(FPanes, &WindowPanes::LayoutChanged, this, &TOpenForm::LayOutClientArea);
+  FModel = FPanes->Model();
+  FFolderTree = FPanes->FolderTree();
+  FProxy = FPanes->Proxy();
+  FSortCycle = FPanes->Sorting();
+  FFilterField = FPanes->Filter();
+  FPreview = FPanes->Preview();
+  FFolders = FPanes->Folders();
+  FComic = FPanes->Comic();
+  ConnectList();
+  ConnectCommands();
+  // The progress panel stays above the panes beside the list.
   ui.ProgressPanel->raise();
 
+  // The client area keeps its designed size below the bars.
+  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
+                                        FExtraMenus->ToolBarHeight() + statusBar()->sizeHint().height());
+  WindowLayout::Restore(*this, *ui.ListView->header(), *FSortCycle);
+  FormCreate();
+  UpdateCommands();
+}
+
+void TOpenForm::ConnectList() {
   // Double-click or Enter opens an entry; rows dragged out are extracted
   // and handed over as files.
   connect(ui.ListView, &QAbstractItemView::activated, this,
@@ -162,7 +159,21 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   PopupMenu->addAction(ui.ArchiveInformationMenuItem1);
   connect(ui.ListView, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu->popup(ui.ListView->viewport()->mapToGlobal(at)); });
+  connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    FStatus->ShowSelection(*FModel, SelectedSourceRows());
+    FPreview->ShowSelection(*FModel, SelectedSourceRows());
+    UpdateCommands();
+  });
 
+  FComic->PrepareMemory = [this] {
+    FMemory.Prepare(*FRAR, FDialogs, this);
+    return FRAR->MaxMemoryMiB();
+  };
+  FComic->LibraryName = [this] { return FRAR->DllName(); };
+  FComic->CurrentRow = [this] { return FOpenMenu->CurrentFileRow(); };
+}
+
+void TOpenForm::ConnectCommands() {
   const std::pair<QAction*, void (TOpenForm::*)()> bindings[] = {
       {ui.OpenMenuItem, &TOpenForm::OpenMenuItemClick},
       {ui.OpenMenuItem1, &TOpenForm::OpenMenuItemClick},
@@ -180,56 +191,13 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   };
   for (const auto& [action, handler] : bindings) connect(action, &QAction::triggered, this, handler);
   ui.HomePageMenuItem->setVisible(*HomePageAddress != '\0');
-  connect(ui.ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    FStatus->ShowSelection(*FModel, SelectedSourceRows());
-    FPreview->ShowSelection(*FModel, SelectedSourceRows());
-    UpdateCommands();
-  });
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
   // The menu's shortcuts reach their commands also from the filter field.
   new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
                          FFilterField);
-
-  FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
-  FExtraMenus->AddPreviewSwitch(FPreview);
-  FFolders = new FolderPane(FModel, FFolderTree, FProxy, ui.ListView, FExtraMenus->FoldersAction(), ui.ClientArea);
-  connect(FFolders, &FolderPane::LayoutChanged, this, &TOpenForm::LayOutClientArea);
-  FComic = new ComicMode(ui.ClientArea, ui.ListView, FExtraMenus->ViewMenu(), FDialogs, FPasswords);
-  FComic->PrepareMemory = [this] {
-    FMemory.Prepare(*FRAR, FDialogs, this);
-    return FRAR->MaxMemoryMiB();
-  };
-  FComic->LibraryName = [this] { return FRAR->DllName(); };
-  FComic->CurrentRow = [this] { return FOpenMenu->CurrentFileRow(); };
-  // The progress panel stays above the panes beside the list.
-  ui.ProgressPanel->raise();
-
-  // The client area keeps its designed size below the bars.
-  resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
-                                        FExtraMenus->ToolBarHeight() + statusBar()->sizeHint().height());
-  WindowLayout::Restore(*this, *header, *FSortCycle);
-  FormCreate();
-  UpdateCommands();
 }
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
-
-void TOpenForm::FitColumns() {
-  // Each column starts at its designed width, and at least as wide as its
-  // caption and, for dates, a full date and time in this locale.
-  QHeaderView* header = ui.ListView->header();
-  const QFontMetrics headerFont(header->font());
-  const QFontMetrics cellFont(ui.ListView->font());
-  const int margin = 2 * ui.ListView->style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
-  const QString widestDate =
-      listingtext::DateTimeText({2028, 12, 28, 23, 58, 58}, QLocale::system());
-  for (int column = 0; column < FileListModel::ColumnCount; ++column) {
-    int width = std::max(Scaled(DesignColumnWidths[column]),
-                         headerFont.horizontalAdvance(FModel->headerData(column, Qt::Horizontal).toString()) + margin);
-    if (column == FileListModel::DateColumn) width = std::max(width, cellFont.horizontalAdvance(widestDate) + margin);
-    header->resizeSection(column, width);
-  }
-}
 
 void TOpenForm::FormCreate() {
   // Qt paints every widget double-buffered already.
@@ -260,11 +228,7 @@ bool TOpenForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TOpenForm::LayOutClientArea() {
-  const QRect area = ui.ClientArea->rect();
-  const int filterHeight = FFilterField->sizeHint().height();
-  FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
-  const int treeWidth = FFolders != nullptr ? FFolders->Place(area.adjusted(0, filterHeight, 0, 0)) : 0;
-  FListArea->setGeometry(area.adjusted(treeWidth, filterHeight, 0, 0));
+  FPanes->LayOut();
   FormResize();
 }
 
@@ -474,42 +438,7 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
 
 std::vector<std::u16string> TOpenForm::SelectedEntryNames() const {
   // A selected folder brings everything below it.
-  return NamesOf(SelectedRowsWithContents(SelectedSourceRows()));
-}
-
-std::vector<int> TOpenForm::SelectedRowsWithContents(QList<int> Rows) const {
-  std::vector<int> result;
-  std::vector<std::u16string> folders;
-  for (int row : Rows) {
-    if (FModel->IsFolder(row)) {
-      std::u16string folder = FModel->FileNameW(row);
-      if (!folder.ends_with(u'/')) folder += u'/';
-      folders.push_back(std::move(folder));
-    }
-    // A folder implied by longer paths is no entry: only what lies below it is.
-    if (!FModel->IsImpliedFolder(row)) result.push_back(row);
-  }
-  if (!folders.empty()) {
-    const int count = FModel->EntryRows();
-    for (int row = 0; row < count; ++row) {
-      const std::u16string name = FModel->FileNameW(row);
-      for (const std::u16string& folder : folders)
-        if (name.starts_with(folder)) {
-          result.push_back(row);
-          break;
-        }
-    }
-  }
-  std::sort(result.begin(), result.end());
-  result.erase(std::unique(result.begin(), result.end()), result.end());
-  return result;
-}
-
-std::vector<std::u16string> TOpenForm::NamesOf(const std::vector<int>& Rows) const {
-  std::vector<std::u16string> names;
-  names.reserve(Rows.size());
-  for (int row : Rows) names.push_back(FModel->FileNameW(row));
-  return names;
+  return NamesOfRows(*FModel, RowsWithContents(*FModel, SelectedSourceRows()));
 }
 
 QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
@@ -521,7 +450,7 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
             QStringLiteral("Error"), Icon::Error);
     return {};
   }
-  const std::vector<std::u16string> names = NamesOf(SelectedRowsWithContents(SourceRows));
+  const std::vector<std::u16string> names = NamesOfRows(*FModel, RowsWithContents(*FModel, SourceRows));
   {
     PanelHider hidePanel{ui.ProgressPanel};
     // The private folder is the window's own: what is there is replaced.
