@@ -19,6 +19,7 @@
 #include "ArchiveStatusBar.h"
 #include "ComicMode.h"
 #include "CutTextTooltip.h"
+#include "DestinationFolder.h"
 #include "EntryFilterField.h"
 #include "EntryOpenMenu.h"
 #include "ExtraMenus.h"
@@ -29,12 +30,15 @@
 #include "FolderTreeModel.h"
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
+#include "NameColumnWidth.h"
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "preview/PreviewPane.h"
 #include "preview/PreviewPlacement.h"
+#include "ScreenFit.h"
 #include "SortOrderCycle.h"
+#include "StopKey.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
@@ -116,16 +120,17 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   connect(FStopShortcut, &QShortcut::activated, this, [this] {
     if (FBusy) CancelButtonClick();
   });
+  // ... and it does so whatever had the focus.
+  new StopKey(*this, [this] { return FBusy; }, [this] { CancelButtonClick(); });
 
   ui.ListView->setModel(FProxy);
   QHeaderView* header = ui.ListView->header();
   header->setStretchLastSection(false);
   header->setSectionsMovable(true);
   FitColumns();
-  // The name takes what the other columns leave; a name too long for it is
-  // cut in the middle, so the file name stays visible, and shows whole in
-  // a tooltip.
-  header->setSectionResizeMode(FileListModel::FileNameColumn, QHeaderView::Stretch);
+  // The name takes what the other columns leave (NameColumnWidth, below);
+  // a name too long for it is cut in the middle, so the file name stays
+  // visible, and shows whole in a tooltip.
   ui.ListView->setTextElideMode(Qt::ElideMiddle);
   ui.ListView->setItemDelegate(new CutTextTooltip(ui.ListView));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
@@ -208,6 +213,9 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
                                         FExtraMenus->ToolBarHeight() + statusBar()->sizeHint().height());
   WindowLayout::Restore(*this, *header, *FSortCycle);
+  FitOnScreen(*this);
+  new NameColumnWidth(*ui.ListView, FileListModel::FileNameColumn,
+                      Scaled(DesignColumnWidths[FileListModel::FileNameColumn]));
   FormCreate();
   UpdateCommands();
 }
@@ -246,6 +254,9 @@ void TOpenForm::FormCreate() {
   // for while listing.
   FRAR->SetReadMultiVolumeToEnd(true);
   FRAR->SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
+  // Test and Extract go on past a failed entry, as the command line does;
+  // FRun tells the entries apart.
+  FRAR->SetStopOnFirstError(false);
   FLastFolder = OpenFolderSetting::Load();
 }
 
@@ -301,10 +312,28 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
   ui.ListView->setFocus(Qt::OtherFocusReason);
 }
 
-void TOpenForm::Failure(const QString& Text) {
+void TOpenForm::Failure(const QString& Text, const QString& After) {
   QString cause = FVolumeNotice.CauseLine(*FRAR);
   if (cause.isEmpty()) cause = FCause.Line();
-  Message(cause.isEmpty() ? Text : Text + u'\n' + cause, QStringLiteral("Error"), Icon::Error);
+  QString text = cause.isEmpty() ? Text : Text + u'\n' + cause;
+  if (!After.isEmpty()) text += u'\n' + After;
+  Message(text, QStringLiteral("Error"), Icon::Error);
+}
+
+CommandFacts TOpenForm::Facts(bool Succeeded) const {
+  QString cause = FVolumeNotice.CauseLine(*FRAR);
+  if (cause.isEmpty()) cause = FCause.Line();
+  return {Succeeded, cause, FVolumeNotice.CauseLine(*FRAR)};
+}
+
+void TOpenForm::ShowReport(const CommandReport& Report, const QString& Folder) {
+  if (Report.OfferOpenFolder && !Folder.isEmpty()) {
+    if (FDialogs.messageBoxWithAction(this, Report.Text, Report.Caption, Report.Icon, QStringLiteral("Open Folder")))
+      FDialogs.shellOpen(Folder);
+    ui.ListView->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  Message(Report.Text, Report.Caption, Report.Icon);
 }
 
 void TOpenForm::OpenMenuItemClick() {
@@ -323,14 +352,30 @@ void TOpenForm::OpenMenuItemClick() {
 
 void TOpenForm::OpenArchive(const QString& Path) {
   if (FBusy || Path.isEmpty()) return;
+  const QString previous = FArchiveListed ? QString::fromStdString(FRAR->ArchiveInformation()->FileName()) : QString();
+  FReopen.Keep(FPasswords.Kept());
+  if (ListArchive(Path) || previous.isEmpty() || FCloseRequested) {
+    FReopen.Forget();
+    return;
+  }
+  // A failed open keeps the archive that was open: it is read again, with
+  // the passwords given for it.
+  FReopen.Arm();
+  ListArchive(previous);
+  FReopen.Forget();
+}
+
+bool TOpenForm::ListArchive(const QString& Path) {
   // The archive is read through the library by its absolute path, so the
   // remembered folder is a real one also for a relative command-line path.
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
   FComic->ArchiveClosed();
   FCause.Start();
-  // Passwords belong to the archive they were given for.
+  // Passwords belong to the archive they were given for (the one that was
+  // open gets its own back when it is read again).
   FPasswords.Forget();
+  FReopen.HandTo(FPasswords);
   FArchiveListed = false;
   FPreview->SetArchive(QString(), 0, FRAR->DllName());
   FVolumeNotice.Start();
@@ -361,8 +406,12 @@ void TOpenForm::OpenArchive(const QString& Path) {
       opened = FRAR->OpenFile(path.toStdU16String());
     }
   }
-  if (FCloseRequested) return;
-  if (!opened) {
+  if (FCloseRequested) return true;
+  // A listing that broke off after some entries keeps them: they can be
+  // tested and extracted, as on the command line.
+  const bool rescued =
+      !opened && MayGoOnAfterListing(*FRAR, {false, FRAR->ArchiveInformation()->Volumes() == 0, false, false});
+  if (!opened && !rescued) {
     // The component gives no code for a path that is no file at all.
     const QFileInfo file(path);
     const QString shown = QStringLiteral("\"") + VisibleName(path) + u'"';
@@ -376,8 +425,11 @@ void TOpenForm::OpenArchive(const QString& Path) {
     FStatus->ShowArchive(QString(), *FModel);
     FFolderTree->SetArchiveName(QString());
     Failure(QStringLiteral("Error opening file."));
-    return;
+    return false;
   }
+  if (rescued)
+    Failure(QStringLiteral("Error opening file."),
+            QStringLiteral("The entries listed before the fault can still be tested and extracted."));
   FStatus->ShowArchive(path, *FModel);
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
@@ -389,6 +441,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   const QString notice =
       MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
   if (!notice.isEmpty()) Message(notice, QStringLiteral("Information"), Icon::Information);
+  return true;
 }
 
 QList<int> TOpenForm::SelectedSourceRows() const {
@@ -454,6 +507,12 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
 
 bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
                               bool AskBeforeReplacing) {
+  // (The component itself refuses an empty destination.)
+  if (const QString problem = Destination.isEmpty() ? QString() : PrepareDestinationFolder(Destination);
+      !problem.isEmpty()) {
+    Message(QStringLiteral("Failed to extract file.\n") + problem, QStringLiteral("Error"), Icon::Error);
+    return false;
+  }
   FMemory.Prepare(*FRAR, FDialogs, this);
   Operation operation(*this);
   FCause.Start(Destination);
@@ -465,10 +524,12 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   ui.ProgressPanel->raise();  // also over the comic reader
   FormResize();
   FProgress->Start();
+  FRun.Start(*FRAR, Destination);
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
+  FRun.Finish();
   FProgress->Finish();
   if (FCloseRequested) return false;
-  if (!extracted) Failure(QStringLiteral("Failed to extract file."));
+  if (!extracted) ShowReport(ExtractionReport(FRun, Facts(false), Destination, FReplace.Skipped()), Destination);
   return extracted;
 }
 
@@ -556,16 +617,15 @@ void TOpenForm::TestMenuItemClick() {
     FTesting = true;
     FVolumeNotice.Start();
     FVolumePrompt.Start();
+    FRun.Start(*FRAR);
     tested = FRAR->Test();
+    FRun.Finish();
     FTesting = false;
     FProgress->Finish();
     FStatus->EndTesting();
     if (FCloseRequested) return;
   }
-  if (tested)
-    Message(QStringLiteral("No error found in this archive."), QStringLiteral("Information"), Icon::Information);
-  else
-    Failure(QStringLiteral("Archive is damaged."));
+  ShowReport(TestReport(FRun, Facts(tested)), QString());
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
@@ -593,6 +653,7 @@ void TOpenForm::HomePageMenuItemClick() {
 
 void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
+  if (FBusy) FRun.EntrySeen(FileName, FRAR->CurrentIsFolder());
   if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
   // Test runs without the panel: the status bar says where it is.
   if (FTesting)
@@ -603,13 +664,15 @@ void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t Arc
 
 void TOpenForm::CancelButtonClick() {
   FCause.StoppedByUser();
+  FRun.StoppedByUser();
   FRAR->Abort();
   if (!ui.ProgressPanel->isHidden()) ui.ProgressPanel->hide();
 }
 
-void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
+void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) {
   // The failed request's errno, before anything here can change it.
   const int systemError = errno;
+  if (Kind == roTest || Kind == roExtract) FRun.ErrorReported(*FRAR, ErrorCode, systemError);
   FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), systemError);
   FVolumeNotice.ErrorReported(ErrorCode, FRAR->CurrentFileName());
   if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
@@ -618,14 +681,24 @@ void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
 void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
                                TRARReplace& Action) {
   Action = FReplace.Decide(this, ExistingData, NewData);
-  if (Action == rrCancel) FCause.StoppedByUser();
+  if (Action == rrOverwrite) return;
+  // The entry is left as it was: neither written nor failed.
+  FRun.EntrySeen(FRAR->CurrentFileName());
+  FRun.EntryKept();
+  if (Action == rrCancel) {
+    FCause.StoppedByUser();
+    FRun.StoppedByUser();
+  }
 }
 
 void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
   Cancel = !FVolumePrompt.Ask(this, requiredFileName, newFileName);
   const QString required = NamePart(QString::fromStdString(requiredFileName));
   FCause.VolumeAsked(required, !Cancel);
-  if (Cancel) FVolumeNotice.VolumeRefused(required);
+  if (Cancel) {
+    FVolumeNotice.VolumeRefused(required);
+    FRun.VolumeRefused(requiredFileName, FRAR->CurrentFileName());
+  }
 }
 
 void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
@@ -634,6 +707,7 @@ void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileN
   if (FPasswords.Offer(HeaderPassword, FileName, NewPassword)) {
     Cancel = false;
     FCause.PasswordAsked(true);
+    if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), true);
     return;
   }
   const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
@@ -649,4 +723,5 @@ void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileN
   password.fill(QChar(u'\0'));
   if (!Cancel) FPasswords.Remember(NewPassword);
   FCause.PasswordAsked(!Cancel);
+  if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), !Cancel);
 }
