@@ -2,6 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
@@ -13,14 +17,32 @@
 #include <cstdio>
 #include <deque>
 
+#include "QtDialogService.h"
+
 namespace {
 
 class ScriptedAnswers : public DialogService {
  public:
   std::deque<QString> Opens, Folders, Inputs, MenuCommands, Replaces;
+  // Pictures to take: each of the next message boxes is shown for real,
+  // the screen is saved to the next path, and the box is closed.
+  std::deque<QString> Shots;
 
-  void messageBox(QWidget*, const QString& text, const QString& caption, Icon) override {
-    Print(QStringLiteral("message ") + caption + QStringLiteral(": ") + text);
+  void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) override {
+    messageBoxWithAction(parent, text, caption, icon, QString());
+  }
+  bool messageBoxWithAction(QWidget* parent, const QString& text, const QString& caption, Icon icon,
+                            const QString& actionText) override {
+    Print(QStringLiteral("message ") + caption + QStringLiteral(": ") + text +
+          (actionText.isEmpty() ? QString() : QStringLiteral(" [") + actionText + u']'));
+    if (Shots.empty()) return false;
+    const QString path = Take(Shots);
+    QTimer::singleShot(1000, [path] {
+      if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(path);
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    QtDialogService().messageBoxWithAction(parent, text, caption, icon, actionText);
+    return false;
   }
   // Questions are printed and answered No, the safe answer.
   bool question(QWidget*, const QString& text, const QString& caption) override {
@@ -119,6 +141,7 @@ std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment() {
     else if (word == u"input") answers->Inputs.push_back(rest);
     else if (word == u"replace") answers->Replaces.push_back(rest);
     else if (word == u"menu") answers->MenuCommands.push_back(rest);
+    else if (word == u"shot") answers->Shots.push_back(rest);
     else if (word == u"rows") answers->MenuCommands.push_back(kPrintRows);
   }
   return answers;

@@ -15,6 +15,9 @@
 //                    commands run one after another
 //   rows             writes the list's rows, as shown, one "row NAME" line
 //                    each (in turn with the menu commands)
+//   shot PATH        the next message box is also shown for real; a second
+//                    later the screen is saved to PATH (PNG) and the box
+//                    closed, for looking at it under a virtual display
 // Every message box, replace question, yes/no question and shell request is
 // written to standard output as "message CAPTION: TEXT", "replace NAME",
 // "question CAPTION: TEXT" or "open TARGET" and answered at once (yes/no

@@ -52,6 +52,7 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
           FFileBytesDone = 0;
           FFileBytesTotal = 0;
           FCurrentFileName = name;
+          FCurrentIsFolder = false;
           FLastErrorAtHeader = false;
           result = false;
           DoError(ERAR_EOPEN, Operation);
@@ -71,6 +72,7 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
           FFileBytesDone = 0;
           FFileBytesTotal = HeaderUnpSize(FHeaderData);
           FCurrentFileName = HeaderFileNameW(FHeaderData);
+          FCurrentIsFolder = IsFolderEntry(FHeaderData);
           FEntryHeaderRead = true;
           code = HandleEntry();
           if (code != ERAR_SUCCESS) {

@@ -76,6 +76,7 @@ bool TRAR::BeginOperation(bool ExtractMode) {
   FSplitStartSeen = false;
   FEntryHeaderRead = false;
   FCurrentFileName.clear();
+  FCurrentIsFolder = false;
   if (!OpenArchive(ExtractMode)) return false;
   if (FAbort) {
     CloseArchive();

@@ -52,6 +52,7 @@ Session::Session(Options options, Environment env)
     listing_ = std::make_unique<ListingWriter>(listingKind(options_.command), options_.json, options_.archive,
                                                [this](const std::string& text) { print(text, false); });
   bindEvents();
+  bindEntryRun();
 }
 
 void Session::print(const std::string& text, bool flush) {
@@ -73,7 +74,7 @@ void Session::bindEvents() {
   rar_.OnError = [this](TRAR*, int32_t code, TRAROperation operation) {
     const int systemError = errno;  // the cause of a failed write, before anything else runs
     if (stage_ == Stage::Processing && operation != roInitArchive) {
-      entryError(code, systemError);
+      entries_.ErrorReported(rar_, code, systemError);
       return;
     }
     outcome_.recordError(code, operation);
@@ -106,7 +107,7 @@ void Session::bindEvents() {
     }
     // The request for an entry comes before its first data: it starts the entry.
     if (!headerPassword && stage_ == Stage::Processing) {
-      beginEntry(platform::utf16ToUtf8(rar_.CurrentFileName()));
+      entries_.EntrySeen(platform::utf16ToUtf8(rar_.CurrentFileName()));
       entryFacts_.passwordAsked = true;
     }
     auto password = prompts_.password(headerPassword ? options_.archive : fileName);
@@ -136,10 +137,9 @@ void Session::bindEvents() {
       refusedVolumes_.insert(required);
       outcome_.volumeRefused = true;
       outcome_.missingVolume = required;
-      volumeRefusedNow_ = required;
       // The entry whose data was being read; during a header read this is
       // still the previous entry, and the header's error tells them apart.
-      volumeRefusedDuring_ = platform::utf16ToUtf8(rar_.CurrentFileName());
+      entries_.VolumeRefused(required, platform::utf16ToUtf8(rar_.CurrentFileName()));
       newName = required;
       cancel = true;
       return;
@@ -154,7 +154,7 @@ void Session::bindEvents() {
     // (encrypted headers): only the stop matters then.
     if (fileName.empty()) return;
     const std::string name = platform::utf16ToUtf8(fileName);
-    beginEntry(name);
+    if (stage_ == Stage::Processing) entries_.EntrySeen(name);
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));
     progress_.update(name, total, static_cast<uint32_t>(archiveDone));
   };
@@ -168,18 +168,18 @@ void Session::bindEvents() {
       progress_.clear();
       const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
       // The previous entry is done (with -O its file is copied out and gone).
-      beginEntry(name);
+      if (stage_ == Stage::Processing) entries_.EntrySeen(name);
       if (options_.toStdout) return;  // the file is a leftover of this run's own folder
       switch (prompts_.replace(existing, incoming)) {
         case ReplaceAnswer::Overwrite: action = rrOverwrite; break;
         case ReplaceAnswer::Skip:
           action = rrSkip;
-          entryOpen_ = false;
+          entries_.CloseEntry();
           report({name, EntryResult::Kept, "exists", kExitOk});
           break;
         case ReplaceAnswer::Stop:
           action = rrCancel;
-          entryOpen_ = false;
+          entries_.CloseEntry();
           replaceStopped_ = true;
           outcome_.stoppedAt = existing.FileName;
           break;
@@ -194,7 +194,6 @@ void Session::listed(const TRARFileItem& item) {
     listing_->entry(item);
     return;
   }
-  if (item.StartsInMissingVolume) startsInMissingVolume_.push_back(item.FileName);
   // Everything wanted: the component needs no list of names.
   if (!selection_.everything()) wanted_.push_back(item.FileNameW);
 }
@@ -259,9 +258,8 @@ int Session::run() {
 // and x rescue the entries before the break; one that could not open the
 // archive, or was refused its header password, does not.
 bool Session::mayGoOnAfterListing(bool listed) const {
-  if (listed) return true;
-  if (options_.stopOnError || openFailed_ || outcome_.passwordRefused || !rar_.IsDLLLoaded()) return false;
-  return rar_.ArchiveInformation()->Volumes() > 0 || outcome_.volumeRefused;
+  if (options_.stopOnError && !listed) return false;
+  return MayGoOnAfterListing(rar_, {listed, openFailed_, outcome_.passwordRefused, outcome_.volumeRefused});
 }
 
 int Session::process(bool listed) {
@@ -302,7 +300,7 @@ int Session::process(bool listed) {
   }
 
   stage_ = Stage::Processing;
-  volumeRefusedNow_.clear();
+  entries_.Start(rar_);
   StopOnInterrupt stopOnInterrupt;
   progress_.start();
   const bool everything = selection_.everything();
@@ -315,67 +313,46 @@ int Session::process(bool listed) {
   return finishProcessing(succeeded);
 }
 
-void Session::beginEntry(const std::string& name) {
-  if (stage_ != Stage::Processing) return;
-  if (entryOpen_ && name == currentEntry_) return;
-  if (entryOpen_) finishEntry(false);
-  currentEntry_ = name;
-  entryOpen_ = true;
-  entryFacts_ = EntryFailureFacts{};
+void Session::bindEntryRun() {
+  entries_.OnStarted = [this](const std::string&) { entryFacts_ = EntryFailureFacts{}; };
+  entries_.OnFinished = [this](const EntryRun::EntryEnd& end) { entryFinished(end); };
+  entries_.OnStartsInMissingVolume = [this](const std::string& name) {
+    report({name, EntryResult::Failed, "starts in an earlier volume that is missing; skipped", kExitVolume});
+  };
+  entries_.OnBroken = [this](const EntryRun::Break& stop) { runBroken(stop); };
 }
 
-void Session::finishEntry(bool failed, int32_t code) {
-  if (!entryOpen_) return;
-  entryOpen_ = false;
-  if (!failed && stdoutData_) {
+void Session::entryFinished(const EntryRun::EntryEnd& end) {
+  if (!end.Failed && stdoutData_) {
     std::string problem;
-    if (!stdoutData_->deliver(lastComponent(currentEntry_), env_.out, problem)) {
-      report({currentEntry_, EntryResult::Failed, "cannot copy to standard output: " + problem, kExitWrite});
+    if (!stdoutData_->deliver(lastComponent(end.Name), env_.out, problem)) {
+      report({end.Name, EntryResult::Failed, "cannot copy to standard output: " + problem, kExitWrite});
       return;
     }
   }
-  if (!failed) {
-    report({currentEntry_, EntryResult::Ok, {}, kExitOk});
+  if (!end.Failed) {
+    report({end.Name, EntryResult::Ok, {}, kExitOk});
     return;
   }
-  entryFacts_.code = code;
-  if (volumeRefusedDuring_ == currentEntry_) entryFacts_.missingVolume = std::exchange(volumeRefusedNow_, {});
+  entryFacts_.code = end.Code;
+  entryFacts_.systemError = end.SystemError;
+  entryFacts_.missingVolume = end.MissingVolume;
   entryFacts_.interrupted = interruptSignal() != 0;
   entryFacts_.memoryLimitMiB = rar_.MaxMemoryMiB();
   if (options_.command == Command::Extract)
-    entryFacts_.target = options_.toStdout ? currentEntry_ : destination_ + currentEntry_;
+    entryFacts_.target = options_.toStdout ? end.Name : destination_ + end.Name;
   const EntryFailure failure = describeEntryFailure(entryFacts_);
-  report({currentEntry_, EntryResult::Failed, failure.cause, failure.exitCode});
+  report({end.Name, EntryResult::Failed, failure.cause, failure.exitCode});
 }
 
-void Session::entryError(int32_t code, int systemError) {
-  if (code == ERAR_SUCCESS || code == ERAR_END_ARCHIVE) return;
-  if (rar_.LastErrorAtHeader()) {
-    // The entry before the header is done; the run can read no further.
-    const std::string after = entryOpen_ ? currentEntry_ : std::string();
-    finishEntry(false);
-    if (!volumeRefusedNow_.empty())
-      runFailure("volume " + printable(std::exchange(volumeRefusedNow_, {})) +
-                     " is missing; the entries from there on cannot be read",
-                 kExitVolume);
-    else
-      runFailure("damaged header" + (after.empty() ? std::string() : " after " + printable(after)) + ": " +
-                     describeErrorCode(code),
-                 code == ERAR_EOPEN ? kExitVolume : kExitDamaged);
-    return;
-  }
-  const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
-  // The component fails an entry whose start lies in a volume before the
-  // first one read before it reads any other.
-  if (code == ERAR_EOPEN && std::find(startsInMissingVolume_.begin(), startsInMissingVolume_.end(), name) !=
-                                startsInMissingVolume_.end()) {
-    finishEntry(false);
-    report({name, EntryResult::Failed, "starts in an earlier volume that is missing; skipped", kExitVolume});
-    return;
-  }
-  beginEntry(name);
-  entryFacts_.systemError = systemError;
-  finishEntry(true, code);
+void Session::runBroken(const EntryRun::Break& stop) {
+  if (!stop.MissingVolume.empty())
+    runFailure("volume " + printable(stop.MissingVolume) + " is missing; the entries from there on cannot be read",
+               kExitVolume);
+  else
+    runFailure("damaged header" + (stop.After.empty() ? std::string() : " after " + printable(stop.After)) + ": " +
+                   describeErrorCode(stop.Code),
+               stop.Code == ERAR_EOPEN ? kExitVolume : kExitDamaged);
 }
 
 void Session::report(EntryReport entry) {
@@ -391,7 +368,7 @@ void Session::runFailure(const std::string& cause, int exitCode) {
 }
 
 int Session::finishProcessing(bool succeeded) {
-  if (entryOpen_) finishEntry(interruptSignal() != 0, ERAR_UNKNOWN);
+  entries_.Finish(interruptSignal() != 0);
   progress_.clear();
   if (const int signal = interruptSignal(); signal != 0) {
     writeError("quillfen-cli: interrupted\n");

@@ -12,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "EntryResults.h"
+#include "EntryRun.h"
 #include "Listing.h"
 #include "Outcome.h"
 #include "Patterns.h"
@@ -52,12 +53,11 @@ class Session {
   bool allPatternsMatched();
 
   // Entries of t and x: one is open from its first event until the next
-  // entry begins, a failure is reported for it, or the run ends.
-  void beginEntry(const std::string& name);
-  void finishEntry(bool failed, int32_t code = 0);
-  // An error of the run: the header's (no entry's) or the current entry's.
-  // systemError: errno as the failed request left it.
-  void entryError(int32_t code, int systemError);
+  // entry begins, a failure is reported for it, or the run ends (entries_
+  // tells which); these take its verdicts.
+  void bindEntryRun();
+  void entryFinished(const EntryRun::EntryEnd& end);
+  void runBroken(const EntryRun::Break& stop);
   void report(EntryReport report);
   void runFailure(const std::string& cause, int exitCode);
   int finishProcessing(bool succeeded);
@@ -85,7 +85,6 @@ class Session {
   bool listingBroken_ = false;          // a header read or skip failed: ignore what follows
   bool openFailed_ = false;             // the archive could not be opened at all
   std::vector<std::u16string> wanted_;  // x with patterns: the selected entries' names
-  std::vector<std::string> startsInMissingVolume_;  // selected entries that cannot be had
   // Answers that hold for the whole run.
   std::optional<std::string> headerPassword_;  // given while listing, reused for the same archive
   std::map<std::string, std::string> volumeAnswers_;  // missing volume -> where the user found it
@@ -95,11 +94,8 @@ class Session {
   std::unique_ptr<StdoutData> stdoutData_;
   std::string extractFolder_;  // x: the folder extracted into (-o, or the new one -d made)
   std::string destination_;             // x: the folder given to the component, with '/'
-  std::string currentEntry_;
-  bool entryOpen_ = false;
+  EntryRun entries_;
   EntryFailureFacts entryFacts_;        // what the open entry met so far
-  std::string volumeRefusedNow_;        // a volume refused and not yet blamed for a failure
-  std::string volumeRefusedDuring_;     // ... and the entry being read when it was refused
   bool replaceStopped_ = false;
 };
 

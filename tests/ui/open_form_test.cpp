@@ -125,6 +125,8 @@ TEST_F(OpenFormTest, OpenListsRowsAndRemembersTheFolder) {
   EXPECT_EQ(form->LastFolder(), QString::fromStdString(dir.string()) + "/");
 }
 
+// A listing that breaks off keeps the rows read before the fault, and they
+// can still be tested and extracted.
 TEST_F(OpenFormTest, FailedOpenKeepsRowsReadSoFar) {
   OpenEntries(3);
   const QString folder = form->LastFolder();
@@ -136,12 +138,15 @@ TEST_F(OpenFormTest, FailedOpenKeepsRowsReadSoFar) {
   form->ui.OpenMenuItem->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].text,
-            QStringLiteral("Error opening file.\nDamaged data: a checksum or the compressed stream is wrong."));
+            QStringLiteral("Error opening file.\nDamaged data: a checksum or the compressed stream is wrong.\n"
+                           "The entries listed before the fault can still be tested and extracted."));
   EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
   ASSERT_EQ(form->ListModel()->rowCount(), 2);
   EXPECT_EQ(form->ListModel()->CellText(1, FileListModel::FileNameColumn), QStringLiteral("new2.txt"));
-  EXPECT_EQ(form->LastFolder(), folder);
+  EXPECT_NE(form->LastFolder(), folder);
+  EXPECT_TRUE(form->ui.TestMenuItem->isEnabled());
+  EXPECT_TRUE(form->ui.ExtractAllMenuItem->isEnabled());
 }
 
 TEST_F(OpenFormTest, EmptyArchiveOpensAndReportsZeros) {
@@ -303,7 +308,9 @@ TEST_F(OpenFormTest, AbortDuringExtractionStopsIt) {
   EXPECT_TRUE(panelWasShown);
   EXPECT_LT(ExtractedEntries().size(), 5u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file.\nStopped at your request."));
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Stopped at your request.\n")))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
   EXPECT_TRUE(dialogs.shellRequests.empty());
   EXPECT_TRUE(form->ui.ProgressPanel->isHidden());
 }

@@ -52,10 +52,18 @@ struct ScriptedDialogs : DialogService {
   std::vector<ReplaceQuestion> replaceQuestions;
   std::deque<ReplaceAnswer> replaceAnswers;  // none left: cancelled
   std::function<void()> onMessage;  // runs inside each message box
+  std::vector<QString> actionOffers;  // the extra button of each box that had one
+  bool takeAction = false;            // press that button rather than OK
 
   void messageBox(QWidget*, const QString& text, const QString& caption, Icon icon) override {
     messages.push_back({text, caption, icon});
     if (onMessage) onMessage();
+  }
+  bool messageBoxWithAction(QWidget* parent, const QString& text, const QString& caption, Icon icon,
+                            const QString& actionText) override {
+    actionOffers.push_back(actionText);
+    messageBox(parent, text, caption, icon);
+    return takeAction;
   }
   bool question(QWidget*, const QString& text, const QString& caption) override {
     questions.push_back({text, caption, Icon::None});

@@ -15,6 +15,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QToolBar>
 #include <QStatusBar>
 
@@ -25,6 +28,9 @@
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "PasswordMemory.h"
+#include "ReplaceDialog.h"
+#include "PreviewPane.h"
+#include "ScreenFit.h"
 #include "ReportTable.h"
 #include "SortOrderCycle.h"
 #include "VisibleName.h"
@@ -46,12 +52,13 @@ class WindowFeaturesTest : public OpenFormTest {
 TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   OpenEntries(2);
 
-  // A password was given and the data failed: the password, not damage.
+  // A password was given and the data failed: the password, not damage;
+  // the headline does not call the archive damaged.
   script->Headers[1].OnProcess = {FakeCallback::Password()};
   script->Headers[1].ProcessResult = ERAR_BAD_DATA;
   dialogs.inputAnswers.push_back({true, QStringLiteral("guess")});
   form->ui.TestMenuItem->trigger();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\nThe password was wrong for \"file1.txt\"."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\nThe password was wrong for \"file1.txt\"."));
 
   // The same failure without a password is damage of that entry.
   script->Headers[1].OnProcess.clear();
@@ -63,8 +70,8 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   script->Headers[1].OnProcess = {FakeCallback::Volume(RAR_VOL_ASK, "/media/set.part2.rar")};
   script->Headers[1].ProcessResult = ERAR_EOPEN;
   form->ui.TestMenuItem->trigger();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"file1.txt\" could not be tested: it needs the volume "
-                                          "\"set.part2.rar\", which is missing."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\n\"file1.txt\" could not be tested: it needs "
+                                          "the volume \"set.part2.rar\", which is missing."));
 
   // An unsupported method, and a cancelled password prompt.
   script->Headers[1].OnProcess.clear();
@@ -78,7 +85,8 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   script->Headers[1].OnProcess = {FakeCallback::Password()};
   script->Headers[1].ProcessResult = ERAR_UNKNOWN;
   form->ui.TestMenuItem->trigger();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\nA password is needed and none was given."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\n\"file1.txt\" was left out: the password "
+                                          "prompt was cancelled."));
 
   // The open itself failed: the library's own result stands behind the
   // component's code; a folder is said to be one.
@@ -115,8 +123,9 @@ TEST_F(WindowFeaturesTest, PasswordPromptsNameTheArchiveAndSayWhenTheLastWasWron
   EXPECT_EQ(dialogs.inputs[0].prompt, QStringLiteral("archive.rar"));
 
   // The next command hands the kept password over without asking; the
-  // library asking again for the same entry means it did not fit, and the
-  // prompt says so.
+  // library asking again for the same entry means it did not fit. The user
+  // typed nothing for this entry, so the prompt calls no password of theirs
+  // wrong.
   script->Headers[0].OnRead.clear();
   script->Headers[1].OnProcess = {FakeCallback::Password(), FakeCallback::Password()};
   script->Answers.clear();
@@ -124,7 +133,7 @@ TEST_F(WindowFeaturesTest, PasswordPromptsNameTheArchiveAndSayWhenTheLastWasWron
   form->ui.TestMenuItem->trigger();
   ASSERT_EQ(dialogs.inputs.size(), 2u);
   EXPECT_EQ(dialogs.inputs[1].caption, QStringLiteral("Password required for file1.txt"));
-  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("file1.txt\nThe last password was wrong."));
+  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("file1.txt"));
   std::vector<std::string> handedOver;
   for (const FakeAnswer& answer : script->Answers)
     if (answer.Message == UCM_NEEDPASSWORD) handedOver.push_back(answer.BufferText);
@@ -400,7 +409,8 @@ TEST_F(WindowFeaturesTest, StatusBarSaysWhatIsOpenAndSelected) {
   EXPECT_EQ(activity->text(), QString());
   form->ui.ArchiveInformationMenuItem->trigger();
   ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_TRUE(dialogs.messages.back().text.contains(QStringLiteral("Files and Folders: \t2 (2 files, 1 folder)\r\n")))
+  // The total adds up: files and folders.
+  EXPECT_TRUE(dialogs.messages.back().text.contains(QStringLiteral("Files and Folders: \t3 (2 files, 1 folder)\r\n")))
       << dialogs.messages.back().text.toStdString();
 
   auto* selection = form->ui.ListView->selectionModel();
@@ -463,7 +473,10 @@ TEST_F(WindowFeaturesTest, TestShowsWhereItIsAndEscStopsIt) {
   for (const FakeCall& call : script->Processes()) tested += call.Operation == RAR_TEST;
   EXPECT_LT(tested, 4u) << "Esc stopped the test";
   ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_TRUE(dialogs.messages.back().text.startsWith(QStringLiteral("Archive is damaged.")));
+  // A stop is no damage: it is said to be one.
+  EXPECT_TRUE(dialogs.messages.back().text.startsWith(QStringLiteral("Stopped at your request.\n")))
+      << dialogs.messages.back().text.toStdString();
+  EXPECT_EQ(dialogs.messages.back().icon, Icon::Information);
   EXPECT_EQ(activity->text(), QString()) << "the bar goes back to the selection";
 }
 
@@ -638,8 +651,92 @@ TEST_F(WindowFeaturesTest, EscStopsARunningExtraction) {
   form->ui.ExtractAllMenuItem->trigger();
   EXPECT_LT(ExtractedEntries().size(), 5u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Failed to extract file.\nStopped at your request."));
+  // A stop is no error: it says so, and how many files were written.
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Stopped at your request.\n")))
+      << dialogs.messages[0].text.toStdString();
+  EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
   EXPECT_TRUE(form->ui.ProgressPanel->isHidden());
+
+  // A menu opened and closed during the run leaves the menu bar with the
+  // keys; Esc still stops the run.
+  dialogs.messages.clear();
+  script->Calls.clear();
+  dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
+  dialogs.replaceAnswers.push_back(DialogService::ReplaceAnswer::ReplaceAll);
+  QTimer::singleShot(0, form.get(), [&] {
+    QMenuBar* bar = form->menuBar();
+    QAction* file = bar->actions().first();
+    bar->setActiveAction(file);
+    QTest::keyClick(file->menu(), Qt::Key_Escape);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : bar, Qt::Key_Escape);
+  });
+  form->ui.ExtractAllMenuItem->trigger();
+  EXPECT_LT(ExtractedEntries().size(), 5u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Stopped at your request.\n")))
+      << dialogs.messages[0].text.toStdString();
+}
+
+TEST_F(WindowFeaturesTest, EnterInTheReplaceQuestionSkips) {
+  ReplaceDialog dialog({QStringLiteral("/out/a.txt"), QStringLiteral("1 Byte"), QString(), QStringLiteral("2 Byte"),
+                        QString()});
+  QTimer::singleShot(0, &dialog, [&] {
+    QWidget* focus = dialog.focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.Ask(), DialogService::ReplaceAnswer::Skip);
+}
+
+TEST_F(WindowFeaturesTest, TheNameColumnStaysReadableBesideThePreview) {
+  OpenEntries(3);
+  form->show();
+  form->resize(900, 600);
+  QAction* preview = nullptr;
+  for (QAction* action : form->findChildren<QAction*>())
+    if (action->shortcut() == QKeySequence(Qt::Key_F3)) preview = action;
+  ASSERT_NE(preview, nullptr);
+  if (!form->Preview()->isVisible()) preview->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(form->Preview()->isVisible());
+  form->resize(1600, 700);
+  QApplication::processEvents();
+  QHeaderView* header = form->ui.ListView->header();
+  const int minimum = TOpenForm::Scaled(268);  // the designed width
+  EXPECT_GE(header->sectionSize(FileListModel::FileNameColumn), minimum);
+  // The name takes the spare width of the list.
+  int all = 0;
+  for (int section = 0; section < header->count(); ++section)
+    if (!header->isSectionHidden(section)) all += header->sectionSize(section);
+  EXPECT_GE(all, form->ui.ListView->viewport()->width());
+
+  // A collapsed width saved by an earlier run is not taken over.
+  header->resizeSection(FileListModel::FileNameColumn, 40);
+  form->close();
+  form = std::make_unique<TOpenForm>(dialogs);
+  EXPECT_GE(form->ui.ListView->header()->sectionSize(FileListModel::FileNameColumn), minimum);
+}
+
+TEST_F(WindowFeaturesTest, TheWindowFitsTheScreen) {
+  const QRect screen(0, 0, 960, 540);  // a 1920x1080 screen at a scale factor of 2
+  const struct {
+    QRect Window, Fitted;
+  } cases[] = {
+      {{100, 100, 600, 400}, {100, 100, 600, 400}},  // fits: kept
+      {{0, 0, 1300, 800}, {0, 0, 960, 540}},         // the designed size at 2x: cut to the screen
+      {{500, 300, 600, 400}, {360, 140, 600, 400}},  // sticks out: moved in
+      {{-50, -20, 300, 200}, {0, 0, 300, 200}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FittedGeometry(c.Window, screen), c.Fitted) << c.Window.x();
+
+  // A saved geometry larger than the screen is brought within it.
+  QWidget big;
+  big.setGeometry(0, 0, 6000, 5000);
+  QSettings().setValue(QStringLiteral("Window/Geometry"), big.saveGeometry());
+  form = std::make_unique<TOpenForm>(dialogs);
+  const QRect available = form->screen()->availableGeometry();
+  EXPECT_LE(form->frameGeometry().width(), available.width());
+  EXPECT_LE(form->frameGeometry().height(), available.height());
 }
 
 // The order in which kept passwords are handed over, and which are kept.
@@ -654,9 +751,10 @@ TEST(PasswordMemoryTest, KeptPasswordsComeFirstAndRefusedTypedOnesAreDropped) {
   EXPECT_FALSE(memory.Offer(false, "b.txt", given));
   EXPECT_TRUE(memory.LastWasWrong());
   memory.Remember("two");
-  // d.txt: the library asks only because "two" did not fit it.
+  // d.txt: the library asks only because "two" did not fit it; the user
+  // typed nothing for d.txt, so no password of theirs is called wrong.
   EXPECT_FALSE(memory.Offer(false, "d.txt", given));
-  EXPECT_TRUE(memory.LastWasWrong());
+  EXPECT_FALSE(memory.LastWasWrong());
   memory.Remember("three");
   EXPECT_EQ(memory.Count(), 2u);
 

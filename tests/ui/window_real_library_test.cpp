@@ -138,14 +138,16 @@ TEST_F(RealLibraryWindowTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(contents(), QStringList({"new a", "new b", "new c", "new d"}));
   EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
 
-  // Cancel ends the command there, as a failure: nothing after it is written.
+  // Cancel ends the command there, as a stop and no error: nothing after it
+  // is written.
   editAll();
   dialogs.replaceAnswers = {Answer::Skip, Answer::Cancel};
   ExtractAllInto(out);
   EXPECT_EQ(dialogs.replaceQuestions.size(), 2u);
   EXPECT_EQ(contents(), QStringList({"edited a.txt", "edited b.txt", "edited c.txt", "edited d.txt"}));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Failed to extract file.\nStopped at your request."));
-  EXPECT_EQ(dialogs.messages.back().icon, DialogService::Icon::Error);
+  EXPECT_EQ(LastMessage(), QStringLiteral("Stopped at your request.\n0 files were extracted into \"") + out +
+                               QStringLiteral("\", 1 skipped."));
+  EXPECT_EQ(dialogs.messages.back().icon, DialogService::Icon::Information);
 
   // The next command asks again: "all" lasted for one command only.
   dialogs.replaceAnswers = {Answer::Skip, Answer::Skip, Answer::Skip, Answer::Skip};
@@ -190,7 +192,9 @@ TEST_F(RealLibraryWindowTest, EntryPasswordsAreTriedBeforeAskingAgain) {
   EXPECT_EQ(LastMessage(), QStringLiteral("No error found in this archive."));
   ASSERT_EQ(dialogs.inputs.size(), 2u);
   EXPECT_EQ(dialogs.inputs[0].prompt, QStringLiteral("b.txt"));
-  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("d.txt\nThe last password was wrong."));
+  // b.txt's password was tried on d.txt first: the user typed nothing for
+  // d.txt, so no password of theirs is called wrong.
+  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("d.txt"));
 
   ExtractAllInto(dir.filePath(QStringLiteral("out")));
   EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
@@ -212,8 +216,8 @@ TEST_F(RealLibraryWindowTest, WriteFailuresNameTheirCauseFromErrno) {
   // reason, not a guess such as a full disk.
   const QString blocked = dir.filePath(QStringLiteral("made.rar/sub"));
   ExtractAllInto(blocked);
-  EXPECT_EQ(LastMessage(), QStringLiteral("Failed to extract file.\nCannot write \"") + blocked +
-                               QStringLiteral("/a.txt\": Not a directory."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Failed to extract file.\nThe folder \"") + blocked +
+                               QStringLiteral("\" could not be created: Not a directory."));
 }
 
 TEST_F(RealLibraryWindowTest, AMissingLibraryIsNamedWithThePathTried) {
@@ -259,6 +263,164 @@ TEST_F(RealLibraryWindowTest, HiddenCharactersInNamesAreShown) {
   form->ui.ExtractSelectedMenuItem->trigger();
   ASSERT_EQ(dialogs.replaceQuestions.size(), 1u);
   EXPECT_EQ(dialogs.replaceQuestions[0].Name, out + QStringLiteral("/invoice<U+202E>fdp.exe"));
+}
+
+// Going on past a failed entry, as the command line does, and saying what
+// happened to each.
+class KeepGoingTest : public RealLibraryWindowTest {
+ protected:
+  // A copy of the corpus archive (exe/test.exe, jpg/test.jpg, тест.txt in
+  // that order) with a byte flipped inside the data of exe/test.exe, or cut
+  // by its last byte.
+  QString DamagedRar5(bool Cut = false) {
+    QFile source(QString::fromStdString(Corpus("sharpcompress/Rar5.rar").string()));
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    QByteArray data = source.readAll();
+    if (Cut)
+      data.chop(1);
+    else
+      data[5000] = static_cast<char>(data[5000] ^ 0x55);
+    const QString path = dir.filePath(Cut ? QStringLiteral("cut.rar") : QStringLiteral("damaged.rar"));
+    Write(path, data);
+    return path;
+  }
+  void SelectRows(const QStringList& Names) {
+    for (int row = 0; row < form->ListProxy()->rowCount(); ++row)
+      if (Names.contains(form->ListProxy()->index(row, 0).data().toString()))
+        form->ui.ListView->selectionModel()->select(form->ListProxy()->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+};
+
+TEST_F(KeepGoingTest, ExtractGoesOnPastADamagedEntryAndNamesIt) {
+  if (!std::filesystem::exists(Corpus("sharpcompress/Rar5.rar"))) GTEST_SKIP() << "corpus archive missing";
+  form->OpenArchive(DamagedRar5());
+  ASSERT_TRUE(dialogs.messages.empty()) << LastMessage().toStdString();
+  const QString out = dir.filePath(QStringLiteral("all"));
+  dialogs.takeAction = true;
+  ExtractAllInto(out);
+  EXPECT_TRUE(QFileInfo::exists(out + QStringLiteral("/jpg/test.jpg")));
+  EXPECT_EQ(Read(out + QStringLiteral("/тест.txt")).isEmpty(), false);
+  EXPECT_NE(Read(out + QStringLiteral("/тест.txt")), QStringLiteral("<missing>")) << "written after the damage";
+  const QStringList lines = LastMessage().split(u'\n');
+  ASSERT_EQ(lines.size(), 2) << LastMessage().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("2 files were extracted into \"") + out + QStringLiteral("\", 1 failed."));
+  EXPECT_EQ(lines[1],
+            QStringLiteral("\"exe/test.exe\": damaged data: a checksum or the compressed stream is wrong."));
+  EXPECT_EQ(dialogs.messages.back().icon, DialogService::Icon::Error);
+  // The box offers the folder, and its button opens it.
+  EXPECT_EQ(dialogs.actionOffers, std::vector<QString>({QStringLiteral("Open Folder")}));
+  EXPECT_EQ(dialogs.shellRequests, std::vector<QString>({out}));
+
+  // Extract Selected goes on the same way.
+  SelectRows({QStringLiteral("test.exe"), QStringLiteral("тест.txt"), QStringLiteral("exe/test.exe")});
+  const QString some = dir.filePath(QStringLiteral("some"));
+  dialogs.dialogAnswers.push_back({true, some, false});
+  form->ui.ExtractSelectedMenuItem->trigger();
+  EXPECT_NE(Read(some + QStringLiteral("/тест.txt")), QStringLiteral("<missing>"));
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("1 file was extracted into \"") + some +
+                                       QStringLiteral("\", 1 failed.\n\"exe/test.exe\": ")))
+      << LastMessage().toStdString();
+}
+
+TEST_F(KeepGoingTest, TestNamesEveryDamagedEntry) {
+  const QString path = dir.filePath(QStringLiteral("two.rar"));
+  {
+    ArchiveWriter writer(path.toStdString());
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) {
+      WriterEntry entry;
+      entry.name = name;
+      entry.data = std::string("data of ") + name;
+      entry.corruptCrc = entry.name == "b.txt" || entry.name == "d.txt";
+      writer.add(entry);
+    }
+    ASSERT_TRUE(writer.finish());
+  }
+  form->OpenArchive(path);
+  ASSERT_EQ(form->ListModel()->rowCount(), 5);
+  form->ui.TestMenuItem->trigger();
+  const QString damaged = QStringLiteral("\": damaged data: a checksum or the compressed stream is wrong.");
+  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"b.txt") + damaged + QStringLiteral("\n\"d.txt") +
+                               damaged + QStringLiteral("\n3 OK, 2 failed."));
+}
+
+TEST_F(KeepGoingTest, AnArchiveWhoseListingBrokeOffKeepsItsEntriesUsable) {
+  if (!std::filesystem::exists(Corpus("sharpcompress/Rar5.rar"))) GTEST_SKIP() << "corpus archive missing";
+  form->OpenArchive(DamagedRar5(true));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Error opening file.\n"))) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().endsWith(
+      QStringLiteral("\nThe entries listed before the fault can still be tested and extracted.")));
+  EXPECT_TRUE(form->ArchiveComponent()->ArchiveInformation()->Opened());
+  for (QAction* action : {form->ui.TestMenuItem, form->ui.ExtractAllMenuItem, form->ui.ArchiveInformationMenuItem})
+    EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+  const int rows = form->ListModel()->rowCount();
+  EXPECT_GE(rows, 3);
+
+  const QString out = dir.filePath(QStringLiteral("out"));
+  ExtractAllInto(out);
+  for (const char* name : {"/exe/test.exe", "/jpg/test.jpg", "/тест.txt"})
+    EXPECT_TRUE(QFileInfo::exists(out + QString::fromUtf8(name))) << name;
+  form->ui.TestMenuItem->trigger();
+  EXPECT_FALSE(LastMessage().contains(QStringLiteral("exe/test.exe"))) << LastMessage().toStdString();
+  form->ui.ArchiveInformationMenuItem->trigger();
+  EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Archive Information"));
+}
+
+TEST_F(KeepGoingTest, MessagesSayWhatHappened) {
+  form->OpenArchive(WriteArchive({{"a.txt", "a"}}));
+  // A destination that cannot be made is said to be one, with the reason.
+  ExtractAllInto(QStringLiteral("/proc/quillfen-test/x"));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Failed to extract file.\nThe folder \"/proc/quillfen-test/x\" could not "
+                                          "be created: No such file or directory."));
+
+  // A cancelled password prompt is said to be cancelled, and the prompt of
+  // an entry the user typed nothing for does not call a password wrong.
+  const auto archive = Corpus("libarchive/test_read_format_rar5_encrypted.rar");
+  if (!std::filesystem::exists(archive)) GTEST_SKIP() << "corpus archive missing: " << archive;
+  form->OpenArchive(QString::fromStdString(archive.string()));
+  dialogs.inputAnswers = {{true, QStringLiteral("password")}};  // b.txt; d.txt's prompt is cancelled
+  form->ui.TestMenuItem->trigger();
+  ASSERT_EQ(dialogs.inputs.size(), 2u);
+  EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("d.txt"));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\n\"d.txt\" was left out: the password "
+                                          "prompt was cancelled."));
+}
+
+TEST_F(KeepGoingTest, AFailedOpenKeepsTheArchiveThatWasOpen) {
+  const auto archive = Corpus("libarchive/test_read_format_rar5_encrypted_filenames.rar");
+  if (!std::filesystem::exists(archive)) GTEST_SKIP() << "corpus archive missing: " << archive;
+  dialogs.inputAnswers = {{true, QStringLiteral("password")}};
+  form->OpenArchive(QString::fromStdString(archive.string()));
+  ASSERT_EQ(form->ListModel()->rowCount(), 4);
+  const QString folder = form->LastFolder();
+
+  const QString notRar = dir.filePath(QStringLiteral("notes.rar"));
+  Write(notRar, "not an archive at all");
+  form->OpenArchive(notRar);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Error opening file."))) << LastMessage().toStdString();
+  // The archive that was open is still there, with its password.
+  EXPECT_EQ(form->ListModel()->rowCount(), 4);
+  EXPECT_EQ(form->LastFolder(), folder);
+  EXPECT_TRUE(form->ui.TestMenuItem->isEnabled());
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(LastMessage(), QStringLiteral("No error found in this archive."));
+  EXPECT_EQ(dialogs.inputs.size(), 1u) << "no password asked again";
+}
+
+TEST_F(KeepGoingTest, CancelsAreNoErrors) {
+  form->OpenArchive(WriteArchive({{"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}}));
+  const QString out = dir.filePath(QStringLiteral("out"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  Write(out + QStringLiteral("/b.txt"), "edited b");
+  dialogs.replaceAnswers = {Answer::Cancel};
+  ExtractAllInto(out);
+  EXPECT_EQ(LastMessage(), QStringLiteral("Stopped at your request.\n1 file was extracted into \"") + out +
+                               QStringLiteral("\"."));
+  EXPECT_EQ(dialogs.messages.back().icon, DialogService::Icon::Information);
+  EXPECT_EQ(Read(out + QStringLiteral("/b.txt")), QStringLiteral("edited b"));
+  EXPECT_EQ(Read(out + QStringLiteral("/c.txt")), QStringLiteral("<missing>"));
 }
 
 }  // namespace

@@ -91,14 +91,15 @@ TEST_F(WindowVolumes, MissingEarlierVolumesAreNamedAndTheirEntriesFail) {
 
   const QString destination = ExtractAll();
   EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Error"));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Failed to extract file.\n\"jpg/test.jpg\" could not be extracted: it "
-                                          "needs the volume \"Rar5.multi.part02.rar\", which is missing."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("1 file was extracted into \"") + destination +
+                               QStringLiteral("\", 1 failed.\n\"jpg/test.jpg\" could not be extracted: it needs the "
+                                              "volume \"Rar5.multi.part02.rar\", which is missing."));
   EXPECT_FALSE(QFileInfo::exists(destination + QStringLiteral("/jpg/test.jpg")));
   EXPECT_TRUE(QFileInfo::exists(destination + QStringLiteral("/тест.txt"))) << "the rest is written";
 
   form->ui.TestMenuItem->trigger();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"jpg/test.jpg\" could not be tested: it needs "
-                                          "the volume \"Rar5.multi.part02.rar\", which is missing."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\n\"jpg/test.jpg\" could not be tested: it "
+                                          "needs the volume \"Rar5.multi.part02.rar\", which is missing."));
 }
 
 TEST_F(WindowVolumes, AWrongVolumeAtThePromptIsAskedForAgain) {
@@ -115,12 +116,14 @@ TEST_F(WindowVolumes, AWrongVolumeAtThePromptIsAskedForAgain) {
                                           QStringLiteral("\" is not this volume of the archive."));
   EXPECT_EQ(dialogs.inputs[1].start, Text(4));
 
-  // Declined after a wrong answer: the listing fails and names the volume.
+  // Declined after a wrong answer: the listing fails and names the volume;
+  // the entries listed before it stay usable.
   dialogs.inputs.clear();
   dialogs.inputAnswers.push_back({true, Text(3)});
   form->OpenArchive(Text(1));
   EXPECT_EQ(dialogs.inputs.size(), 2u);
-  EXPECT_EQ(LastMessage(), QStringLiteral("Error opening file.\nThe volume \"Rar5.multi.part04.rar\" is missing."));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Error opening file.\nThe volume \"Rar5.multi.part04.rar\" is missing.\n"
+                                          "The entries listed before the fault can still be tested and extracted."));
 }
 
 TEST_F(WindowVolumes, ThePromptTakesAPathAsLongAsTheLibraryHolds) {

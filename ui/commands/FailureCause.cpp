@@ -66,7 +66,9 @@ QString FailureCause::Line() const {
   if (FStopped) return QStringLiteral("Stopped at your request.");
   if (!FMissingVolume.isEmpty())
     return QStringLiteral("The volume \"") + VisibleName(FMissingVolume) + QStringLiteral("\" is missing.");
-  if (FPasswordRefused) return QStringLiteral("A password is needed and none was given.");
+  if (FPasswordRefused)
+    return FEntry.isEmpty() ? QStringLiteral("The password prompt was cancelled.")
+                            : u'"' + VisibleName(FEntry) + QStringLiteral("\" was left out: the password prompt was cancelled.");
   const int32_t code = Code();
   if (code == 0) return {};
   const QString entry = VisibleName(FEntry);

@@ -36,6 +36,9 @@ class FailureCause {
   // the component's "no handle" code stands for it.
   int32_t Code() const;
 
+  // A password was given or refused: a failure may be its doing.
+  bool PasswordInvolved() const { return FPasswordsGiven > 0 || FPasswordRefused; }
+
   // The cause as one sentence, or empty when nothing was reported.
   QString Line() const;
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 #include "ApplicationChooser.h"
@@ -15,6 +16,11 @@
 #include "ReportTable.h"
 
 void QtDialogService::messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) {
+  messageBoxWithAction(parent, text, caption, icon, QString());
+}
+
+bool QtDialogService::messageBoxWithAction(QWidget* parent, const QString& text, const QString& caption, Icon icon,
+                                           const QString& actionText) {
   QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
   if (icon == Icon::Information) boxIcon = QMessageBox::Information;
   if (icon == Icon::Error) boxIcon = QMessageBox::Critical;
@@ -22,7 +28,10 @@ void QtDialogService::messageBox(QWidget* parent, const QString& text, const QSt
   const bool table = reporttable::HasColumns(text);
   QMessageBox box(boxIcon, caption, table ? reporttable::AsTable(text) : text, QMessageBox::Ok, parent);
   box.setTextFormat(table ? Qt::RichText : Qt::PlainText);
+  QPushButton* action = actionText.isEmpty() ? nullptr : box.addButton(actionText, QMessageBox::ActionRole);
+  box.setDefaultButton(QMessageBox::Ok);
   box.exec();
+  return action != nullptr && box.clickedButton() == action;
 }
 
 bool QtDialogService::question(QWidget* parent, const QString& text, const QString& caption) {

@@ -7,6 +7,8 @@
 class QtDialogService : public DialogService {
  public:
   void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) override;
+  bool messageBoxWithAction(QWidget* parent, const QString& text, const QString& caption, Icon icon,
+                            const QString& actionText) override;
   bool question(QWidget* parent, const QString& text, const QString& caption) override;
   bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
                 int maxLength = DefaultInputLength) override;

@@ -87,7 +87,8 @@ ReplaceDialog::ReplaceDialog(const DialogService::ReplaceQuestion& Question, QWi
                                              answer.Result == Answer::Cancel ? QDialogButtonBox::RejectRole
                                                                              : QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromLatin1(answer.Object));
-    if (answer.Result == Answer::Replace) button->setDefault(true);
+    // Enter keeps the file that is there: the default answer destroys nothing.
+    if (answer.Result == Answer::Skip) button->setDefault(true);
     const int code = kAnswered + static_cast<int>(answer.Result);
     connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
   }
@@ -105,4 +106,6 @@ ReplaceDialog::Answer ReplaceDialog::Ask() {
 void ReplaceDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(*this);
+  // The focused button is the one Enter presses: Skip, not the first one.
+  if (auto* skip = findChild<QPushButton*>(QStringLiteral("SkipButton"))) skip->setFocus(Qt::OtherFocusReason);
 }

@@ -28,6 +28,15 @@ class DialogService {
   // A modal box with a single OK button.
   virtual void messageBox(QWidget* parent, const QString& text, const QString& caption, Icon icon) = 0;
 
+  // A modal box with OK and one more button captioned ActionText; true when
+  // that button closed it. A service without such a box shows a plain one.
+  virtual bool messageBoxWithAction(QWidget* parent, const QString& text, const QString& caption, Icon icon,
+                                    const QString& actionText) {
+    (void)actionText;
+    messageBox(parent, text, caption, icon);
+    return false;
+  }
+
   // A modal question with Yes and No buttons (No the default); true for Yes.
   virtual bool question(QWidget* parent, const QString& text, const QString& caption) = 0;
 

@@ -29,6 +29,7 @@ void PasswordMemory::StartCommand() {
   FHeaderWasWrong = false;
   FTypedNow = false;
   FRepeated = false;
+  FTypedHere = false;
 }
 
 bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Password) {
@@ -40,6 +41,7 @@ bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Pa
     FName = Name;
     FTried.clear();
     FRepeated = false;
+    FTypedHere = false;
     if (FAnswered) FTried.push_back(FInUse);
   } else {
     // Asked again for the same thing: the password just handed over was
@@ -64,6 +66,7 @@ bool PasswordMemory::Offer(bool Header, const std::string& Name, std::string& Pa
 
 void PasswordMemory::Remember(const std::string& Password) {
   auto known = std::find(FPasswords.begin(), FPasswords.end(), Password);
+  FTypedHere = true;
   FTypedNow = known == FPasswords.end();
   if (FTypedNow) {
     FPasswords.push_back(Password);
@@ -97,4 +100,21 @@ void PasswordMemory::Drop(size_t Index) {
     if (tried > Index) --tried;
   FAnswered = false;
   FTypedNow = false;
+}
+
+void PasswordCarry::Keep(const std::vector<std::string>& Passwords) {
+  Forget();
+  FPasswords = Passwords;
+}
+
+void PasswordCarry::HandTo(PasswordMemory& Memory) {
+  if (!FArmed) return;
+  for (const std::string& password : FPasswords) Memory.Keep(password);
+  Forget();
+}
+
+void PasswordCarry::Forget() {
+  for (std::string& password : FPasswords) Wipe(password);
+  FPasswords.clear();
+  FArmed = false;
 }

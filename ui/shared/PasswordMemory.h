@@ -29,9 +29,10 @@ class PasswordMemory {
   // tried for that request. When the same request comes again, the library
   // refused it, and a password first typed there is dropped.
   void Remember(const std::string& Password);
-  // A password handed over for this request did not fit, so the prompt
-  // should say the last one was wrong.
-  bool LastWasWrong() const { return !FTried.empty() || FRepeated || FHeaderWasWrong; }
+  // A password the user typed for this request did not fit, so the prompt
+  // should say the last one was wrong. (Kept passwords tried on their own
+  // were never the user's answer to this request: that is not said then.)
+  bool LastWasWrong() const { return (FRepeated && FTypedHere) || FHeaderWasWrong; }
 
   // The open failed on the headers after a header password was handed over:
   // that password is dropped, and the next prompt says it was wrong.
@@ -52,6 +53,7 @@ class PasswordMemory {
   std::string FName;
   bool FAsked = false;
   bool FRepeated = false;  // the current request came more than once
+  bool FTypedHere = false; // the user typed a password for the current request
   std::vector<size_t> FTried;
   void Drop(size_t Index);
 
@@ -65,4 +67,27 @@ class PasswordMemory {
   // answered or another command starts.
   bool FHeaderWasWrong = false;
   std::vector<std::string> FPasswords;
+};
+
+// The passwords of the archive that was open, carried while another one is
+// opened: if that fails, the one that was open is read again and gets its
+// own passwords back (and no other archive ever sees them). Wiped when
+// forgotten.
+class PasswordCarry {
+ public:
+  PasswordCarry() = default;
+  ~PasswordCarry() { Forget(); }
+  PasswordCarry(const PasswordCarry&) = delete;
+  PasswordCarry& operator=(const PasswordCarry&) = delete;
+
+  void Keep(const std::vector<std::string>& Passwords);
+  // The next HandTo is for the archive they belong to.
+  void Arm() { FArmed = true; }
+  // Gives them to Memory when armed, and then holds none; else does nothing.
+  void HandTo(PasswordMemory& Memory);
+  void Forget();
+
+ private:
+  std::vector<std::string> FPasswords;
+  bool FArmed = false;
 };

@@ -27,8 +27,12 @@ QString WithFileAndFolderCounts(const QString& Report, int TotalFiles, int Files
   const QString countLine = QStringLiteral("Files and Folders: \t") + QString::number(TotalFiles);
   const qsizetype at = Report.indexOf(countLine);
   if (at < 0 || Folders == 0) return Report;
+  // The count the component gives is of files only: with folders shown the
+  // total counts both, so that it adds up.
   QString result = Report;
-  return result.insert(at + countLine.size(), QStringLiteral(" (") + FilesAndFoldersText(Files, Folders) + u')');
+  return result.replace(at, countLine.size(),
+                        QStringLiteral("Files and Folders: \t") + QString::number(Files + Folders) + QStringLiteral(" (") +
+                            FilesAndFoldersText(Files, Folders) + u')');
 }
 
 ArchiveStatusBar::ArchiveStatusBar(QMainWindow* Window)

@@ -14,6 +14,7 @@
 #include "ArchiveDropTarget.h"
 #include "ArchiveStatusBar.h"
 #include "ComicMode.h"
+#include "DestinationFolder.h"
 #include "EntryFilterField.h"
 #include "EntryOpenMenu.h"
 #include "ExtraMenus.h"
@@ -24,12 +25,15 @@
 #include "FolderTreeModel.h"
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
+#include "NameColumnWidth.h"
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "PreviewPane.h"
 #include "RowsWithContents.h"
+#include "ScreenFit.h"
 #include "SortOrderCycle.h"
+#include "StopKey.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
@@ -104,6 +108,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   connect(FStopShortcut, &QShortcut::activated, this, [this] {
     if (FBusy) CancelButtonClick();
   });
+  // ... and it does so whatever had the focus.
+  new StopKey(*this, [this] { return FBusy; }, [this] { CancelButtonClick(); });
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
   FPanes = new WindowPanes({this, ui.ClientArea, ui.ListView, FExtraMenus.get(), &FDialogs, &FPasswords,
@@ -126,6 +132,8 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
                                         FExtraMenus->ToolBarHeight() + statusBar()->sizeHint().height());
   WindowLayout::Restore(*this, *ui.ListView->header(), *FSortCycle);
+  FitOnScreen(*this);
+  FPanes->KeepNameReadable();
   FormCreate();
   UpdateCommands();
 }
@@ -214,6 +222,9 @@ void TOpenForm::FormCreate() {
   // for while listing.
   FRAR->SetReadMultiVolumeToEnd(true);
   FRAR->SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
+  // Test and Extract go on past a failed entry, as the command line does;
+  // FRun tells the entries apart.
+  FRAR->SetStopOnFirstError(false);
   FLastFolder = OpenFolderSetting::Load();
 }
 
@@ -265,10 +276,28 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
   ui.ListView->setFocus(Qt::OtherFocusReason);
 }
 
-void TOpenForm::Failure(const QString& Text) {
+void TOpenForm::Failure(const QString& Text, const QString& After) {
   QString cause = FVolumeNotice.CauseLine(*FRAR);
   if (cause.isEmpty()) cause = FCause.Line();
-  Message(cause.isEmpty() ? Text : Text + u'\n' + cause, QStringLiteral("Error"), Icon::Error);
+  QString text = cause.isEmpty() ? Text : Text + u'\n' + cause;
+  if (!After.isEmpty()) text += u'\n' + After;
+  Message(text, QStringLiteral("Error"), Icon::Error);
+}
+
+CommandFacts TOpenForm::Facts(bool Succeeded) const {
+  QString cause = FVolumeNotice.CauseLine(*FRAR);
+  if (cause.isEmpty()) cause = FCause.Line();
+  return {Succeeded, cause, FVolumeNotice.CauseLine(*FRAR)};
+}
+
+void TOpenForm::ShowReport(const CommandReport& Report, const QString& Folder) {
+  if (Report.OfferOpenFolder && !Folder.isEmpty()) {
+    if (FDialogs.messageBoxWithAction(this, Report.Text, Report.Caption, Report.Icon, QStringLiteral("Open Folder")))
+      FDialogs.shellOpen(Folder);
+    ui.ListView->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  Message(Report.Text, Report.Caption, Report.Icon);
 }
 
 void TOpenForm::OpenMenuItemClick() {
@@ -287,14 +316,30 @@ void TOpenForm::OpenMenuItemClick() {
 
 void TOpenForm::OpenArchive(const QString& Path) {
   if (FBusy || Path.isEmpty()) return;
+  const QString previous = FArchiveListed ? QString::fromStdString(FRAR->ArchiveInformation()->FileName()) : QString();
+  FReopen.Keep(FPasswords.Kept());
+  if (ListArchive(Path) || previous.isEmpty() || FCloseRequested) {
+    FReopen.Forget();
+    return;
+  }
+  // A failed open keeps the archive that was open: it is read again, with
+  // the passwords given for it.
+  FReopen.Arm();
+  ListArchive(previous);
+  FReopen.Forget();
+}
+
+bool TOpenForm::ListArchive(const QString& Path) {
   // The archive is read through the library by its absolute path, so the
   // remembered folder is a real one also for a relative command-line path.
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
   FComic->ArchiveClosed();
   FCause.Start();
-  // Passwords belong to the archive they were given for.
+  // Passwords belong to the archive they were given for (the one that was
+  // open gets its own back when it is read again).
   FPasswords.Forget();
+  FReopen.HandTo(FPasswords);
   FArchiveListed = false;
   FPreview->SetArchive(QString(), 0, FRAR->DllName());
   FVolumeNotice.Start();
@@ -325,8 +370,12 @@ void TOpenForm::OpenArchive(const QString& Path) {
       opened = FRAR->OpenFile(path.toStdU16String());
     }
   }
-  if (FCloseRequested) return;
-  if (!opened) {
+  if (FCloseRequested) return true;
+  // A listing that broke off after some entries keeps them: they can be
+  // tested and extracted, as on the command line.
+  const bool rescued =
+      !opened && MayGoOnAfterListing(*FRAR, {false, FRAR->ArchiveInformation()->Volumes() == 0, false, false});
+  if (!opened && !rescued) {
     // The component gives no code for a path that is no file at all.
     const QFileInfo file(path);
     const QString shown = QStringLiteral("\"") + VisibleName(path) + u'"';
@@ -340,8 +389,11 @@ void TOpenForm::OpenArchive(const QString& Path) {
     FStatus->ShowArchive(QString(), *FModel);
     FFolderTree->SetArchiveName(QString());
     Failure(QStringLiteral("Error opening file."));
-    return;
+    return false;
   }
+  if (rescued)
+    Failure(QStringLiteral("Error opening file."),
+            QStringLiteral("The entries listed before the fault can still be tested and extracted."));
   FStatus->ShowArchive(path, *FModel);
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
@@ -353,6 +405,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   const QString notice =
       MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
   if (!notice.isEmpty()) Message(notice, QStringLiteral("Information"), Icon::Information);
+  return true;
 }
 
 QList<int> TOpenForm::SelectedSourceRows() const {
@@ -418,6 +471,12 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
 
 bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
                               bool AskBeforeReplacing) {
+  // (The component itself refuses an empty destination.)
+  if (const QString problem = Destination.isEmpty() ? QString() : PrepareDestinationFolder(Destination);
+      !problem.isEmpty()) {
+    Message(QStringLiteral("Failed to extract file.\n") + problem, QStringLiteral("Error"), Icon::Error);
+    return false;
+  }
   FMemory.Prepare(*FRAR, FDialogs, this);
   Operation operation(*this);
   FCause.Start(Destination);
@@ -429,10 +488,12 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   ui.ProgressPanel->raise();  // also over the comic reader
   FormResize();
   FProgress->Start();
+  FRun.Start(*FRAR, Destination);
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
+  FRun.Finish();
   FProgress->Finish();
   if (FCloseRequested) return false;
-  if (!extracted) Failure(QStringLiteral("Failed to extract file."));
+  if (!extracted) ShowReport(ExtractionReport(FRun, Facts(false), Destination, FReplace.Skipped()), Destination);
   return extracted;
 }
 
@@ -485,16 +546,15 @@ void TOpenForm::TestMenuItemClick() {
     FTesting = true;
     FVolumeNotice.Start();
     FVolumePrompt.Start();
+    FRun.Start(*FRAR);
     tested = FRAR->Test();
+    FRun.Finish();
     FTesting = false;
     FProgress->Finish();
     FStatus->EndTesting();
     if (FCloseRequested) return;
   }
-  if (tested)
-    Message(QStringLiteral("No error found in this archive."), QStringLiteral("Information"), Icon::Information);
-  else
-    Failure(QStringLiteral("Archive is damaged."));
+  ShowReport(TestReport(FRun, Facts(tested)), QString());
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
@@ -522,6 +582,7 @@ void TOpenForm::HomePageMenuItemClick() {
 
 void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
+  if (FBusy) FRun.EntrySeen(FileName, FRAR->CurrentIsFolder());
   if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
   // Test runs without the panel: the status bar says where it is.
   if (FTesting)
@@ -532,13 +593,15 @@ void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t Arc
 
 void TOpenForm::CancelButtonClick() {
   FCause.StoppedByUser();
+  FRun.StoppedByUser();
   FRAR->Abort();
   if (!ui.ProgressPanel->isHidden()) ui.ProgressPanel->hide();
 }
 
-void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
+void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) {
   // The failed request's errno, before anything here can change it.
   const int systemError = errno;
+  if (Kind == roTest || Kind == roExtract) FRun.ErrorReported(*FRAR, ErrorCode, systemError);
   FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), systemError);
   FVolumeNotice.ErrorReported(ErrorCode, FRAR->CurrentFileName());
   if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
@@ -547,14 +610,24 @@ void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation) {
 void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
                                TRARReplace& Action) {
   Action = FReplace.Decide(this, ExistingData, NewData);
-  if (Action == rrCancel) FCause.StoppedByUser();
+  if (Action == rrOverwrite) return;
+  // The entry is left as it was: neither written nor failed.
+  FRun.EntrySeen(FRAR->CurrentFileName());
+  FRun.EntryKept();
+  if (Action == rrCancel) {
+    FCause.StoppedByUser();
+    FRun.StoppedByUser();
+  }
 }
 
 void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
   Cancel = !FVolumePrompt.Ask(this, requiredFileName, newFileName);
   const QString required = NamePart(QString::fromStdString(requiredFileName));
   FCause.VolumeAsked(required, !Cancel);
-  if (Cancel) FVolumeNotice.VolumeRefused(required);
+  if (Cancel) {
+    FVolumeNotice.VolumeRefused(required);
+    FRun.VolumeRefused(requiredFileName, FRAR->CurrentFileName());
+  }
 }
 
 void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
@@ -563,6 +636,7 @@ void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileN
   if (FPasswords.Offer(HeaderPassword, FileName, NewPassword)) {
     Cancel = false;
     FCause.PasswordAsked(true);
+    if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), true);
     return;
   }
   const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
@@ -578,4 +652,5 @@ void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileN
   password.fill(QChar(u'\0'));
   if (!Cancel) FPasswords.Remember(NewPassword);
   FCause.PasswordAsked(!Cancel);
+  if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), !Cancel);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ArchiveStatusBar.h"
+#include "CommandReport.h"
+#include "CommandRun.h"
 #include "DialogService.h"
 #include "FailureCause.h"
 #include "PasswordMemory.h"
@@ -102,6 +104,8 @@ class TOpenForm : public QMainWindow {
   class Operation;
 
   void FormCreate();
+  // Opens and lists an archive; false when it could not be opened.
+  bool ListArchive(const QString& Path);
   void FormDestroy();
   void ExtractTo(const std::vector<std::u16string>* Files);
   // Runs an extraction with the progress panel; false (after the failure
@@ -114,7 +118,12 @@ class TOpenForm : public QMainWindow {
   QList<QUrl> StageRows(const QList<int>& SourceRows);
   void Message(const QString& Text, const QString& Caption, DialogService::Icon Icon);
   // A failure box: the fixed text, then the cause the component reported.
-  void Failure(const QString& Text);
+  // After: a line added below the cause.
+  void Failure(const QString& Text, const QString& After = QString());
+  // The facts of the command that just ran, and the box that ends it (with
+  // Open Folder on Folder when it offers one).
+  CommandFacts Facts(bool Succeeded) const;
+  void ShowReport(const CommandReport& Report, const QString& Folder);
   // The panes, then the progress panel over them.
   void LayOutClientArea();
   // The list's activation, dragging, context menu and selection; the comic
@@ -142,9 +151,13 @@ class TOpenForm : public QMainWindow {
   preview::PreviewPane* FPreview = nullptr;
   // Why the running (or last) command failed, from the component's reports.
   FailureCause FCause;
+  // Test and Extract entry by entry: what was done, what failed and why.
+  CommandRun FRun;
   // The passwords given for the open archive, and the replace answers of
   // the running extraction.
   PasswordMemory FPasswords;
+  // The passwords of the archive that was open, while another is opened.
+  PasswordCarry FReopen;
   ReplaceConfirmation FReplace;
   // The unpacking ceiling, and what the user allowed per archive.
   MemoryAllowance FMemory;

@@ -17,6 +17,7 @@
 #include "FolderPane.h"
 #include "FolderTreeModel.h"
 #include "ListingText.h"
+#include "NameColumnWidth.h"
 #include "PreviewPane.h"
 #include "PreviewPlacement.h"
 #include "SortOrderCycle.h"
@@ -40,10 +41,9 @@ WindowPanes::WindowPanes(const Frame& Within)
   header->setStretchLastSection(false);
   header->setSectionsMovable(true);
   FitColumns();
-  // The name takes what the other columns leave; a name too long for it is
-  // cut in the middle, so the file name stays visible, and shows whole in
-  // a tooltip.
-  header->setSectionResizeMode(FileListModel::FileNameColumn, QHeaderView::Stretch);
+  // The name takes what the other columns leave (KeepNameReadable); a name
+  // too long for it is cut in the middle, so the file name stays visible,
+  // and shows whole in a tooltip.
   list->setTextElideMode(Qt::ElideMiddle);
   list->setItemDelegate(new CutTextTooltip(list));
   FSortCycle = new SortOrderCycle(header, FProxy, this);
@@ -69,6 +69,11 @@ void WindowPanes::FitColumns() {
     if (column == FileListModel::DateColumn) width = std::max(width, cellFont.horizontalAdvance(widestDate) + margin);
     header->resizeSection(column, width);
   }
+}
+
+void WindowPanes::KeepNameReadable() {
+  new NameColumnWidth(*FFrame.ListView, FileListModel::FileNameColumn,
+                      DesignPixels(DesignColumnWidths[FileListModel::FileNameColumn]));
 }
 
 void WindowPanes::LayOut() {

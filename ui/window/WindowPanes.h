@@ -53,6 +53,10 @@ class WindowPanes : public QObject {
   FolderPane* Folders() const { return FFolders; }
   ComicMode* Comic() const { return FComic; }
 
+  // Made after the saved column widths are applied: from then on the name
+  // column takes the width the others leave, and never less than its
+  // designed width.
+  void KeepNameReadable();
   // Places the filter field, the folder tree and the list area in the
   // client area.
   void LayOut();
