@@ -76,6 +76,7 @@ bool TRAR::BeginOperation(bool ExtractMode) {
   FSplitStartSeen = false;
   FEntryHeaderRead = false;
   FCurrentFileName.clear();
+  FCurrentEntryNumber = 0;
   if (!OpenArchive(ExtractMode)) return false;
   if (FAbort) {
     CloseArchive();
@@ -131,6 +132,7 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
   FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
+  FOpenArchiveData.NameEncoding = FNameEncoding.empty() ? nullptr : FNameEncoding.c_str();
   if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
   FHeaderData.FileNameLong = FLongNameBuffer.data();
   FHeaderData.FileNameLongSize = kLongNameBufferSize;

@@ -565,7 +565,7 @@ void TOpenForm::TestMenuItemClick() {
   if (tested)
     Message(QStringLiteral("No error found in this archive."), QStringLiteral("Information"), Icon::Information);
   else
-    Failure(QStringLiteral("Archive is damaged."));
+    Failure(QString::fromStdString(textformat::TestFailureHeadline(FCause.Code())));
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {

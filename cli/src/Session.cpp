@@ -45,6 +45,7 @@ Session::Session(Options options, Environment env)
   rar_.SetReadMultiVolumeToEnd(true);
   rar_.SetStopOnFirstError(options_.stopOnError);
   rar_.SetMaxMemoryMiB(options_.maxMemoryMiB != 0 ? options_.maxMemoryMiB : kDefaultMaxMemoryMiB);
+  rar_.SetNameEncoding(options_.encoding);
   if (!env_.libraryName.empty()) rar_.SetDllName(env_.libraryName);
   const bool listingCommand = options_.command == Command::List || options_.command == Command::ListTechnical ||
                               options_.command == Command::Info;
@@ -158,24 +159,32 @@ void Session::bindEvents() {
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));
     progress_.update(name, total, static_cast<uint32_t>(archiveDone));
   };
-  // --overwrite=always replaces without a question, which is what the
-  // component does when nobody is asked: it then need not look for an
-  // existing file before every entry.
-  const bool replaceAlways = options_.overwrite == OverwriteMode::Always && !options_.toStdout;
-  if (!replaceAlways)
-    rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
-                            TRARReplace& action) {
+  // Bound with --overwrite=always too: two entries of the archive that
+  // resolve to one path are never replaced without a word.
+  rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
+                          TRARReplace& action) {
       progress_.clear();
       const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
       // The previous entry is done (with -O its file is copied out and gone).
       beginEntry(name);
       if (options_.toStdout) return;  // the file is a leftover of this run's own folder
-      switch (prompts_.replace(existing, incoming)) {
-        case ReplaceAnswer::Overwrite: action = rrOverwrite; break;
+      const ReplaceAnswer answer = options_.overwrite == OverwriteMode::Always ? ReplaceAnswer::Overwrite
+                                                                               : prompts_.replace(existing, incoming);
+      switch (answer) {
+        case ReplaceAnswer::Overwrite:
+          action = rrOverwrite;
+          entryReplacesEarlier_ = existing.WrittenThisRun;
+          break;
         case ReplaceAnswer::Skip:
           action = rrSkip;
           entryOpen_ = false;
-          report({name, EntryResult::Kept, "exists", kExitOk});
+          // An entry whose data is not written because an earlier entry of
+          // this archive took its path fails the run: its data is lost.
+          if (existing.WrittenThisRun)
+            report({name, EntryResult::Kept, "an earlier entry was extracted to the same path; that one kept",
+                    kExitWrite});
+          else
+            report({name, EntryResult::Kept, "exists", kExitOk});
           break;
         case ReplaceAnswer::Stop:
           action = rrCancel;
@@ -317,10 +326,14 @@ int Session::process(bool listed) {
 
 void Session::beginEntry(const std::string& name) {
   if (stage_ != Stage::Processing) return;
-  if (entryOpen_ && name == currentEntry_) return;
+  // Entries are told apart by their number: two of the same name are two.
+  const uint64_t number = rar_.CurrentEntryNumber();
+  if (entryOpen_ && number == currentEntryNumber_) return;
   if (entryOpen_) finishEntry(false);
   currentEntry_ = name;
+  currentEntryNumber_ = number;
   entryOpen_ = true;
+  entryReplacesEarlier_ = false;
   entryFacts_ = EntryFailureFacts{};
 }
 
@@ -333,6 +346,11 @@ void Session::finishEntry(bool failed, int32_t code) {
       report({currentEntry_, EntryResult::Failed, "cannot copy to standard output: " + problem, kExitWrite});
       return;
     }
+  }
+  if (!failed && entryReplacesEarlier_) {
+    report({currentEntry_, EntryResult::Replaced, "an earlier entry was extracted to the same path; replaced",
+            kExitWrite});
+    return;
   }
   if (!failed) {
     report({currentEntry_, EntryResult::Ok, {}, kExitOk});

@@ -96,7 +96,9 @@ class Session {
   std::string extractFolder_;  // x: the folder extracted into (-o, or the new one -d made)
   std::string destination_;             // x: the folder given to the component, with '/'
   std::string currentEntry_;
+  uint64_t currentEntryNumber_ = 0;     // the component's number of the open entry
   bool entryOpen_ = false;
+  bool entryReplacesEarlier_ = false;   // the open entry replaces one this run extracted to its path
   EntryFailureFacts entryFacts_;        // what the open entry met so far
   std::string volumeRefusedNow_;        // a volume refused and not yet blamed for a failure
   std::string volumeRefusedDuring_;     // ... and the entry being read when it was refused
