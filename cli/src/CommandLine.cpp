@@ -219,7 +219,9 @@ Options:
   --overwrite=MODE     x: when a file exists: always (replace it), skip (keep
                        it) or stop (end the extraction). Without this option
                        you are asked on a terminal; without a terminal
-                       existing files are kept and the run says so.
+                       existing files are kept and the run says so. Two
+                       entries that go to the same path follow it too, and
+                       the summary names the second as kept or replaced.
   --stop-on-error      t, x: end at the first entry that fails. Without it
                        the run goes on with the next entry and ends with a
                        summary of what was OK and what failed.
@@ -260,7 +262,8 @@ Exit codes:
   3   wrong or missing password (the only kind of failure)
   4   missing volume (the only kind of failure)
   5   cannot write the output (the only kind of failure; also
-      --overwrite=stop met an existing file)
+      --overwrite=stop met an existing file, or two entries went to one
+      path and one was kept or replaced)
   64  bad usage (also: a PATTERN that matches no entry)
   130 interrupted by Ctrl+C (the file being written is removed)
 )";
