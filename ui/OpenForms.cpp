@@ -29,6 +29,7 @@
 #include "FolderTreeModel.h"
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
+#include "NameEncodingMenu.h"
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
@@ -200,6 +201,9 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
     return FRAR->MaxMemoryMiB();
   };
   FComic->LibraryName = [this] { return FRAR->DllName(); };
+  FComic->NameEncoding = [this] { return FRAR->NameEncoding(); };
+  FNameEncoding = new NameEncodingMenu(FExtraMenus->ViewMenu(), this);
+  FNameEncoding->Reread = [this] { OpenArchive(FNameEncoding->CurrentArchive()); };
   FComic->CurrentRow = [this] { return FOpenMenu->CurrentFileRow(); };
   // The progress panel stays above the panes beside the list.
   ui.ProgressPanel->raise();
@@ -336,6 +340,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   FVolumeNotice.Start();
   FVolumePrompt.Start();
 
+  FRAR->SetNameEncoding(FNameEncoding->EncodingFor(path));
   Operation operation(*this);
   bool opened = false;
   {
@@ -362,6 +367,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
     }
   }
   if (FCloseRequested) return;
+  FNameEncoding->ArchiveOpened(opened ? path : QString());
   if (!opened) {
     // The component gives no code for a path that is no file at all.
     const QFileInfo file(path);
@@ -382,7 +388,7 @@ void TOpenForm::OpenArchive(const QString& Path) {
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
   FComic->ArchiveListed(path, *FModel);
-  FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName());
+  FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName(), FRAR->NameEncoding());
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);

@@ -70,8 +70,7 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   script->Headers[1].OnProcess.clear();
   script->Headers[1].ProcessResult = ERAR_NO_MEMORY;
   form->ui.TestMenuItem->trigger();
-  EXPECT_EQ(LastMessage(), QStringLiteral("Not enough memory to test this archive.
-\"file1.txt\": not enough memory "
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not enough memory to test this archive.\n\"file1.txt\": not enough memory "
                                           "for this archive."));
 
   // An unsupported method, and a cancelled password prompt.
