@@ -24,6 +24,7 @@ constexpr size_t kEndBlockTail = 64;   // bytes at a volume's end searched for i
 // for it: far more than detection needs, far less than a huge archive holds.
 constexpr int kMaxNameScanBlocks = 20000;
 constexpr size_t kMaxNameScanNames = 2000;
+constexpr size_t kMaxNameScanBytes = 256 * 1024;  // names are up to 64 KiB each
 // switchVolume(): the file is not the volume asked for (another set's, another
 // number, no archive at all); never handed to a caller.
 constexpr int kNotTheVolume = -100;
@@ -238,15 +239,21 @@ void ArchiveReader::decodeCodePageName(EntryHeader& e) {
     // volume's end (as far as the bounds allow) lend theirs to the choice.
     // Names before this one were plain ASCII.
     std::vector<std::string> names{e.codePageName};
+    size_t bytes = e.codePageName.size();
     const uint64_t savedPos = pos_;
     scanningNames_ = true;
-    for (int i = 0; i < kMaxNameScanBlocks && names.size() < kMaxNameScanNames && pos_ < file_.size(); ++i) {
+    for (int i = 0; i < kMaxNameScanBlocks && names.size() < kMaxNameScanNames && bytes < kMaxNameScanBytes &&
+                    pos_ < file_.size();
+         ++i) {
       Block block;
       uint64_t dataStart = 0;
       if (readBlock(block, dataStart) != ERAR_SUCCESS || block.kind == BlockKind::End) break;
       const uint64_t next = dataStart + block.dataSize;
       if (next < dataStart || next > file_.size()) break;
-      if (i > 0 && !block.entry.codePageName.empty()) names.push_back(std::move(block.entry.codePageName));
+      if (i > 0 && !block.entry.codePageName.empty()) {
+        bytes += block.entry.codePageName.size();
+        names.push_back(std::move(block.entry.codePageName));
+      }
       pos_ = next;
     }
     scanningNames_ = false;
