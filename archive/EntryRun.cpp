@@ -9,7 +9,9 @@
 #include "platform/text.h"
 
 void EntryRun::Start(const TRAR& Component) {
+  FComponent = &Component;
   FCurrent.clear();
+  FCurrentNumber = 0;
   FOpen = false;
   FVolumeRefusedNow.clear();
   FVolumeRefusedDuring.clear();
@@ -18,10 +20,15 @@ void EntryRun::Start(const TRAR& Component) {
     FStartsInMissingVolume.push_back(platform::utf16ToUtf8(name));
 }
 
+bool EntryRun::IsCurrent(const std::string& Name) const {
+  return FOpen && Name == FCurrent && (FComponent == nullptr || FComponent->CurrentEntryNumber() == FCurrentNumber);
+}
+
 void EntryRun::EntrySeen(const std::string& Name) {
-  if (FOpen && Name == FCurrent) return;
+  if (IsCurrent(Name)) return;
   if (FOpen) FinishEntry(false, 0);
   FCurrent = Name;
+  FCurrentNumber = FComponent != nullptr ? FComponent->CurrentEntryNumber() : 0;
   FOpen = true;
   if (OnStarted) OnStarted(Name);
 }

@@ -42,10 +42,15 @@ class EntryRun {
   std::function<void(const std::string& Name)> OnStartsInMissingVolume;
   std::function<void(const Break& Stop)> OnBroken;
 
-  // A run starts over the component's last listing.
+  // A run starts over the component's last listing. The component is asked
+  // which entry of the run an event belongs to, so two entries of the same
+  // name are two entries.
   void Start(const TRAR& Component);
-  // An event for the entry Name: its data, a password or replace question.
+  // An event for the entry Name, the component's current one: its data, a
+  // password or replace question.
   void EntrySeen(const std::string& Name);
+  // The entry open now is the component's current one, of that name.
+  bool IsCurrent(const std::string& Name) const;
   // The open entry ends without a verdict (kept as it was, or the run was
   // stopped at it before it began).
   void CloseEntry() { FOpen = false; }
@@ -64,7 +69,9 @@ class EntryRun {
  private:
   void FinishEntry(bool Failed, int32_t Code, int SystemError = 0);
 
+  const TRAR* FComponent = nullptr;
   std::string FCurrent;
+  uint64_t FCurrentNumber = 0;  // the component's number of the open entry
   bool FOpen = false;
   std::vector<std::string> FStartsInMissingVolume;
   std::string FVolumeRefusedNow;     // refused and not yet blamed for a failure

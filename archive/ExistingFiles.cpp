@@ -49,4 +49,5 @@ void ExistingFiles::NoteWritten(const std::string& path) {
   // The library splits stored names at both separators.
   const size_t cut = path.find_last_of("/\\");
   FWritten.insert(cut == std::string::npos ? path : path.substr(cut + 1));
+  FWrittenPaths.insert(path);
 }

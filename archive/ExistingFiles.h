@@ -18,10 +18,14 @@ class ExistingFiles {
   bool MayExist(const std::string& path);
   // Something was written at path during the run.
   void NoteWritten(const std::string& path);
+  // Whether the run wrote at path (two entries resolving to one file).
+  bool WrittenThisRun(const std::string& path) const { return FWrittenPaths.contains(path); }
 
  private:
   // Folders read so far, by path; nothing: too large or unreadable.
   std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> FFolders;
   // Last components of the paths the run wrote, wherever they went.
   std::unordered_set<std::string> FWritten;
+  // The whole paths the run wrote.
+  std::unordered_set<std::string> FWrittenPaths;
 };

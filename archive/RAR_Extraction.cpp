@@ -53,6 +53,7 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
           FFileBytesTotal = 0;
           FCurrentFileName = name;
           FCurrentIsFolder = false;
+          ++FCurrentEntryNumber;
           FLastErrorAtHeader = false;
           result = false;
           DoError(ERAR_EOPEN, Operation);
@@ -73,6 +74,7 @@ bool TRAR::ProcessEntries(TRAROperation Operation, const std::function<int()>& H
           FFileBytesTotal = HeaderUnpSize(FHeaderData);
           FCurrentFileName = HeaderFileNameW(FHeaderData);
           FCurrentIsFolder = IsFolderEntry(FHeaderData);
+          ++FCurrentEntryNumber;
           FEntryHeaderRead = true;
           code = HandleEntry();
           if (code != ERAR_SUCCESS) {
@@ -128,7 +130,7 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     // once, holds that name (or the run wrote it): a new file costs no
     // query. The facts of the file that is there are gathered only then.
     if (OnReplace && !target.empty() && onDisk.MayExist(target) && platform::fileExists(target)) {
-      const TRARReplaceData existing{target, FileSizeOf(target), FileDateTimeOf(target)};
+      const TRARReplaceData existing{target, FileSizeOf(target), FileDateTimeOf(target), onDisk.WrittenThisRun(target)};
       const TRARReplaceData incoming{
           RestoreFolder ? storedName : lastComponent,
           static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};

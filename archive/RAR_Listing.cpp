@@ -77,6 +77,7 @@ bool TRAR::BeginOperation(bool ExtractMode) {
   FEntryHeaderRead = false;
   FCurrentFileName.clear();
   FCurrentIsFolder = false;
+  FCurrentEntryNumber = 0;
   if (!OpenArchive(ExtractMode)) return false;
   if (FAbort) {
     CloseArchive();
@@ -132,6 +133,7 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   FOpenArchiveData.CmtBuf = FCommentBuffer;
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
   FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
+  FOpenArchiveData.NameEncoding = FNameEncoding.empty() ? nullptr : FNameEncoding.c_str();
   if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
   FHeaderData.FileNameLong = FLongNameBuffer.data();
   FHeaderData.FileNameLongSize = kLongNameBufferSize;

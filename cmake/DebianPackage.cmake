@@ -48,8 +48,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libunrar.so loads libcrypto.so.3 itself when the first encrypted item needs
 # it (it is not linked, so dpkg-shlibdeps cannot see it): named here.
 # The window does not start without a Qt platform plugin, which no program
-# links against either.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl3 (>= 3.0.0), qt6-qpa-plugins")
+# links against either. libuchardet0 (code-page detection of stored names) is
+# linked and found by dpkg-shlibdeps too; it is named so that a build without
+# shlibdeps still depends on it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl3 (>= 3.0.0), libuchardet0, qt6-qpa-plugins")
 # The SVG icon engine draws the window icon; completion of quillfen-cli's
 # options needs bash-completion.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-image-formats-plugins, bash-completion")

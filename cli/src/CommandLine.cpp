@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <iconv.h>
+
 #include <cctype>
 #include <cstdint>
 #include <map>
@@ -47,6 +49,15 @@ uint32_t memoryMiBNamed(const std::string& text) {
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Whether the system's converter knows the code page (the library reads
+// names through the same converter).
+bool encodingKnown(const std::string& name) {
+  const iconv_t cd = iconv_open("UTF-8", name.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(cd);
+  return true;
+}
 
 ParseResult fail(std::string why) { return ParseResult{std::nullopt, std::move(why)}; }
 
@@ -110,6 +121,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       options.maxMemoryMiB = memoryMiBNamed(value);
       if (options.maxMemoryMiB == 0)
         return fail("--max-memory takes whole MiB or an amount with K, M or G (at least 1M), not '" + value + "'");
+    } else if (arg == "-e" || arg == "--encoding" || startsWith(arg, "--encoding=")) {
+      std::string value;
+      if (!valueOf(arg == "-e" ? "-e" : "--encoding", value) || value.empty())
+        return fail(arg + " needs a code page, such as cp866 or cp932");
+      if (value == "auto") value.clear();
+      if (!value.empty() && !encodingKnown(value))
+        return fail("unknown encoding '" + value + "' (any name 'iconv -l' lists, such as cp437, cp866 or cp932)");
+      options.encoding = value;
     } else if (arg == "-o" || arg == "--output" || startsWith(arg, "--output=")) {
       std::string value;
       if (!valueOf(arg == "-o" ? "-o" : "--output", value)) return fail(arg + " needs a folder");
@@ -200,7 +219,9 @@ Options:
   --overwrite=MODE     x: when a file exists: always (replace it), skip (keep
                        it) or stop (end the extraction). Without this option
                        you are asked on a terminal; without a terminal
-                       existing files are kept and the run says so.
+                       existing files are kept and the run says so. Two
+                       entries that go to the same path follow it too, and
+                       the summary names the second as kept or replaced.
   --stop-on-error      t, x: end at the first entry that fails. Without it
                        the run goes on with the next entry and ends with a
                        summary of what was OK and what failed.
@@ -208,6 +229,15 @@ Options:
                        with a K, M or G suffix; default 1G). An entry that
                        needs more, such as one with a huge dictionary, fails
                        and says so; raise the limit for archives you trust.
+  -e NAME, --encoding=NAME
+                       the code page of names that older archives stored
+                       without a Unicode form (DOS and Windows archivers):
+                       any name 'iconv -l' lists, such as cp437, cp850,
+                       cp852, cp866, cp932, cp936, cp949, cp950 or cp1251;
+                       auto (the default) takes the code page of your locale
+                       (LC_ALL, LC_CTYPE, LANG), refined by what the names
+                       themselves look like. Bytes the code page cannot read
+                       show as %XX.
   --password-stdin     read passwords from standard input, one line for each
                        request, in order. Otherwise they are asked on the
                        terminal without echo. Passwords are never taken from
@@ -232,7 +262,8 @@ Exit codes:
   3   wrong or missing password (the only kind of failure)
   4   missing volume (the only kind of failure)
   5   cannot write the output (the only kind of failure; also
-      --overwrite=stop met an existing file)
+      --overwrite=stop met an existing file, or two entries went to one
+      path and one was kept or replaced)
   64  bad usage (also: a PATTERN that matches no entry)
   130 interrupted by Ctrl+C (the file being written is removed)
 )";

@@ -26,6 +26,7 @@ struct Options {
   bool passwordFromStdin = false;
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
   uint32_t maxMemoryMiB = 0;        // --max-memory; 0: not given, the desktop default
+  std::string encoding;             // -e, --encoding: code page of 8-bit names; empty: automatic
 };
 
 struct ParseResult {

@@ -9,13 +9,16 @@
 
 namespace cli {
 
-enum class EntryResult { Ok, Failed, Kept };
+// Kept: not written, a file was at its path; Replaced: written over a file
+// that an earlier entry of the same run had written to the same path.
+enum class EntryResult { Ok, Failed, Kept, Replaced };
 
 struct EntryReport {
   std::string name;   // stored name, UTF-8
   EntryResult result = EntryResult::Ok;
   std::string cause;  // why it failed, or why it was kept
-  int exitCode = 0;   // the exit code this failure alone would give
+  int exitCode = 0;   // the exit code this failure alone would give; for Kept and
+                      // Replaced, non-zero when an entry's data was lost by it
 };
 
 class EntryResults {
@@ -32,18 +35,22 @@ class EntryResults {
   size_t ok() const { return ok_; }
   size_t failed() const { return failedNames_.size(); }
   size_t kept() const { return kept_; }
-  bool anyFailure() const { return !failedNames_.empty() || !runFailures_.empty(); }
+  size_t replaced() const { return replaced_; }
+  bool anyFailure() const { return !failedNames_.empty() || !runFailures_.empty() || !lost_.empty(); }
 
   // 0 without failures; 3, 4 or 5 when every failure was a refused password,
   // a missing volume or a write error; 2 otherwise.
   int exitCode() const;
 
-  // One line: "2 OK, 1 failed: b.txt" (at most ten names, then "and N more").
+  // One line: "2 OK, 1 failed: b.txt" (at most ten names, then "and N more"),
+  // then the entries kept or replaced where two took one path:
+  // "; same path as an earlier entry: a.txt (kept)".
   std::string summary() const;
   // The first failed entry and its cause ("b.txt: checksum error"), empty
   // when no entry failed.
   const std::string& firstFailure() const { return firstFailure_; }
-  // {"archive": ..., "results": [{"name", "result", "cause"}...], "ok": N, "failed": N, "kept": N, "errors": [...]}
+  // {"archive": ..., "results": [{"name", "result", "cause"}...], "ok": N, "failed": N, "kept": N,
+  // "replaced": N, "errors": [...]}
   std::string json(const std::string& archive) const;
 
   // The line printed for one entry: "OK      name", "FAILED  name (cause)".
@@ -53,6 +60,8 @@ class EntryResults {
   bool keepAll_;
   size_t ok_ = 0;
   size_t kept_ = 0;
+  size_t replaced_ = 0;
+  std::vector<std::string> lost_;          // "a.txt (kept)": Kept or Replaced that lost data
   std::vector<std::string> failedNames_;
   std::string firstFailure_;
   std::vector<int> exitCodes_;             // of every failure, entries and run

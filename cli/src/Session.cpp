@@ -45,6 +45,7 @@ Session::Session(Options options, Environment env)
   rar_.SetReadMultiVolumeToEnd(true);
   rar_.SetStopOnFirstError(options_.stopOnError);
   rar_.SetMaxMemoryMiB(options_.maxMemoryMiB != 0 ? options_.maxMemoryMiB : kDefaultMaxMemoryMiB);
+  rar_.SetNameEncoding(options_.encoding);
   if (!env_.libraryName.empty()) rar_.SetDllName(env_.libraryName);
   const bool listingCommand = options_.command == Command::List || options_.command == Command::ListTechnical ||
                               options_.command == Command::Info;
@@ -158,24 +159,32 @@ void Session::bindEvents() {
     const auto total = static_cast<uint64_t>(std::max<int64_t>(rar_.ArchiveInformation()->UnCompressedSize(), 0));
     progress_.update(name, total, static_cast<uint32_t>(archiveDone));
   };
-  // --overwrite=always replaces without a question, which is what the
-  // component does when nobody is asked: it then need not look for an
-  // existing file before every entry.
-  const bool replaceAlways = options_.overwrite == OverwriteMode::Always && !options_.toStdout;
-  if (!replaceAlways)
-    rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
-                            TRARReplace& action) {
+  // Bound with --overwrite=always too: two entries of the archive that
+  // resolve to one path are never replaced without a word.
+  rar_.OnReplace = [this](TRAR*, const TRARReplaceData& existing, const TRARReplaceData& incoming,
+                          TRARReplace& action) {
       progress_.clear();
       const std::string name = platform::utf16ToUtf8(rar_.CurrentFileName());
       // The previous entry is done (with -O its file is copied out and gone).
       if (stage_ == Stage::Processing) entries_.EntrySeen(name);
       if (options_.toStdout) return;  // the file is a leftover of this run's own folder
-      switch (prompts_.replace(existing, incoming)) {
-        case ReplaceAnswer::Overwrite: action = rrOverwrite; break;
+      const ReplaceAnswer answer = options_.overwrite == OverwriteMode::Always ? ReplaceAnswer::Overwrite
+                                                                               : prompts_.replace(existing, incoming);
+      switch (answer) {
+        case ReplaceAnswer::Overwrite:
+          action = rrOverwrite;
+          entryReplacesEarlier_ = existing.WrittenThisRun;
+          break;
         case ReplaceAnswer::Skip:
           action = rrSkip;
           entries_.CloseEntry();
-          report({name, EntryResult::Kept, "exists", kExitOk});
+          // An entry whose data is not written because an earlier entry of
+          // this archive took its path fails the run: its data is lost.
+          if (existing.WrittenThisRun)
+            report({name, EntryResult::Kept, "an earlier entry was extracted to the same path; that one kept",
+                    kExitWrite});
+          else
+            report({name, EntryResult::Kept, "exists", kExitOk});
           break;
         case ReplaceAnswer::Stop:
           action = rrCancel;
@@ -314,7 +323,10 @@ int Session::process(bool listed) {
 }
 
 void Session::bindEntryRun() {
-  entries_.OnStarted = [this](const std::string&) { entryFacts_ = EntryFailureFacts{}; };
+  entries_.OnStarted = [this](const std::string&) {
+    entryFacts_ = EntryFailureFacts{};
+    entryReplacesEarlier_ = false;
+  };
   entries_.OnFinished = [this](const EntryRun::EntryEnd& end) { entryFinished(end); };
   entries_.OnStartsInMissingVolume = [this](const std::string& name) {
     report({name, EntryResult::Failed, "starts in an earlier volume that is missing; skipped", kExitVolume});
@@ -329,6 +341,11 @@ void Session::entryFinished(const EntryRun::EntryEnd& end) {
       report({end.Name, EntryResult::Failed, "cannot copy to standard output: " + problem, kExitWrite});
       return;
     }
+  }
+  if (!end.Failed && entryReplacesEarlier_) {
+    report({end.Name, EntryResult::Replaced, "an earlier entry was extracted to the same path; replaced",
+            kExitWrite});
+    return;
   }
   if (!end.Failed) {
     report({end.Name, EntryResult::Ok, {}, kExitOk});

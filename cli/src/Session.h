@@ -95,6 +95,7 @@ class Session {
   std::string extractFolder_;  // x: the folder extracted into (-o, or the new one -d made)
   std::string destination_;             // x: the folder given to the component, with '/'
   EntryRun entries_;
+  bool entryReplacesEarlier_ = false;   // the open entry replaces one this run extracted to its path
   EntryFailureFacts entryFacts_;        // what the open entry met so far
   bool replaceStopped_ = false;
 };

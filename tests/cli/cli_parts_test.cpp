@@ -355,7 +355,7 @@ TEST(EntryResults, ExitCodeSummaryAndJson) {
   const std::string doc = many.json("x.rar");
   EXPECT_NE(doc.find(R"({"name": "a", "result": "ok", "cause": null})"), std::string::npos) << doc;
   EXPECT_NE(doc.find(R"({"name": "f0", "result": "failed", "cause": "bad \"data\""})"), std::string::npos);
-  EXPECT_NE(doc.find(R"("ok": 1, "failed": 12, "kept": 1, "errors": []})"), std::string::npos);
+  EXPECT_NE(doc.find(R"("ok": 1, "failed": 12, "kept": 1, "replaced": 0, "errors": []})"), std::string::npos);
 }
 
 TEST(EntryFailure, CauseNamesTheReasonAndTheFile) {

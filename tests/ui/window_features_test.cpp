@@ -73,6 +73,13 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\n\"file1.txt\" could not be tested: it needs "
                                           "the volume \"set.part2.rar\", which is missing."));
 
+  // Too little memory is no damage: the headline says what the cause says.
+  script->Headers[1].OnProcess.clear();
+  script->Headers[1].ProcessResult = ERAR_NO_MEMORY;
+  form->ui.TestMenuItem->trigger();
+  EXPECT_EQ(LastMessage(), QStringLiteral("Not enough memory to test this archive.\n\"file1.txt\": not enough memory "
+                                          "for this archive."));
+
   // An unsupported method, and a cancelled password prompt.
   script->Headers[1].OnProcess.clear();
   script->Headers[1].ProcessResult = ERAR_UNKNOWN_FORMAT;

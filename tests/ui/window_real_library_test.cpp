@@ -3,10 +3,13 @@
 // and errno, and names shown with their hidden characters.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -424,3 +427,63 @@ TEST_F(KeepGoingTest, CancelsAreNoErrors) {
 }
 
 }  // namespace
+
+// View > Name Encoding: a choice is applied to the open archive at once,
+// used by extraction too, and remembered for that archive in the session.
+TEST_F(RealLibraryWindowTest, TheChosenNameEncodingRereadsTheArchiveAndIsRememberedForIt) {
+  const char* savedLocale = std::getenv("LC_ALL");
+  const std::string restore = savedLocale ? savedLocale : "";
+  setenv("LC_ALL", "C", 1);  // one short name: the locale's page, not Japanese, is the automatic guess
+  const QString japanese = dir.filePath(QStringLiteral("sjis.rar"));
+  // "ソフト表.txt" in Shift-JIS: two of its characters end in the byte 0x5C.
+  testsupport::OldWriterEntry entry;
+  entry.name = "\x83\x5C\x83\x74\x83\x67\x95\x5C.txt";
+  entry.data = "sjis";
+  ASSERT_TRUE(testsupport::writeOldArchive(japanese.toStdString(), {entry}));
+  const QString other = WriteArchive({{"plain.txt", "p"}});
+  auto* automatic = form->findChild<QAction*>(QStringLiteral("NameEncoding_Automatic"));
+  auto* cp932 = form->findChild<QAction*>(QStringLiteral("NameEncoding_CP932"));
+  ASSERT_TRUE(automatic && cp932);
+  const QString wanted = QStringLiteral("ソフト表.txt");
+  const auto names = [&] {
+    QStringList shown;
+    for (int row = 0; row < form->ListModel()->rowCount(); ++row)
+      shown << QString::fromStdU16String(form->ListModel()->FileNameW(row));
+    return shown;
+  };
+
+  form->OpenArchive(japanese);
+  EXPECT_TRUE(automatic->isChecked());
+  EXPECT_FALSE(names().contains(wanted)) << names().join(u' ').toStdString();
+  cp932->trigger();
+  EXPECT_TRUE(cp932->isChecked());
+  EXPECT_EQ(names(), QStringList{wanted});
+  const QString out = dir.filePath(QStringLiteral("sjis-out"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  ExtractAllInto(out);
+  EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{wanted});
+  EXPECT_EQ(Read(out + u'/' + wanted), QStringLiteral("sjis"));
+
+  form->OpenArchive(other);
+  EXPECT_TRUE(automatic->isChecked()) << "the choice belongs to the archive it was made for";
+  form->OpenArchive(japanese);
+  EXPECT_TRUE(cp932->isChecked());
+  EXPECT_EQ(names(), QStringList{wanted});
+  if (savedLocale) setenv("LC_ALL", restore.c_str(), 1);
+  else unsetenv("LC_ALL");
+}
+
+// Two entries that go to one path: the second is a replace question, never
+// a silent replacement.
+TEST_F(RealLibraryWindowTest, TwoEntriesOnOnePathAskBeforeTheSecondReplacesTheFirst) {
+  form->OpenArchive(WriteArchive({{"a.txt", "first"}, {"a.txt", "second"}, {"b.txt", "b"}}));
+  ASSERT_EQ(form->ListModel()->rowCount(), 3);
+  const QString out = dir.filePath(QStringLiteral("twice"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  dialogs.replaceAnswers = {Answer::Skip};
+  ExtractAllInto(out);
+  ASSERT_EQ(dialogs.replaceQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.replaceQuestions[0].Name, out + QStringLiteral("/a.txt"));
+  EXPECT_EQ(Read(out + QStringLiteral("/a.txt")), QStringLiteral("first"));
+  EXPECT_EQ(Read(out + QStringLiteral("/b.txt")), QStringLiteral("b"));
+}

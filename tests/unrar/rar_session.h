@@ -88,9 +88,11 @@ struct Walk {
 
 class Archive {
  public:
-  Archive(const fs::path& path, unsigned mode, CallbackLog* log = nullptr, unsigned cmtBufSize = 65536)
+  Archive(const fs::path& path, unsigned mode, CallbackLog* log = nullptr, unsigned cmtBufSize = 65536,
+          const char* nameEncoding = nullptr)
       : cmt_(cmtBufSize + 1, '\0') {
     RAROpenArchiveDataEx d{};
+    d.NameEncoding = nameEncoding;
     path_ = path.string();
     d.ArcName = path_.data();
     d.OpenMode = mode;

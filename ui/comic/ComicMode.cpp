@@ -103,7 +103,8 @@ void ComicMode::Enter() {
   FReader->show();
   FReader->raise();
   FReader->setFocus(Qt::OtherFocusReason);
-  FReader->Open(FArchive, ceiling, LibraryName ? LibraryName() : std::string(), std::move(pages), start);
+  FReader->Open(FArchive, ceiling, LibraryName ? LibraryName() : std::string(), std::move(pages), start,
+                NameEncoding ? NameEncoding() : std::string());
 }
 
 void ComicMode::Leave() {

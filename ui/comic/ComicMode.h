@@ -32,6 +32,7 @@ class ComicMode : public QObject {
   // the model row the list's cursor is on (-1: none); set by the window.
   std::function<uint32_t()> PrepareMemory;
   std::function<std::string()> LibraryName;
+  std::function<std::string()> NameEncoding;  // the window component's code page of 8-bit names
   std::function<int()> CurrentRow;
 
   // A listing ended well: whether and which pages the archive has.

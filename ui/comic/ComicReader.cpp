@@ -101,10 +101,10 @@ void ComicReader::PlaceOverlays() {
 }
 
 void ComicReader::Open(const QString& Archive, uint32_t MaxMemoryMiB, const std::string& DllName,
-                       std::vector<Page> Pages, int StartPage) {
+                       std::vector<Page> Pages, int StartPage, const std::string& NameEncoding) {
   Close();
   FPages = std::move(Pages);
-  FLoader->SetArchive(Archive, MaxMemoryMiB, DllName);
+  FLoader->SetArchive(Archive, MaxMemoryMiB, DllName, NameEncoding);
   FStart = Spreads().StartOf(StartPage);
   Refresh();
   RequestPages();

@@ -57,9 +57,10 @@ class ComicReader : public QWidget {
   std::function<void(const std::string&)> KeepPassword;
 
   // Reads Pages of Archive through the library named DllName (empty: the
-  // component's default), starting at StartPage.
+  // component's default), starting at StartPage; NameEncoding: the code page
+  // of 8-bit names the pages were listed with (empty: automatic).
   void Open(const QString& Archive, uint32_t MaxMemoryMiB, const std::string& DllName, std::vector<Page> Pages,
-            int StartPage);
+            int StartPage, const std::string& NameEncoding = std::string());
   // Stops every read and forgets the pages.
   void Close();
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 
 #include "CommandRun.h"
+#include "ErrorText.h"
+#include "unrar.h"
 #include "VisibleName.h"
 
 namespace {
@@ -30,8 +32,9 @@ CommandReport TestReport(const CommandRun& Run, const CommandFacts& Facts) {
               QStringLiteral("Information"), Icon::Information};
     if (Facts.Succeeded)
       return {QStringLiteral("No error found in this archive."), QStringLiteral("Information"), Icon::Information};
-    // Nothing failed entry by entry: the archive itself could not be read.
-    const QString headline = QStringLiteral("Archive is damaged.");
+    // Nothing failed entry by entry: the archive itself could not be read,
+    // or there was not memory enough to read it.
+    const QString headline = QString::fromStdString(textformat::TestFailureHeadline(Facts.Code));
     return {Facts.CommandCause.isEmpty() ? headline : headline + u'\n' + Facts.CommandCause, QStringLiteral("Error"),
             Icon::Error};
   }
@@ -40,8 +43,10 @@ CommandReport TestReport(const CommandRun& Run, const CommandFacts& Facts) {
     lines << QLocale::system().toString(Run.Done()) + QStringLiteral(" OK, ") +
                  QLocale::system().toString(Run.Failed()) + QStringLiteral(" failed.");
   if (Run.Stopped()) lines << StoppedLine;
-  const QString headline =
-      Run.AnyDamage() ? QStringLiteral("Archive is damaged.") : QStringLiteral("Not every entry could be tested.");
+  // The headline says what the causes say: damage, or want of memory.
+  const QString headline = Run.AnyDamage() || Facts.Code == ERAR_NO_MEMORY
+                               ? QString::fromStdString(textformat::TestFailureHeadline(Run.AnyDamage() ? 0 : Facts.Code))
+                               : QStringLiteral("Not every entry could be tested.");
   return {WithLines(headline, lines), QStringLiteral("Error"), Icon::Error};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "DialogService.h"
 
@@ -25,6 +26,7 @@ struct CommandFacts {
   bool Succeeded = false;
   QString CommandCause;
   QString VolumeLine;
+  int32_t Code = 0;  // the library's code of the command's failure, if it had one
 };
 
 CommandReport TestReport(const CommandRun& Run, const CommandFacts& Facts);

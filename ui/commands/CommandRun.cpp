@@ -73,7 +73,7 @@ void CommandRun::Start(const TRAR& Component, const QString& Destination) {
 void CommandRun::EntrySeen(const std::u16string& Entry, bool Folder) {
   if (Entry.empty()) return;
   const std::string name = platform::utf16ToUtf8(Entry);
-  if (FEntries.EntryOpen() && FEntries.CurrentEntry() == name) return;
+  if (FEntries.IsCurrent(name)) return;
   FEntries.EntrySeen(name);
   if (Folder)
     FFolder = name;

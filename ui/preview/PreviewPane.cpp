@@ -128,10 +128,11 @@ void PreviewPane::ForgetPasswords() {
   FOffered.clear();
 }
 
-void PreviewPane::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName) {
+void PreviewPane::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName,
+                             const std::string& NameEncoding) {
   FTicket = 0;
   FArchive = Path;
-  FLoader->SetArchive(Path, MaxMemoryMiB, DllName);
+  FLoader->SetArchive(Path, MaxMemoryMiB, DllName, NameEncoding);
   FHasEntry = false;
   FSelectedRows = 0;
   FStale = true;

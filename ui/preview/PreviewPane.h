@@ -46,9 +46,10 @@ class PreviewPane : public QWidget {
   ~PreviewPane() override;
 
   // The archive whose entries are shown from now on (empty: none), the
-  // library's memory ceiling for decoding them and the library to load (as
-  // the window's component names it).
-  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName);
+  // library's memory ceiling for decoding them, the library to load and the
+  // code page of 8-bit names (as the window's component names them).
+  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName,
+                  const std::string& NameEncoding = std::string());
   // The list's selection changed: the rows of Model now selected.
   void ShowSelection(const FileListModel& Model, const QList<int>& Rows);
 

@@ -21,7 +21,8 @@ EntryLoader::~EntryLoader() {
   FWorker.join();
 }
 
-void EntryLoader::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName) {
+void EntryLoader::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName,
+                             const std::string& NameEncoding) {
   FOutstanding.clear();
   std::lock_guard<std::mutex> lock(FLock);
   FQueue.clear();
@@ -29,6 +30,7 @@ void EntryLoader::SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const s
   FArchive = Path;
   FMaxMemoryMiB = MaxMemoryMiB;
   FDllName = DllName;
+  FNameEncoding = NameEncoding;
   ++FEpoch;
 }
 
@@ -37,7 +39,7 @@ EntryLoader::Ticket EntryLoader::Load(const Request& What) {
   {
     std::lock_guard<std::mutex> lock(FLock);
     id = FNextTicket++;
-    FQueue.push_back(Job{id, What, FArchive, FMaxMemoryMiB, FDllName, FEpoch});
+    FQueue.push_back(Job{id, What, FArchive, FMaxMemoryMiB, FDllName, FNameEncoding, FEpoch});
   }
   FOutstanding.insert(id);
   FWake.notify_one();
@@ -109,6 +111,7 @@ EntryReadResult EntryLoader::Perform(const Job& Work) {
     FComponent = std::make_unique<TRAR>();
     TRAR& rar = *FComponent;
     if (!Work.DllName.empty()) rar.SetDllName(Work.DllName);
+    rar.SetNameEncoding(Work.NameEncoding);
     rar.LoadDLL();
     // Nothing may be asked from this thread: the request brings the
     // passwords, and a missing volume simply fails the read.

@@ -44,9 +44,12 @@ class EntryLoader : public QObject {
 
   // The archive later requests read from, the library's memory ceiling for
   // one entry, and the library to load (pass the window component's
-  // DllName(); empty: the component's default). Cancels everything asked
-  // of the previous archive.
-  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName = std::string());
+  // DllName(); empty: the component's default), and the code page of names
+  // stored in 8 bits (the window component's NameEncoding(), so entries are
+  // found under the names the list shows; empty: automatic). Cancels
+  // everything asked of the previous archive.
+  void SetArchive(const QString& Path, uint32_t MaxMemoryMiB, const std::string& DllName = std::string(),
+                  const std::string& NameEncoding = std::string());
   // Queues a read; the ticket names it in the signals and in Cancel.
   Ticket Load(const Request& What);
   void Cancel(Ticket Which);
@@ -65,6 +68,7 @@ class EntryLoader : public QObject {
     QString Archive;
     uint32_t MaxMemoryMiB;
     std::string DllName;
+    std::string NameEncoding;
     uint64_t Epoch;  // which SetArchive call it belongs to
   };
   void Run();
@@ -86,6 +90,7 @@ class EntryLoader : public QObject {
   QString FArchive;                // as SetArchive gave it
   uint32_t FMaxMemoryMiB = 0;
   std::string FDllName;
+  std::string FNameEncoding;
   // Counts SetArchive calls: naming the same path again (the archive was
   // opened anew, and may have changed on disk) also opens it anew.
   uint64_t FEpoch = 0;

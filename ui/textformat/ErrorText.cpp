@@ -30,6 +30,10 @@ std::string ErrorCodeTextWithNumber(int32_t Code) {
   return ErrorCodeText(Code) + " (code " + std::to_string(Code) + ")";
 }
 
+std::string TestFailureHeadline(int32_t Code) {
+  return Code == ERAR_NO_MEMORY ? "Not enough memory to test this archive." : "Archive is damaged.";
+}
+
 std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven) {
   switch (OpenResult) {
     case ERAR_SUCCESS: return ErrorCodeTextWithNumber(kNoArchiveHandle);

@@ -20,6 +20,11 @@ std::string ErrorCodeText(int32_t Code);
 // component's code 99 has no number a user could look up, so it is left out.
 std::string ErrorCodeTextWithNumber(int32_t Code);
 
+// The headline of a failed test, agreeing with its cause (Code: the first
+// failure code of the run): a lack of memory is said to be one, every other
+// failure reads "Archive is damaged.".
+std::string TestFailureHeadline(int32_t Code);
+
 // Why an archive could not be opened, from the library's open result (the
 // cause behind the component's code 99). PasswordGiven: a password for the
 // archive's headers was handed over during the open.

@@ -26,6 +26,7 @@
 #include "ListingText.h"
 #include "MenuShortcutsFirst.h"
 #include "NameColumnWidth.h"
+#include "NameEncodingMenu.h"
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
@@ -178,6 +179,7 @@ void TOpenForm::ConnectList() {
     return FRAR->MaxMemoryMiB();
   };
   FComic->LibraryName = [this] { return FRAR->DllName(); };
+  FComic->NameEncoding = [this] { return FRAR->NameEncoding(); };
   FComic->CurrentRow = [this] { return FOpenMenu->CurrentFileRow(); };
 }
 
@@ -203,6 +205,8 @@ void TOpenForm::ConnectCommands() {
   // The menu's shortcuts reach their commands also from the filter field.
   new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
                          FFilterField);
+  FNameEncoding = new NameEncodingMenu(FExtraMenus->ViewMenu(), this);
+  FNameEncoding->Reread = [this] { OpenArchive(FNameEncoding->CurrentArchive()); };
 }
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
@@ -287,7 +291,7 @@ void TOpenForm::Failure(const QString& Text, const QString& After) {
 CommandFacts TOpenForm::Facts(bool Succeeded) const {
   QString cause = FVolumeNotice.CauseLine(*FRAR);
   if (cause.isEmpty()) cause = FCause.Line();
-  return {Succeeded, cause, FVolumeNotice.CauseLine(*FRAR)};
+  return {Succeeded, cause, FVolumeNotice.CauseLine(*FRAR), FCause.Code()};
 }
 
 void TOpenForm::ShowReport(const CommandReport& Report, const QString& Folder) {
@@ -345,6 +349,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
   FVolumeNotice.Start();
   FVolumePrompt.Start();
 
+  FRAR->SetNameEncoding(FNameEncoding->EncodingFor(path));
   Operation operation(*this);
   bool opened = false;
   {
@@ -375,6 +380,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
   // tested and extracted, as on the command line.
   const bool rescued =
       !opened && MayGoOnAfterListing(*FRAR, {false, FRAR->ArchiveInformation()->Volumes() == 0, false, false});
+  FNameEncoding->ArchiveOpened(opened || rescued ? path : QString());
   if (!opened && !rescued) {
     // The component gives no code for a path that is no file at all.
     const QFileInfo file(path);
@@ -398,7 +404,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   FArchiveListed = true;
   FComic->ArchiveListed(path, *FModel);
-  FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName());
+  FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName(), FRAR->NameEncoding());
   FExtraMenus->ArchiveOpened(path);
   FLastFolder = FolderPart(path);
   OpenFolderSetting::Save(FLastFolder);

@@ -31,6 +31,10 @@ struct CryptInfo {
 struct EntryHeader {
   std::string name;                // UTF-8, '/' separated
   std::u16string nameW;
+  std::string codePageName;        // older family: the name's bytes as a DOS, OS/2 or Windows
+                                   // host stored them in its code page ('\\' separated, some
+                                   // byte above 0x7F, no Unicode form beside); the reader
+                                   // decodes it into name. Empty for every other name.
   uint64_t packSize = 0;           // packed bytes in this volume
   uint64_t unpSize = 0;
   bool unpSizeKnown = true;

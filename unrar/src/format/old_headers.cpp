@@ -1,5 +1,7 @@
 #include "format/old_headers.h"
 
+#include <algorithm>
+
 #include "common/byte_reader.h"
 #include "common/utf.h"
 #include "format/dos_time.h"
@@ -157,7 +159,15 @@ int parseFile(const uint8_t* h, size_t n, uint16_t flags, bool checked, Block& o
 
 bool setStoredName(EntryHeader& e, std::string_view stored, bool unicode) {
   // '\\' is the stored path separator, whatever the host.
-  std::string name = utf16ToUtf8(decodeOldName(stored, unicode));
+  std::string eightBit;
+  std::string name = utf16ToUtf8(decodeOldName(stored, unicode, &eightBit));
+  // Hosts with code pages leave 8-bit names to the reader, which knows the
+  // archive's code page; names from Unix-like hosts are their bytes as they
+  // stand (UTF-8 as a rule).
+  e.codePageName.clear();
+  const bool highByte =
+      std::any_of(eightBit.begin(), eightBit.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (!e.unixAttributes && highByte) e.codePageName = std::move(eightBit);
   for (char& c : name)
     if (c == '\\') c = '/';
   e.name = std::move(name);

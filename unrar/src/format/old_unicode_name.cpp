@@ -63,7 +63,7 @@ std::u16string decodeCompact(std::string_view plain, std::string_view enc) {
 
 }  // namespace
 
-std::u16string decodeOldName(std::string_view stored, bool hasUnicode) {
+std::u16string decodeOldName(std::string_view stored, bool hasUnicode, std::string* eightBitOnly) {
   // Zero bytes at the end are padding; one inside the name is kept, for the
   // caller to refuse (the name would reach the system cut short).
   auto withoutPadding = [](auto text) {
@@ -77,7 +77,9 @@ std::u16string decodeOldName(std::string_view stored, bool hasUnicode) {
     if (!name.empty()) return name;
     stored = stored.substr(0, zero);
   }
-  return utf8ToUtf16(legacyToUtf8(withoutPadding(stored)));
+  const std::string_view plain = withoutPadding(stored);
+  if (eightBitOnly) eightBitOnly->assign(plain);
+  return utf8ToUtf16(legacyToUtf8(plain));
 }
 
 }  // namespace unrar

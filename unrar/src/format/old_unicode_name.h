@@ -10,6 +10,9 @@ namespace unrar {
 
 // Decodes a stored name field. hasUnicode is the header's Unicode flag.
 // Trailing zeros are dropped; a zero inside the name stays in the result.
-std::u16string decodeOldName(std::string_view stored, bool hasUnicode);
+// When the name has no Unicode form, eightBitOnly (if given) receives its
+// 8-bit bytes, and the result reads them as valid UTF-8 or Windows-1252:
+// a provisional form until the code page is known.
+std::u16string decodeOldName(std::string_view stored, bool hasUnicode, std::string* eightBitOnly = nullptr);
 
 }  // namespace unrar

@@ -20,6 +20,11 @@ constexpr int kMaxVolumeAsks = 100;    // a callback that never helps cannot han
 constexpr int kMaxCommentProbe = 16;   // blocks looked at for a comment after the main header
 constexpr int kMaxFirstFileProbe = 64; // blocks looked at for a volume's first file header
 constexpr size_t kEndBlockTail = 64;   // bytes at a volume's end searched for its end block
+// Headers read ahead to choose the code page of 8-bit names, and names kept
+// for it: far more than detection needs, far less than a huge archive holds.
+constexpr int kMaxNameScanBlocks = 20000;
+constexpr size_t kMaxNameScanNames = 2000;
+constexpr size_t kMaxNameScanBytes = 256 * 1024;  // names are up to 64 KiB each
 // switchVolume(): the file is not the volume asked for (another set's, another
 // number, no archive at all); never handed to a caller.
 constexpr int kNotTheVolume = -100;
@@ -218,12 +223,44 @@ int ArchiveReader::readBlock(Block& block, uint64_t& dataStart) {
   if (volEncrypted_)
     if (const int rc = ensureHeaderDecryptor()) return rc;
   if (const int rc = readHeaderBytes(header_, dataStart)) return rc;
+  int rc = ERAR_SUCCESS;
   switch (facts_.family) {
-    case Family::Rar14: return rar14::parseFile(header_.data(), header_.size(), block);
-    case Family::Old: return oldfmt::parseBlock(header_.data(), header_.size(), block);
-    case Family::New: break;
+    case Family::Rar14: rc = rar14::parseFile(header_.data(), header_.size(), block); break;
+    case Family::Old: rc = oldfmt::parseBlock(header_.data(), header_.size(), block); break;
+    case Family::New: return newfmt::parseBlock(header_.data(), header_.size(), block);
   }
-  return newfmt::parseBlock(header_.data(), header_.size(), block);
+  if (rc == ERAR_SUCCESS && !block.entry.codePageName.empty() && !scanningNames_) decodeCodePageName(block.entry);
+  return rc;
+}
+
+void ArchiveReader::decodeCodePageName(EntryHeader& e) {
+  if (!names_.decided()) {
+    // The first name that needs the code page: the headers from here to the
+    // volume's end (as far as the bounds allow) lend theirs to the choice.
+    // Names before this one were plain ASCII.
+    std::vector<std::string> names{e.codePageName};
+    size_t bytes = e.codePageName.size();
+    const uint64_t savedPos = pos_;
+    scanningNames_ = true;
+    for (int i = 0; i < kMaxNameScanBlocks && names.size() < kMaxNameScanNames && bytes < kMaxNameScanBytes &&
+                    pos_ < file_.size();
+         ++i) {
+      Block block;
+      uint64_t dataStart = 0;
+      if (readBlock(block, dataStart) != ERAR_SUCCESS || block.kind == BlockKind::End) break;
+      const uint64_t next = dataStart + block.dataSize;
+      if (next < dataStart || next > file_.size()) break;
+      if (i > 0 && !block.entry.codePageName.empty()) {
+        bytes += block.entry.codePageName.size();
+        names.push_back(std::move(block.entry.codePageName));
+      }
+      pos_ = next;
+    }
+    scanningNames_ = false;
+    pos_ = savedPos;
+    names_.decideFrom(names);
+  }
+  names_.apply(e);
 }
 
 int ArchiveReader::moveToNextVolume(bool mustExist, bool continuing, const std::string& continuedName) {

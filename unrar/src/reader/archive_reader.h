@@ -13,6 +13,7 @@
 #include "crypt/decryption.h"
 #include "format/entry.h"
 #include "io/volume_file.h"
+#include "reader/name_code_page.h"
 #include "reader/reader_events.h"
 #include "unrar.h"
 
@@ -61,6 +62,12 @@ class ArchiveReader {
   // Keys derived for this archive, shared by its headers and entries.
   KeyCache& keyCache() { return keyCache_; }
 
+  // The code page of names stored only in 8 bits (see NameCodePage): an
+  // iconv name, or empty for automatic. False for a name iconv does not know.
+  bool chooseNameCodePage(const std::string& codePage) { return names_.choose(codePage); }
+  // The code page in use; empty while no such name was met.
+  const std::string& nameCodePage() const { return names_.codePage(); }
+
   // Next entry header; with includeSplitParts false, parts continuing an
   // entry from a previous volume are passed over. ERAR_SUCCESS,
   // ERAR_END_ARCHIVE or an error.
@@ -92,7 +99,9 @@ class ArchiveReader {
   bool lookAhead(int maxBlocks, const AheadVisitor& visit);
 
  private:
+  // Reads and parses the block at pos_ (which stays), names decoded.
   int readBlock(Block& block, uint64_t& dataStart);
+  void decodeCodePageName(EntryHeader& e);
   int readHeaderBytes(std::vector<uint8_t>& header, uint64_t& headerEnd);
   int ensureHeaderDecryptor();
   // Where the reader stands in the current volume.
@@ -164,6 +173,8 @@ class ArchiveReader {
   uint64_t entryDataSize_ = 0;
   int dataError_ = 0;
   std::vector<uint8_t> header_;
+  NameCodePage names_;
+  bool scanningNames_ = false;      // decodeCodePageName() is reading ahead
 };
 
 }  // namespace unrar
