@@ -39,7 +39,9 @@ class ScriptedAnswers : public DialogService {
     const QString path = Take(Shots);
     QTimer::singleShot(1000, [path] {
       if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(path);
-      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      // Without a window manager no box is active: each dialog shown is closed.
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(widget); box != nullptr && box->isVisible()) box->reject();
     });
     QtDialogService().messageBoxWithAction(parent, text, caption, icon, actionText);
     return false;

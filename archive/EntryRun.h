@@ -13,7 +13,6 @@
 #include <vector>
 
 class TRAR;
-class TRARArchiveInformation;
 
 class EntryRun {
  public:

@@ -499,6 +499,8 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   FRun.Finish();
   FProgress->Finish();
   if (FCloseRequested) return false;
+  // The result box stands alone, not over a panel that no longer moves.
+  if (!extracted) ui.ProgressPanel->hide();
   if (!extracted) ShowReport(ExtractionReport(FRun, Facts(false), Destination, FReplace.Skipped()), Destination);
   return extracted;
 }
