@@ -35,6 +35,7 @@
 #include "preview/PreviewPane.h"
 #include "preview/PreviewPlacement.h"
 #include "SortOrderCycle.h"
+#include "StagedEntry.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
 #include "ErrorText.h"
@@ -527,8 +528,11 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
     // The private folder is the window's own: what is there is replaced.
     if (!RunExtraction(folder, &names, false)) return {};
   }
-  // The rows themselves are handed over; what lies below a folder goes with it.
+  FStaging.DropExecutableBits();
+  // The rows themselves are handed over; what lies below a folder goes with
+  // it. Only files found where extraction put them, inside the folder.
   QList<QUrl> urls;
+  QStringList refused;
   for (int row : SourceRows) {
     const QString name = QString::fromStdU16String(FModel->FileNameW(row));
     bool insideSelectedFolder = false;
@@ -536,9 +540,16 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
       if (other != row && FModel->IsFolder(other) &&
           name.startsWith(QString::fromStdU16String(FModel->FileNameW(other)) + u'/'))
         insideSelectedFolder = true;
-    const QString path = folder + u'/' + name;
-    if (!insideSelectedFolder && QFileInfo::exists(path)) urls << QUrl::fromLocalFile(path);
+    if (insideSelectedFolder) continue;
+    const StagedEntry staged = StagedEntry::Find(folder, FModel->FileNameW(row));
+    if (!staged.Path.isEmpty())
+      urls << QUrl::fromLocalFile(staged.Path);
+    else
+      refused << QStringLiteral("\u201C%1\u201D: %2").arg(VisibleName(name), StagedEntry::Reason(staged.Why));
   }
+  if (!refused.isEmpty())
+    Message(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
+            Icon::Information);
   return urls;
 }
 
