@@ -1,6 +1,7 @@
 // Quillfen's start-up: the command line, the application, the main window,
 // the destination dialog and the message loop.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QTimer>
 #include <QtGlobal>
@@ -11,6 +12,8 @@
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "QtDialogService.h"
+#include "StagingFolder.h"
+#include "TerminationSignals.h"
 #include "platform/hooks.h"
 #ifdef QUILLFEN_SCRIPTED_ANSWERS
 #include "ScriptedAnswers.h"
@@ -74,6 +77,11 @@ int main(int argc, char* argv[]) {
   });
   platform::setShellOpenHook(
       [&dialogs](const std::string& target) { return dialogs->shellOpen(QString::fromStdString(target)); });
+
+  // Extracted copies left behind by windows that were killed go now; a
+  // window told to end by a signal closes as if the user closed it.
+  StagingFolder::RemoveStale(QDir::tempPath());
+  TerminationSignals endOnSignal(&TerminationSignals::CloseWindowsAndQuit);
 
   int result = 0;
   {

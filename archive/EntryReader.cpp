@@ -46,6 +46,9 @@ EntryReadResult ReadEntry(TRAR& Archive, const EntryReadRequest& Request) {
       return;
     }
     const uint64_t take = std::min<uint64_t>(Size, keep - have);
+    // Room for what is kept, at once: growing step by step would hold up to
+    // three times the entry while the buffer moves.
+    if (have == 0) result.Data.reserve(static_cast<size_t>(keep));
     result.Data.append(reinterpret_cast<const char*>(Block), static_cast<size_t>(take));
     if (take < Size || (result.Data.size() == keep && keep < Request.ListedSize)) {
       truncated = true;

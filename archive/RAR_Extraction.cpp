@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "ExistingFiles.h"
+#include "ExtractPath.h"
 #include "RAR.h"
 #include "RAR_DLL.h"
 #include "RAR_Header.h"
@@ -21,16 +22,9 @@ constexpr char kPathDelimiter = '/';
 // leaves nothing to extract to. A library without that entry point (an
 // earlier interface) is given the stored name as it is.
 std::string StoredNameTarget(const std::string& Destination, const std::string& StoredName) {
-  if (RARGetExtractPathFn == nullptr) return Destination + StoredName;
-  std::string path(StoredName.size() + 1, '\0');
-  unsigned int length = RARGetExtractPathFn(StoredName.c_str(), path.data(), static_cast<unsigned int>(path.size()));
-  if (length >= path.size()) {
-    path.assign(length + 1, '\0');
-    length = RARGetExtractPathFn(StoredName.c_str(), path.data(), static_cast<unsigned int>(path.size()));
-  }
-  if (length == 0 || length >= path.size()) return {};
-  path.resize(length);
-  return Destination + path;
+  const std::optional<std::string> path = ExtractPathOf(StoredName);
+  if (!path) return Destination + StoredName;
+  return path->empty() ? std::string() : Destination + *path;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSu
   EntryReadResult read = ReadEntry(rar, request);
   if (read.Status == EntryReadStatus::Stopped) return CoverStatus::TimedOut;
   if (read.Status != EntryReadStatus::Read) return CoverStatus::DecodeFailed;
-  Out.Data = QByteArray(read.Data.data(), static_cast<qsizetype>(read.Data.size()));
+  Out.Data = std::move(read.Data);
   Out.Name = QString::fromStdU16String(best->FileNameW);
   return CoverStatus::Found;
 }

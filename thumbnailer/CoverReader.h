@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include <QByteArray>
 #include <QStringList>
 
 struct CoverLimits {
@@ -25,7 +24,7 @@ enum class CoverStatus {
 };
 
 struct Cover {
-  QByteArray Data;
+  std::string Data;  // the entry as read, not copied again
   QString Name;
 };
 

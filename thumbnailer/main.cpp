@@ -5,7 +5,6 @@
 // wrong command line.
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -16,12 +15,14 @@
 
 #include "CoverReader.h"
 #include "ImageSuffixes.h"
+#include "ScaledImageReader.h"
 
 namespace {
 
 constexpr int kMaxSize = 4096;
-// The decoded image's memory, on top of the cover's data.
-constexpr int kImageAllocationMiB = 256;
+// The memory of an image that must be decoded whole, on top of the cover's
+// data: with the program itself it stays within 128 MB.
+constexpr int kImageAllocationMiB = 64;
 // The process ends this long after the deadline if the library has not
 // stopped by then (the callback is not reached while some data is decoded).
 constexpr unsigned kHardStopSeconds = 5;
@@ -72,18 +73,24 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The cover is decoded at the thumbnail's size where its format allows
+  // (a 16000 x 16000 JPEG or PNG takes a few megabytes that way); what must
+  // be read whole stays within the allocation limit.
   QImageReader::setAllocationLimit(kImageAllocationMiB);
-  QBuffer buffer(&cover.Data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setAutoTransform(true);
-  QImage image = reader.read();
+  ImageBound bound;
+  bound.MaxWidth = size;
+  bound.MaxHeight = size;
+  QString error;
+  QImage image =
+      ReadImageWithin(QByteArray::fromRawData(cover.Data.data(), static_cast<qsizetype>(cover.Data.size())), bound, error);
+  cover.Data = std::string();
   if (image.isNull()) {
     std::fprintf(stderr, "quillfen-thumbnailer: %s: %s: %s\n", input.c_str(), qPrintable(cover.Name),
-                 qPrintable(reader.errorString()));
+                 qPrintable(error));
     return 1;
   }
-  // Fitted into the square, keeping the aspect; a smaller image stays as is.
+  // Formats decoded whole are fitted into the square here, keeping the
+  // aspect; a smaller image stays as is.
   if (image.width() > size || image.height() > size)
     image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   // The hard stop ends here: it must not cut the output file short.

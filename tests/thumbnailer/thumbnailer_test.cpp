@@ -1,6 +1,7 @@
 // quillfen-thumbnailer: which entry is the cover, and the program on
 // archives a file manager may meet: a comic, one without images, encrypted
-// headers, a declared dictionary far beyond the memory cap, a cut-off file.
+// headers, a declared dictionary far beyond the memory cap, a cut-off file,
+// covers of 16000 x 16000 pixels.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include "CoverChoice.h"
 #include "archive_writer.h"
 #include "corpus.h"
+#include "large_image.h"
 
 namespace fs = std::filesystem;
 
@@ -174,6 +176,28 @@ TEST_F(Thumbnailer, ReadsTheCoverOfASolidCorpusComic) {
   ASSERT_TRUE(out.load(QString::fromStdString((dir_ / "out.png").string()), "PNG"));
   EXPECT_LE(std::max(out.width(), out.height()), 48);
   EXPECT_GT(out.width(), 0);
+}
+
+// A 16000 x 16000 cover would take a gigabyte decoded whole: it is
+// decoded at the thumbnail's size, within 128 MB for the whole program.
+TEST_F(Thumbnailer, LargeCoversAreDecodedAtTheThumbnailsSizeWithinBoundedMemory) {
+  const struct {
+    const char* name;
+    std::string data;
+  } covers[] = {{"001.jpg", testsupport::LargeJpeg(16000, 16000)}, {"001.png", testsupport::LargePng(16000, 16000)}};
+  for (const auto& cover : covers) {
+    SCOPED_TRACE(cover.name);
+    const fs::path archive = Write("large.cbr", {Stored(cover.name, cover.data)});
+    const Outcome run = Thumbnail(archive, dir_ / "out.png", 128);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_LT(run.peakKiB, 128 * 1024);
+    QImage out;
+    ASSERT_TRUE(out.load(QString::fromStdString((dir_ / "out.png").string()), "PNG"));
+    EXPECT_EQ(out.size(), QSize(128, 128));
+    EXPECT_GT(QColor(out.pixel(16, 64)).red(), 200);
+    EXPECT_GT(QColor(out.pixel(112, 64)).blue(), 200);
+    fs::remove(dir_ / "out.png");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QThreadPool>
 
+#include "ScaledImageReader.h"
+
 class PageDecoder : public QObject {
   Q_OBJECT
  public:
@@ -21,8 +23,9 @@ class PageDecoder : public QObject {
   // Drops the decodes not yet started.
   void Clear();
 
-  // The image, or a null image and why it could not be read.
-  static QImage Read(const QByteArray& Data, QString& Error);
+  // The image, reduced to Bound when larger, or a null image and why it
+  // could not be read.
+  static QImage Read(const QByteArray& Data, QString& Error, const ImageBound& Bound = ImageBound());
 
  signals:
   void Decoded(quint64 Tag, const QImage& Image, const QString& Error);

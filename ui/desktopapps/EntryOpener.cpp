@@ -6,6 +6,7 @@
 
 #include "DesktopApplications.h"
 #include "DialogService.h"
+#include "RunnableFile.h"
 #include "VisibleName.h"
 
 namespace {
@@ -23,6 +24,19 @@ QString Described(const QMimeType& Type) {
 
 void EntryOpener::Open(const QString& File) {
   const QMimeType type = TypeOf(File);
+  // A launcher, a script or a program could be run by the default opener:
+  // it is offered to an application the user picks instead.
+  const QString runnable = RunnableKind(File, type);
+  if (!runnable.isEmpty()) {
+    if (FDialogs.question(FParent,
+                          Tr("\u201C%1\u201D is %2 (%3). The desktop could run it rather than show it, so it "
+                             "is not opened with the default application. Choose an application to open it "
+                             "with?")
+                              .arg(VisibleName(QFileInfo(File).fileName()), runnable, Described(type)),
+                          Tr("Open")))
+      OpenWith(File);
+    return;
+  }
   if (DesktopApplications().For(type.name()).isEmpty()) {
     FDialogs.messageBox(FParent,
                         Tr("No application is set up to open \u201C%1\u201D, a file of type %2. "

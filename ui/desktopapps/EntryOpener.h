@@ -2,7 +2,8 @@
 // default one for its type, Open With through a chooser of those that take
 // it (or of every application when none is set up for the type). When no
 // application is set up, Open says so in a box instead of nothing
-// happening.
+// happening. A launcher, a script or a program never goes to the default
+// application: Open says what it is and offers Open With.
 #pragma once
 
 #include <QString>

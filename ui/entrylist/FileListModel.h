@@ -45,6 +45,17 @@ class FileListModel : public QAbstractTableModel {
   // insertion at EndUpdate. Updates nest.
   void BeginUpdate();
   void EndUpdate();
+  // BeginUpdate for as long as it lives, EndUpdate however the scope ends.
+  class BatchUpdate {
+   public:
+    explicit BatchUpdate(FileListModel& Model) : FModel(Model) { FModel.BeginUpdate(); }
+    ~BatchUpdate() { FModel.EndUpdate(); }
+    BatchUpdate(const BatchUpdate&) = delete;
+    BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+   private:
+    FileListModel& FModel;
+  };
   void Clear();
   void Append(const TRARFileItem& Item);
   // The rows of the archive's entries (rows 0 to EntryRows() - 1, in archive

@@ -44,7 +44,8 @@ bool HasImageSuffix(const QString& Name) {
   return QImageReader::supportedImageFormats().contains(Name.mid(dot + 1).toLower().toLatin1());
 }
 
-PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray& EightBitEncoding) {
+PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray& EightBitEncoding,
+                             const ImageBound& Bound) {
   PreviewContent content;
   QBuffer buffer;
   buffer.setData(Data);
@@ -55,11 +56,12 @@ PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray&
       return content;
     }
   } else if (!Data.isEmpty()) {
-    // The format is found from the bytes, not from the name.
+    // The format is found from the bytes, not from the name; a large image
+    // is decoded no larger than it can be shown.
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
     if (reader.canRead()) {
-      content.Picture = reader.read();
+      QString error;
+      content.Picture = ReadImageWithin(Data, Bound, error);
       if (!content.Picture.isNull()) {
         content.What = PreviewContent::Kind::Image;
         return content;

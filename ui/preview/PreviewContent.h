@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include "ScaledImageReader.h"
+
 namespace preview {
 
 struct PreviewContent {
@@ -27,7 +29,9 @@ bool HasImageSuffix(const QString& Name);
 inline constexpr qsizetype kLongestShownLine = 4096;
 
 // Cut: Data is the first part of a longer entry (then only text is
-// recognised: an image needs all of its bytes).
-PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray& EightBitEncoding);
+// recognised: an image needs all of its bytes). An image larger than Bound
+// is decoded at the size that fits it.
+PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray& EightBitEncoding,
+                             const ImageBound& Bound = ImageBound());
 
 }  // namespace preview

@@ -261,8 +261,8 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
       const QByteArray bytes(Result.Data.data(), static_cast<qsizetype>(Result.Data.size()));
       const quint64 generation = FGeneration;
       const QByteArray eightBit = LocaleEightBitEncoding();
-      FDecoder.Run([this, bytes, cut, generation, eightBit] {
-        PreviewContent content = DecodeContent(bytes, cut, eightBit);
+      FDecoder.Run([this, bytes, cut, generation, eightBit, bound = ScreenBound()] {
+        PreviewContent content = DecodeContent(bytes, cut, eightBit, bound);
         const auto size = static_cast<uint64_t>(bytes.size());
         QMetaObject::invokeMethod(
             this, [this, generation, content = std::move(content), size, cut] {

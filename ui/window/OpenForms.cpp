@@ -8,8 +8,6 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
-#include <algorithm>
-#include <cerrno>
 
 #include "ArchiveDropTarget.h"
 #include "ArchiveStatusBar.h"
@@ -23,9 +21,7 @@
 #include "FolderDlgs.h"
 #include "FolderPane.h"
 #include "FolderTreeModel.h"
-#include "ListingText.h"
 #include "MenuShortcutsFirst.h"
-#include "NameColumnWidth.h"
 #include "NameEncodingMenu.h"
 #include "NewArchiveFolder.h"
 #include "MemoryCeiling.h"
@@ -34,10 +30,10 @@
 #include "RowsWithContents.h"
 #include "ScreenFit.h"
 #include "SortOrderCycle.h"
+#include "StagedRows.h"
 #include "StopKey.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
-#include "ErrorText.h"
 #include "TextFormat.h"
 #include "VisibleName.h"
 #include "WindowLayout.h"
@@ -52,9 +48,6 @@ using Icon = DialogService::Icon;
 
 // Everything up to and including the last path delimiter.
 QString FolderPart(const QString& Path) { return Path.left(Path.lastIndexOf(u'/') + 1); }
-
-// The name after the last path delimiter, or the whole text.
-QString NamePart(const QString& Path) { return Path.mid(Path.lastIndexOf(u'/') + 1); }
 
 // Hides the progress panel however a command ends (after its result box).
 struct PanelHider {
@@ -92,7 +85,7 @@ class TOpenForm::Operation {
 int TOpenForm::Scaled(int Pixels) { return DesignPixels(Pixels); }
 
 TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
-    : QMainWindow(parent), PopupMenu(nullptr), FDialogs(Dialogs), FReplace(Dialogs) {
+    : QMainWindow(parent), PopupMenu(nullptr), FDialogs(Dialogs), FSession(FRAR, Dialogs, FPasswords, this) {
   ui.setupUi(this);
   setCentralWidget(ui.ClientArea);
   setMenuBar(ui.MainMenu);
@@ -227,7 +220,7 @@ void TOpenForm::FormCreate() {
   FRAR->SetReadMultiVolumeToEnd(true);
   FRAR->SetMaxMemoryMiB(kDefaultMaxMemoryMiB);
   // Test and Extract go on past a failed entry, as the command line does;
-  // FRun tells the entries apart.
+  // the session tells the entries apart.
   FRAR->SetStopOnFirstError(false);
   FLastFolder = OpenFolderSetting::Load();
 }
@@ -281,17 +274,10 @@ void TOpenForm::Message(const QString& Text, const QString& Caption, DialogServi
 }
 
 void TOpenForm::Failure(const QString& Text, const QString& After) {
-  QString cause = FVolumeNotice.CauseLine(*FRAR);
-  if (cause.isEmpty()) cause = FCause.Line();
+  const QString cause = FSession.CauseLine();
   QString text = cause.isEmpty() ? Text : Text + u'\n' + cause;
   if (!After.isEmpty()) text += u'\n' + After;
   Message(text, QStringLiteral("Error"), Icon::Error);
-}
-
-CommandFacts TOpenForm::Facts(bool Succeeded) const {
-  QString cause = FVolumeNotice.CauseLine(*FRAR);
-  if (cause.isEmpty()) cause = FCause.Line();
-  return {Succeeded, cause, FVolumeNotice.CauseLine(*FRAR), FCause.Code()};
 }
 
 void TOpenForm::ShowReport(const CommandReport& Report, const QString& Folder) {
@@ -339,15 +325,13 @@ bool TOpenForm::ListArchive(const QString& Path) {
   const QString path = QFileInfo(Path).absoluteFilePath();
   FStaging.Clear();
   FComic->ArchiveClosed();
-  FCause.Start();
+  FSession.StartListing();
   // Passwords belong to the archive they were given for (the one that was
   // open gets its own back when it is read again).
   FPasswords.Forget();
   FReopen.HandTo(FPasswords);
   FArchiveListed = false;
   FPreview->SetArchive(QString(), 0, FRAR->DllName());
-  FVolumeNotice.Start();
-  FVolumePrompt.Start();
 
   FRAR->SetNameEncoding(FNameEncoding->EncodingFor(path));
   Operation operation(*this);
@@ -355,22 +339,16 @@ bool TOpenForm::ListArchive(const QString& Path) {
   {
     // The rows reach the view in one insertion when the listing ends, also
     // when it ends early.
-    struct Update {
-      FileListModel* Model;
-      explicit Update(FileListModel* M) : Model(M) { Model->BeginUpdate(); }
-      ~Update() { Model->EndUpdate(); }
-      Update(const Update&) = delete;
-      Update& operator=(const Update&) = delete;
-    } update(FModel);
+    const FileListModel::BatchUpdate update(*FModel);
     FModel->Clear();
     opened = FRAR->OpenFile(path.toStdU16String());
     // A wrong password for the headers is asked again rather than ending
     // the open; cancelling the prompt ends it. (Headers that fail after
     // some entries were read are damaged, not locked with another password.)
-    while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() && FCause.Code() == ERAR_BAD_DATA &&
+    while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() && FSession.Cause().Code() == ERAR_BAD_DATA &&
            FRAR->ArchiveInformation()->TotalFiles() == 0) {
       FPasswords.HeaderPasswordWasWrong();
-      FCause.Start();
+      FSession.StartListing(true);
       FModel->Clear();
       opened = FRAR->OpenFile(path.toStdU16String());
     }
@@ -382,16 +360,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
       !opened && MayGoOnAfterListing(*FRAR, {false, FRAR->ArchiveInformation()->Volumes() == 0, false, false});
   FNameEncoding->ArchiveOpened(opened || rescued ? path : QString());
   if (!opened && !rescued) {
-    // The component gives no code for a path that is no file at all.
-    const QFileInfo file(path);
-    const QString shown = QStringLiteral("\"") + VisibleName(path) + u'"';
-    if (!FRAR->IsDLLLoaded()) {
-      FCause.LibraryMissing(QString::fromStdString(FRAR->DllName()));
-    } else if (!file.exists()) {
-      FCause.ArchiveProblem(shown + QStringLiteral(" does not exist."));
-    } else if (file.isDir()) {
-      FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
-    }
+    FSession.OpenFailed(path);
     FStatus->ShowArchive(QString(), *FModel);
     FFolderTree->SetArchiveName(QString());
     Failure(QStringLiteral("Error opening file."));
@@ -469,7 +438,7 @@ void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
     }
   }
   if (!RunExtraction(destination, Files, true)) return;
-  const QString skipped = FReplace.SkippedLine();
+  const QString skipped = FSession.Replace().SkippedLine();
   Message(QStringLiteral("Extract the file has been successfully") + (skipped.isEmpty() ? QString() : u'\n' + skipped),
           QStringLiteral("Information"), Icon::Information);
   if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FDialogs.shellOpen(destination);
@@ -485,23 +454,20 @@ bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std:
   }
   FMemory.Prepare(*FRAR, FDialogs, this);
   Operation operation(*this);
-  FCause.Start(Destination);
-  FPasswords.StartCommand();
-  FReplace.Start(AskBeforeReplacing);
-  FVolumeNotice.Start(true);
-  FVolumePrompt.Start();
+  FSession.StartExtraction(Destination, AskBeforeReplacing);
   ui.ProgressPanel->show();
   ui.ProgressPanel->raise();  // also over the comic reader
   FormResize();
   FProgress->Start();
-  FRun.Start(*FRAR, Destination);
   const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
-  FRun.Finish();
+  FSession.Finish();
   FProgress->Finish();
   if (FCloseRequested) return false;
   // The result box stands alone, not over a panel that no longer moves.
   if (!extracted) ui.ProgressPanel->hide();
-  if (!extracted) ShowReport(ExtractionReport(FRun, Facts(false), Destination, FReplace.Skipped()), Destination);
+  if (!extracted)
+    ShowReport(ExtractionReport(FSession.Run(), FSession.Facts(false), Destination, FSession.Replace().Skipped()),
+               Destination);
   return extracted;
 }
 
@@ -525,18 +491,12 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
     // The private folder is the window's own: what is there is replaced.
     if (!RunExtraction(folder, &names, false)) return {};
   }
-  // The rows themselves are handed over; what lies below a folder goes with it.
-  QList<QUrl> urls;
-  for (int row : SourceRows) {
-    const QString name = QString::fromStdU16String(FModel->FileNameW(row));
-    bool insideSelectedFolder = false;
-    for (int other : SourceRows)
-      if (other != row && FModel->IsFolder(other) &&
-          name.startsWith(QString::fromStdU16String(FModel->FileNameW(other)) + u'/'))
-        insideSelectedFolder = true;
-    const QString path = folder + u'/' + name;
-    if (!insideSelectedFolder && QFileInfo::exists(path)) urls << QUrl::fromLocalFile(path);
-  }
+  FStaging.DropExecutableBits();
+  QStringList refused;
+  const QList<QUrl> urls = StagedRowUrls(folder, *FModel, SourceRows, refused);
+  if (!refused.isEmpty())
+    Message(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
+            Icon::Information);
   return urls;
 }
 
@@ -548,21 +508,17 @@ void TOpenForm::TestMenuItemClick() {
   FMemory.Prepare(*FRAR, FDialogs, this);
   {
     Operation operation(*this);
-    FCause.Start();
-    FPasswords.StartCommand();
+    FSession.StartTest();
     FProgress->Start();
     FTesting = true;
-    FVolumeNotice.Start();
-    FVolumePrompt.Start();
-    FRun.Start(*FRAR);
     tested = FRAR->Test();
-    FRun.Finish();
+    FSession.Finish();
     FTesting = false;
     FProgress->Finish();
     FStatus->EndTesting();
     if (FCloseRequested) return;
   }
-  ShowReport(TestReport(FRun, Facts(tested)), QString());
+  ShowReport(TestReport(FSession.Run(), FSession.Facts(tested)), QString());
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
@@ -590,7 +546,7 @@ void TOpenForm::HomePageMenuItemClick() {
 
 void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
-  if (FBusy) FRun.EntrySeen(FileName, FRAR->CurrentIsFolder());
+  if (FBusy) FSession.ProgressOf(FileName);
   if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
   // Test runs without the panel: the status bar says where it is.
   if (FTesting)
@@ -600,65 +556,24 @@ void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t Arc
 }
 
 void TOpenForm::CancelButtonClick() {
-  FCause.StoppedByUser();
-  FRun.StoppedByUser();
+  FSession.StoppedByUser();
   FRAR->Abort();
   if (!ui.ProgressPanel->isHidden()) ui.ProgressPanel->hide();
 }
 
-void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) {
-  // The failed request's errno, before anything here can change it.
-  const int systemError = errno;
-  if (Kind == roTest || Kind == roExtract) FRun.ErrorReported(*FRAR, ErrorCode, systemError);
-  FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), systemError);
-  FVolumeNotice.ErrorReported(ErrorCode, FRAR->CurrentFileName());
-  if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
-}
+void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) { FSession.ErrorReported(ErrorCode, Kind); }
 
 void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
                                TRARReplace& Action) {
-  Action = FReplace.Decide(this, ExistingData, NewData);
-  if (Action == rrOverwrite) return;
-  // The entry is left as it was: neither written nor failed.
-  FRun.EntrySeen(FRAR->CurrentFileName());
-  FRun.EntryKept();
-  if (Action == rrCancel) {
-    FCause.StoppedByUser();
-    FRun.StoppedByUser();
-  }
+  Action = FSession.ConfirmReplace(ExistingData, NewData);
 }
 
 void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
-  Cancel = !FVolumePrompt.Ask(this, requiredFileName, newFileName);
-  const QString required = NamePart(QString::fromStdString(requiredFileName));
-  FCause.VolumeAsked(required, !Cancel);
-  if (Cancel) {
-    FVolumeNotice.VolumeRefused(required);
-    FRun.VolumeRefused(requiredFileName, FRAR->CurrentFileName());
-  }
+  Cancel = !FSession.AskNextVolume(requiredFileName, newFileName);
 }
 
 void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
                             bool& Cancel) {
-  // A password given earlier for this archive is tried first.
-  if (FPasswords.Offer(HeaderPassword, FileName, NewPassword)) {
-    Cancel = false;
-    FCause.PasswordAsked(true);
-    if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), true);
-    return;
-  }
-  const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
-  QString password;
-  const QString prompt = FPasswords.LastWasWrong() ? name + QStringLiteral("\nThe last password was wrong.") : name;
-  Cancel = !FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, password, true);
+  Cancel = !FSession.AskPassword(HeaderPassword, FileName, NewPassword);
   ui.ListView->setFocus(Qt::OtherFocusReason);
-  QByteArray typed = Cancel ? QByteArray() : password.toUtf8();
-  NewPassword.assign(typed.constData(), static_cast<size_t>(typed.size()));
-  // The window's copies of the typed text are overwritten; the component
-  // and the library keep their own.
-  typed.fill('\0');
-  password.fill(QChar(u'\0'));
-  if (!Cancel) FPasswords.Remember(NewPassword);
-  FCause.PasswordAsked(!Cancel);
-  if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), !Cancel);
 }

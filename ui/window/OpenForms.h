@@ -11,17 +11,13 @@
 
 #include "ArchiveStatusBar.h"
 #include "CommandReport.h"
-#include "CommandRun.h"
+#include "CommandSession.h"
 #include "DialogService.h"
-#include "FailureCause.h"
 #include "PasswordMemory.h"
 #include "MemoryAllowance.h"
 #include "ProgressDisplay.h"
-#include "MissingVolumeNotice.h"
 #include "RAR.h"
-#include "ReplaceConfirmation.h"
 #include "StagingFolder.h"
-#include "VolumePrompt.h"
 #include "ui_OpenForm.h"
 
 class ComicMode;
@@ -120,9 +116,8 @@ class TOpenForm : public QMainWindow {
   // A failure box: the fixed text, then the cause the component reported.
   // After: a line added below the cause.
   void Failure(const QString& Text, const QString& After = QString());
-  // The facts of the command that just ran, and the box that ends it (with
-  // Open Folder on Folder when it offers one).
-  CommandFacts Facts(bool Succeeded) const;
+  // The box that ends a command (with Open Folder on Folder when it offers
+  // one).
   void ShowReport(const CommandReport& Report, const QString& Folder);
   // The panes, then the progress panel over them.
   void LayOutClientArea();
@@ -149,16 +144,13 @@ class TOpenForm : public QMainWindow {
   SortOrderCycle* FSortCycle = nullptr;
   EntryFilterField* FFilterField = nullptr;
   preview::PreviewPane* FPreview = nullptr;
-  // Why the running (or last) command failed, from the component's reports.
-  FailureCause FCause;
-  // Test and Extract entry by entry: what was done, what failed and why.
-  CommandRun FRun;
-  // The passwords given for the open archive, and the replace answers of
-  // the running extraction.
+  // The passwords given for the open archive.
   PasswordMemory FPasswords;
   // The passwords of the archive that was open, while another is opened.
   PasswordCarry FReopen;
-  ReplaceConfirmation FReplace;
+  // The running (or last) command: why it failed, its entries, its
+  // questions.
+  CommandSession FSession;
   // The unpacking ceiling, and what the user allowed per archive.
   MemoryAllowance FMemory;
   std::unique_ptr<ProgressDisplay> FProgress;  // the panel's labels and bars, paced
@@ -167,10 +159,6 @@ class TOpenForm : public QMainWindow {
   // The last open listed its archive: the commands that need one can run.
   bool FArchiveListed = false;
   class QShortcut* FStopShortcut = nullptr;  // Esc, while an operation runs
-  // What is said about volumes of a set that are not at hand, and the
-  // prompt that asks for one.
-  MissingVolumeNotice FVolumeNotice;
-  VolumePrompt FVolumePrompt{FDialogs};
   std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
   ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
   class NameEncodingMenu* FNameEncoding = nullptr; // View > Name Encoding

@@ -1,0 +1,122 @@
+#include "CommandSession.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "ErrorText.h"
+#include "PasswordMemory.h"
+#include "VisibleName.h"
+
+namespace {
+
+// The name after the last path delimiter, or the whole text.
+QString NamePart(const QString& Path) { return Path.mid(Path.lastIndexOf(u'/') + 1); }
+
+}  // namespace
+
+CommandSession::CommandSession(TRAR*& Component, DialogService& Dialogs, PasswordMemory& Passwords, QWidget* Parent)
+    : FRAR(Component), FDialogs(Dialogs), FPasswords(Passwords), FParent(Parent), FReplace(Dialogs),
+      FVolumePrompt(Dialogs) {}
+
+void CommandSession::StartListing(bool Again) {
+  FCause.Start();
+  if (Again) return;
+  FVolumeNotice.Start();
+  FVolumePrompt.Start();
+}
+
+void CommandSession::StartTest() {
+  FCause.Start();
+  FPasswords.StartCommand();
+  FVolumeNotice.Start();
+  FVolumePrompt.Start();
+  FRun.Start(*FRAR);
+}
+
+void CommandSession::StartExtraction(const QString& Destination, bool AskBeforeReplacing) {
+  FCause.Start(Destination);
+  FPasswords.StartCommand();
+  FReplace.Start(AskBeforeReplacing);
+  FVolumeNotice.Start(true);
+  FVolumePrompt.Start();
+  FRun.Start(*FRAR, Destination);
+}
+
+void CommandSession::OpenFailed(const QString& Path) {
+  const QFileInfo file(Path);
+  const QString shown = QStringLiteral("\"") + VisibleName(Path) + u'"';
+  if (!FRAR->IsDLLLoaded())
+    FCause.LibraryMissing(QString::fromStdString(FRAR->DllName()));
+  else if (!file.exists())
+    FCause.ArchiveProblem(shown + QStringLiteral(" does not exist."));
+  else if (file.isDir())
+    FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
+}
+
+void CommandSession::StoppedByUser() {
+  FCause.StoppedByUser();
+  FRun.StoppedByUser();
+}
+
+void CommandSession::ErrorReported(int32_t ErrorCode, TRAROperation Kind) {
+  // The failed request's errno, before anything here can change it.
+  const int systemError = errno;
+  if (Kind == roTest || Kind == roExtract) FRun.ErrorReported(*FRAR, ErrorCode, systemError);
+  FCause.ErrorReported(ErrorCode, FRAR->CurrentFileName(), systemError);
+  FVolumeNotice.ErrorReported(ErrorCode, FRAR->CurrentFileName());
+  if (ErrorCode == textformat::kNoArchiveHandle) FCause.OpenFailed(FRAR->OpenResult());
+}
+
+void CommandSession::ProgressOf(const std::u16string& FileName) { FRun.EntrySeen(FileName, FRAR->CurrentIsFolder()); }
+
+TRARReplace CommandSession::ConfirmReplace(const TRARReplaceData& Existing, const TRARReplaceData& Incoming) {
+  const TRARReplace action = FReplace.Decide(FParent, Existing, Incoming);
+  if (action == rrOverwrite) return action;
+  // The entry is left as it was: neither written nor failed.
+  FRun.EntrySeen(FRAR->CurrentFileName());
+  FRun.EntryKept();
+  if (action == rrCancel) StoppedByUser();
+  return action;
+}
+
+bool CommandSession::AskNextVolume(const std::string& Required, std::string& Given) {
+  const bool answered = FVolumePrompt.Ask(FParent, Required, Given);
+  const QString required = NamePart(QString::fromStdString(Required));
+  FCause.VolumeAsked(required, answered);
+  if (!answered) {
+    FVolumeNotice.VolumeRefused(required);
+    FRun.VolumeRefused(Required, FRAR->CurrentFileName());
+  }
+  return answered;
+}
+
+bool CommandSession::AskPassword(bool HeaderPassword, const std::string& FileName, std::string& Password) {
+  // A password given earlier for this archive is tried first.
+  bool answered = FPasswords.Offer(HeaderPassword, FileName, Password);
+  if (!answered) {
+    const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
+    QString typed;
+    const QString prompt = FPasswords.LastWasWrong() ? name + QStringLiteral("\nThe last password was wrong.") : name;
+    answered = FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, typed, true);
+    QByteArray bytes = answered ? typed.toUtf8() : QByteArray();
+    Password.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    // The window's copies of the typed text are overwritten; the component
+    // and the library keep their own.
+    bytes.fill('\0');
+    typed.fill(QChar(u'\0'));
+    if (answered) FPasswords.Remember(Password);
+  }
+  FCause.PasswordAsked(answered);
+  if (!HeaderPassword) FRun.PasswordAsked(FRAR->CurrentFileName(), answered);
+  return answered;
+}
+
+QString CommandSession::CauseLine() const {
+  const QString volume = FVolumeNotice.CauseLine(*FRAR);
+  return volume.isEmpty() ? FCause.Line() : volume;
+}
+
+CommandFacts CommandSession::Facts(bool Succeeded) const {
+  return {Succeeded, CauseLine(), FVolumeNotice.CauseLine(*FRAR), FCause.Code()};
+}
