@@ -298,10 +298,11 @@ TEST_F(ExtractionTest, OpenFailuresEndTheRun) {
   EXPECT_FALSE(rar.Test());
   EXPECT_EQ(errors, (std::vector<ErrorEvent>{{99, roInitArchive}, {99, roInitArchive}}));
   script->OpenFails = false;
-  script->CommentState = ERAR_BAD_DATA;  // a comment that cannot be read fails the open
-  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  script->CommentState = ERAR_BAD_DATA;  // a comment that cannot be read is no reason to stop
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_TRUE(rar.Test());
   EXPECT_EQ(script->OpenHandles, 0);
-  EXPECT_EQ(script->Count("read"), 0);
+  EXPECT_EQ(readFile(out / "a.txt"), "content of a.txt");
 }
 
 // How a failing step ends Extract and Test: reported with the run's

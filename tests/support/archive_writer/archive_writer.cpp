@@ -128,17 +128,18 @@ void ArchiveWriter::add(const WriterEntry& e) {
   }
 }
 
-void ArchiveWriter::addComment(const std::string& text) {
+void ArchiveWriter::addComment(const std::string& text, bool corruptCrc, uint64_t compressionInfo,
+                               uint64_t unpackedSize) {
   std::string body;
   putVint(body, 3);  // service header
   putVint(body, 0x2);
   putVint(body, text.size());
   putVint(body, 0x4);  // CRC present
-  putVint(body, text.size());
+  putVint(body, compressionInfo != 0 ? unpackedSize : text.size());
   putVint(body, 0);
-  putU32(body, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()),
-                                           static_cast<uInt>(text.size()))));
-  putVint(body, 0);
+  const uint32_t crc = crc32Of(text);
+  putU32(body, corruptCrc ? ~crc : crc);
+  putVint(body, compressionInfo);
   putVint(body, 1);
   putVint(body, 3);
   body += "CMT";

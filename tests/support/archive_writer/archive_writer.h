@@ -59,7 +59,12 @@ class ArchiveWriter {
   ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
   void add(const WriterEntry& e);
-  void addComment(const std::string& text);
+  // The archive comment, stored. With compressionInfo nonzero, `text` is
+  // taken as the comment's compressed stream (made elsewhere, or garbage)
+  // under that compression field, said to unpack to unpackedSize bytes.
+  // corruptCrc stores a wrong CRC-32.
+  void addComment(const std::string& text, bool corruptCrc = false, uint64_t compressionInfo = 0,
+                  uint64_t unpackedSize = 0);
   // Writes the end block (saying whether a volume follows) and closes the
   // file; false on any write error.
   bool finish(bool nextVolume = false);
