@@ -85,6 +85,7 @@ class Session {
   bool listingBroken_ = false;          // a header read or skip failed: ignore what follows
   bool openFailed_ = false;             // the archive could not be opened at all
   std::vector<std::u16string> wanted_;  // x with patterns: the selected entries' names
+  size_t wantedCount_ = 0;              // entries the listing gave that t or x is to handle
   std::vector<std::string> startsInMissingVolume_;  // selected entries that cannot be had
   // Answers that hold for the whole run.
   std::optional<std::string> headerPassword_;  // given while listing, reused for the same archive
@@ -101,6 +102,7 @@ class Session {
   std::string volumeRefusedNow_;        // a volume refused and not yet blamed for a failure
   std::string volumeRefusedDuring_;     // ... and the entry being read when it was refused
   bool replaceStopped_ = false;
+  bool diskFull_ = false;               // x stopped at the first entry the disk had no room for
 };
 
 }  // namespace cli
