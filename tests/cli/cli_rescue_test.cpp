@@ -83,24 +83,19 @@ TEST_F(CliRescue, ArchiveWithACommentOverSixtyFourKiBOpensWithTheCommentCut) {
 TEST_F(CliRescue, DamagedOrHugeCommentLeavesTheEntriesReadable) {
   constexpr uint64_t kNormalMethod = 3u << 7;
   constexpr uint64_t kFourGiBWindow = 15u << 10;
-  const struct {
-    const char* name;
-    std::string text;
-    bool corruptCrc;
-    uint64_t compressionInfo;
-    uint64_t unpackedSize;
-  } cases[] = {
-      {"wrong checksum", "a comment", true, 0, 0},
-      {"2 MiB", std::string(2 << 20, 'c'), false, 0, 0},
-      {"256 MiB bomb", std::string(4096, '\x5a'), false, kNormalMethod, 256u << 20},
-      {"4 GiB window", std::string(64, '\x11'), false, kNormalMethod | kFourGiBWindow, 64},
+  const std::pair<const char*, testsupport::WriterComment> cases[] = {
+      {"wrong checksum", {.text = "a comment", .corruptCrc = true}},
+      {"2 MiB", {.text = std::string(2 << 20, 'c')}},
+      {"256 MiB bomb", {.text = std::string(4096, '\x5a'), .compressionInfo = kNormalMethod, .unpackedSize = 256u << 20}},
+      {"4 GiB window",
+       {.text = std::string(64, '\x11'), .compressionInfo = kNormalMethod | kFourGiBWindow, .unpackedSize = 64}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& [name, comment] : cases) {
+    SCOPED_TRACE(name);
     const fs::path path = dir_.path() / "commented.rar";
     {
       ArchiveWriter writer(path.string());
-      writer.addComment(c.text, c.corruptCrc, c.compressionInfo, c.unpackedSize);
+      writer.addComment(comment);
       writer.add(file("a.txt", "first"));
       ASSERT_TRUE(writer.finish());
     }

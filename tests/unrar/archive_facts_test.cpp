@@ -186,21 +186,20 @@ TEST(Comments, LongOrDamagedCommentIsToldAndTheEntriesRead) {
   ScratchDir dir;
   const struct {
     const char* name;
-    std::string text;
-    bool corruptCrc;
-    uint64_t compressionInfo;
-    uint64_t unpackedSize;
+    testsupport::WriterComment comment;
     unsigned state;
   } cases[] = {
-      {"2 MiB stored", std::string(2 << 20, 'c'), false, 0, 0, ERAR_SMALL_BUF},
-      {"wrong checksum", "comment", true, 0, 0, ERAR_BAD_DATA},
-      {"256 MiB compressed", std::string(4096, 'Z'), false, 3u << 7, 256u << 20, ERAR_BAD_DATA},
+      {"2 MiB stored", {.text = std::string(2 << 20, 'c')}, ERAR_SMALL_BUF},
+      {"wrong checksum", {.text = "comment", .corruptCrc = true}, ERAR_BAD_DATA},
+      {"256 MiB compressed",
+       {.text = std::string(4096, 'Z'), .compressionInfo = 3u << 7, .unpackedSize = 256u << 20},
+       ERAR_BAD_DATA},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     {
       testsupport::ArchiveWriter w((dir / "c.rar").string());
-      w.addComment(c.text, c.corruptCrc, c.compressionInfo, c.unpackedSize);
+      w.addComment(c.comment);
       w.add({.name = "a.txt", .data = "abc"});
       ASSERT_TRUE(w.finish());
     }
@@ -210,7 +209,7 @@ TEST(Comments, LongOrDamagedCommentIsToldAndTheEntriesRead) {
     if (c.state == ERAR_SMALL_BUF) {
       const std::string kept = a.commentBuffer();
       EXPECT_EQ(kept.size(), size_t{1} << 20);
-      EXPECT_TRUE(c.text.starts_with(kept));
+      EXPECT_TRUE(c.comment.text.starts_with(kept));
     }
     const Walk w = a.walk(RAR_TEST);
     ASSERT_EQ(w.entries.size(), 1u);

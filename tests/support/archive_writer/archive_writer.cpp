@@ -128,18 +128,18 @@ void ArchiveWriter::add(const WriterEntry& e) {
   }
 }
 
-void ArchiveWriter::addComment(const std::string& text, bool corruptCrc, uint64_t compressionInfo,
-                               uint64_t unpackedSize) {
+void ArchiveWriter::addComment(const WriterComment& comment) {
+  const std::string& text = comment.text;
   std::string body;
   putVint(body, 3);  // service header
   putVint(body, 0x2);
   putVint(body, text.size());
   putVint(body, 0x4);  // CRC present
-  putVint(body, compressionInfo != 0 ? unpackedSize : text.size());
+  putVint(body, comment.compressionInfo != 0 ? comment.unpackedSize : text.size());
   putVint(body, 0);
   const uint32_t crc = crc32Of(text);
-  putU32(body, corruptCrc ? ~crc : crc);
-  putVint(body, compressionInfo);
+  putU32(body, comment.corruptCrc ? ~crc : crc);
+  putVint(body, comment.compressionInfo);
   putVint(body, 1);
   putVint(body, 3);
   body += "CMT";
