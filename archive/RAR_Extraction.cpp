@@ -1,5 +1,6 @@
 // Extracting and testing: one library request per entry.
 #include <cerrno>
+#include <optional>
 #include <unordered_set>
 
 #include "ExistingFiles.h"
@@ -15,16 +16,15 @@ namespace {
 
 constexpr char kPathDelimiter = '/';
 
-// The file an entry extracted under its stored name goes to: the library
-// cleans the name itself (it drops "..", roots, drive letters and empty
-// parts, and '\\' separates), and tells the result, so the replace check
-// looks at the very file that extraction replaces. Empty when the name
-// leaves nothing to extract to. A library without that entry point (an
-// earlier interface) is given the stored name as it is.
-std::string StoredNameTarget(const std::string& Destination, const std::string& StoredName) {
+// Where below the destination an entry extracted under its stored name
+// goes: the library cleans the name itself (it drops "..", roots, drive
+// letters and empty parts, and '\\' separates), and tells the result, so the
+// replace check looks at the very file that extraction replaces. Empty when
+// the name leaves nothing to extract to. A library without that entry point
+// (an earlier interface) is given the stored name as it is.
+std::string StoredNameTarget(const std::string& StoredName) {
   const std::optional<std::string> path = ExtractPathOf(StoredName);
-  if (!path) return Destination + StoredName;
-  return path->empty() ? std::string() : Destination + *path;
+  return path ? *path : StoredName;
 }
 
 }  // namespace
@@ -117,14 +117,20 @@ bool TRAR::Extract(const std::string& DestPath, bool RestoreFolder, const std::v
     if (!RestoreFolder && !IsFolderEntry(FHeaderData) &&
         (lastComponent.empty() || lastComponent == "." || lastComponent == ".."))
       return ERAR_ECREATE;
-    const std::string target =
-        RestoreFolder ? StoredNameTarget(destination, storedName) : destination + lastComponent;
+    const std::string below = RestoreFolder ? StoredNameTarget(storedName) : lastComponent;
+    const std::string target = below.empty() ? std::string() : destination + below;
     TRARReplace action = rrOverwrite;
     // The file system is asked about a target only when its folder, read
     // once, holds that name (or the run wrote it): a new file costs no
-    // query. The facts of the file that is there are gathered only then.
-    if (OnReplace && !target.empty() && onDisk.MayExist(target) && platform::fileExists(target)) {
-      const TRARReplaceData existing{target, FileSizeOf(target), FileDateTimeOf(target), onDisk.WrittenThisRun(target)};
+    // query. It is asked the way the library writes: folder by folder
+    // below the destination, so the answer holds at any depth, and about
+    // the name itself, so a link there (dangling, or to a folder) is
+    // something extraction would replace, as a file is.
+    std::optional<platform::EntryFacts> there;
+    if (OnReplace && !target.empty() && onDisk.MayExist(target)) there = platform::entryBelow(destination, below);
+    if (there && !there->folder) {
+      const TRARReplaceData existing{target, static_cast<int64_t>(there->size), LastWriteDateTime(there->lastWrite),
+                                      onDisk.WrittenThisRun(target)};
       const TRARReplaceData incoming{
           RestoreFolder ? storedName : lastComponent,
           static_cast<int64_t>(HeaderUnpSize(FHeaderData)), platform::dosToDateTime(FHeaderData.FileTime)};

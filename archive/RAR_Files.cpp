@@ -28,6 +28,9 @@ TDateTime FileDateTimeOf(const std::string& Path) {
   if (!platform::fileExists(Path) || !std::ifstream(Path, std::ios::binary)) return {};
   const auto written = platform::lastWriteTime(Path);
   if (!written) return {};
-  // Local time at the 2-second step of a DOS date-time.
-  return platform::dosToDateTime(platform::dateTimeToDos(platform::unixToLocal(*written)));
+  return LastWriteDateTime(*written);
+}
+
+TDateTime LastWriteDateTime(int64_t UnixSeconds) {
+  return platform::dosToDateTime(platform::dateTimeToDos(platform::unixToLocal(UnixSeconds)));
 }

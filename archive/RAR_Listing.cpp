@@ -153,17 +153,19 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   if (flags & RAR_ARC_ENCHEADERS) info.FHeaderEncrypted = true;
   info.FSFX = IsExecutableFile(platform::utf8ToUtf16(info.FFileName));
 
+  // The comment is no part of the entries: whatever became of it, the
+  // archive stays open and its entries are listed, tested and extracted.
   const unsigned int commentState = FOpenArchiveData.CmtState;
   info.FCommentCut = false;
+  info.FCommentDamaged = false;
   switch (commentState) {
     case kCommentNone:
       info.FComment.clear();
       info.FArchiveComment = false;
       break;
     case ERAR_SMALL_BUF:
-      // A comment longer than the buffer is no reason to refuse an archive
-      // whose entries read: its beginning, which the library put in the
-      // buffer, is kept and marked as cut.
+      // A comment longer than the buffer: its beginning, which the library
+      // put in the buffer, is kept and marked as cut.
       info.FCommentCut = true;
       [[fallthrough]];
     case kCommentRead:
@@ -172,17 +174,16 @@ bool TRAR::OpenArchive(bool ExtractMode) {
       info.FComment.assign(FCommentBuffer, strnlen(FCommentBuffer, kCommentBufferSize));
       info.FArchiveComment = true;
       break;
-    case ERAR_NO_MEMORY:
-    case ERAR_BAD_DATA:
-    case ERAR_UNKNOWN_FORMAT:
-      DoError(static_cast<int32_t>(commentState), roInitArchive);
-      break;
     default:
+      // Damaged (checksum, stream), too large to decode within bounds,
+      // without a decoder, or encrypted: there is a comment that cannot be
+      // shown.
+      info.FComment.clear();
+      info.FArchiveComment = true;
+      info.FCommentDamaged = true;
       break;
   }
-  if (commentState == kCommentNone || commentState == kCommentRead || commentState == ERAR_SMALL_BUF) return true;
-  CloseArchive();
-  return false;
+  return true;
 }
 
 bool TRAR::CloseArchive() {

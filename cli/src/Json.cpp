@@ -136,6 +136,7 @@ std::string archiveFactsJson(const TRARArchiveInformation& info, size_t volumes)
   member(out, "FileComment", boolText(info.FileComment()));
   member(out, "Comment", jsonString(info.Comment()));
   member(out, "CommentCut", boolText(info.CommentCut()));
+  member(out, "CommentDamaged", boolText(info.CommentDamaged()));
   member(out, "Signed", boolText(info.Signed()));
   member(out, "Locked", boolText(info.Locked()));
   member(out, "Recovery", boolText(info.Recovery()));

@@ -203,6 +203,7 @@ void Session::listed(const TRARFileItem& item) {
     listing_->entry(item);
     return;
   }
+  ++wantedCount_;
   // Everything wanted: the component needs no list of names.
   if (!selection_.everything()) wanted_.push_back(item.FileNameW);
 }
@@ -360,6 +361,12 @@ void Session::entryFinished(const EntryRun::EntryEnd& end) {
     entryFacts_.target = options_.toStdout ? end.Name : destination_ + end.Name;
   const EntryFailure failure = describeEntryFailure(entryFacts_);
   report({end.Name, EntryResult::Failed, failure.cause, failure.exitCode});
+  // A full disk (or quota) fails every later entry for the same cause: the
+  // run stops here, and the end says how many entries were left unwritten.
+  if (options_.command == Command::Extract && (end.SystemError == ENOSPC || end.SystemError == EDQUOT)) {
+    diskFull_ = true;
+    rar_.Abort();
+  }
 }
 
 void Session::runBroken(const EntryRun::Break& stop) {
@@ -392,11 +399,18 @@ int Session::finishProcessing(bool succeeded) {
     if (options_.json) print(results_.json(options_.archive));
     return 128 + signal;
   }
-  if (replaceStopped_)
+  if (replaceStopped_) {
     runFailure("stopped: " + printable(outcome_.stoppedAt) + " exists", kExitWrite);
-  else if (!succeeded && !results_.anyFailure())
+  } else if (diskFull_) {
+    const size_t handled = results_.ok() + results_.failed() + results_.kept();
+    const size_t left = wantedCount_ > handled ? wantedCount_ - handled : 0;
+    runFailure(std::string("no space left on the device: stopped; ") + std::to_string(left) +
+                   (left == 1 ? " more entry was" : " more entries were") + " not written",
+               kExitWrite);
+  } else if (!succeeded && !results_.anyFailure()) {
     runFailure(rar_.IsDLLLoaded() ? "the archive could not be read again" : "the RAR library cannot be loaded",
                kExitDamaged);
+  }
   if (results_.failed() > 0)
     writeError("quillfen-cli: " + printable(options_.archive) + ": " +
                (results_.failed() == 1 ? results_.firstFailure()

@@ -85,6 +85,7 @@ class Session {
   bool listingBroken_ = false;          // a header read or skip failed: ignore what follows
   bool openFailed_ = false;             // the archive could not be opened at all
   std::vector<std::u16string> wanted_;  // x with patterns: the selected entries' names
+  size_t wantedCount_ = 0;              // entries the listing gave that t or x is to handle
   // Answers that hold for the whole run.
   std::optional<std::string> headerPassword_;  // given while listing, reused for the same archive
   std::map<std::string, std::string> volumeAnswers_;  // missing volume -> where the user found it
@@ -98,6 +99,7 @@ class Session {
   bool entryReplacesEarlier_ = false;   // the open entry replaces one this run extracted to its path
   EntryFailureFacts entryFacts_;        // what the open entry met so far
   bool replaceStopped_ = false;
+  bool diskFull_ = false;               // x stopped at the first entry the disk had no room for
 };
 
 }  // namespace cli

@@ -235,6 +235,32 @@ TEST_F(ExtractionTest, ExistingFolderIsNoExistingFile) {
   EXPECT_EQ(script->Processes()[0].Operation, RAR_EXTRACT);
 }
 
+// A link at a target is an entry that extraction would replace: dangling or
+// leading to a folder, it is asked about like a file (and described as the
+// link itself), in both forms of extraction.
+TEST_F(ExtractionTest, LinkAtTheTargetIsAnExistingEntry) {
+  fs::create_directories(dir / "elsewhere");
+  fs::create_symlink("nowhere", out / "dangling");
+  fs::create_symlink("../elsewhere", out / "todir");
+  fs::create_directories(out / "sub");
+  fs::create_symlink("../../elsewhere", out / "sub/todir");
+  OpenScripted({File("dangling"), File("sub/todir")});
+  for (const bool restoreFolder : {true, false}) {
+    SCOPED_TRACE(restoreFolder);
+    script->Calls.clear();
+    replaces.clear();
+    RecordReplaces(rrSkip);
+    EXPECT_TRUE(rar.Extract(out.string(), restoreFolder, nullptr));
+    ASSERT_EQ(replaces.size(), 2u);
+    EXPECT_EQ(replaces[0].existing.FileName, out.string() + "/dangling");
+    EXPECT_EQ(replaces[0].existing.Size, 7) << "the link's own size";
+    EXPECT_EQ(replaces[1].existing.FileName, out.string() + (restoreFolder ? "/sub/todir" : "/todir"));
+    for (const auto& p : script->Processes()) EXPECT_EQ(p.Operation, RAR_SKIP) << p.Entry;
+  }
+  EXPECT_TRUE(fs::is_symlink(out / "dangling"));
+  EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+}
+
 TEST_F(ExtractionTest, ReplaceDataSizesAreSixtyFourBit) {
   FakeHeader huge = File("huge.bin", kFiveGiB, 1000);
   OpenScripted({huge});
@@ -272,10 +298,11 @@ TEST_F(ExtractionTest, OpenFailuresEndTheRun) {
   EXPECT_FALSE(rar.Test());
   EXPECT_EQ(errors, (std::vector<ErrorEvent>{{99, roInitArchive}, {99, roInitArchive}}));
   script->OpenFails = false;
-  script->CommentState = ERAR_BAD_DATA;  // a comment that cannot be read fails the open
-  EXPECT_FALSE(rar.Extract(out.string(), true, nullptr));
+  script->CommentState = ERAR_BAD_DATA;  // a comment that cannot be read is no reason to stop
+  EXPECT_TRUE(rar.Extract(out.string(), true, nullptr));
+  EXPECT_TRUE(rar.Test());
   EXPECT_EQ(script->OpenHandles, 0);
-  EXPECT_EQ(script->Count("read"), 0);
+  EXPECT_EQ(readFile(out / "a.txt"), "content of a.txt");
 }
 
 // How a failing step ends Extract and Test: reported with the run's

@@ -234,30 +234,31 @@ TEST_F(FakeLibraryTest, ArchiveFlagsAndComment) {
   EXPECT_FALSE(Info().Locked());
 }
 
-TEST_F(FakeLibraryTest, CommentStatesThatFailTheOpen) {
-  const struct {
-    unsigned int state;
-    bool reported;
-  } cases[] = {{ERAR_NO_MEMORY, true}, {ERAR_BAD_DATA, true}, {ERAR_UNKNOWN_FORMAT, true},
-               {ERAR_EREAD, false},    {2, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.state);
+// A comment that cannot be read (damaged, too large to decode, without a
+// decoder, encrypted, anything the library answers) is told as such; the
+// archive opens and its entries are listed all the same.
+TEST_F(FakeLibraryTest, UnreadableCommentLeavesTheEntriesReadable) {
+  for (const unsigned int state : {ERAR_NO_MEMORY, ERAR_BAD_DATA, ERAR_UNKNOWN_FORMAT, ERAR_UNKNOWN, ERAR_EREAD, 2}) {
+    SCOPED_TRACE(state);
     script->Reset();
-    script->CommentState = c.state;
+    script->CommentState = state;
+    script->Comment = "garbage the library left";
     script->Headers = {File("a")};
     errors.clear();
     listed.clear();
-    EXPECT_FALSE(Open());
-    EXPECT_TRUE(Info().Opened());
-    EXPECT_TRUE(listed.empty());
-    EXPECT_EQ(script->OpenHandles, 0) << "closed again";
-    EXPECT_EQ(script->Count("read"), 0);
-    if (c.reported)
-      EXPECT_EQ(errors, (std::vector<ErrorEvent>{{static_cast<int32_t>(c.state), roInitArchive}}));
-    else
-      EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(TRARTestAccess::Abort(rar), c.reported);
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(Info().ArchiveComment());
+    EXPECT_TRUE(Info().CommentDamaged());
+    EXPECT_TRUE(Info().Comment().empty());
+    EXPECT_TRUE(NonZeroErrors().empty());
+    EXPECT_FALSE(TRARTestAccess::Abort(rar));
   }
+  script->Reset();
+  script->CommentState = 1;
+  script->Comment = "fine";
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(Info().CommentDamaged());
 }
 
 // A comment that does not fit in the 64 KiB buffer: the library gives what

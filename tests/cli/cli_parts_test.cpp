@@ -227,7 +227,7 @@ TEST(Json, DocumentUsesThePropertyAndFieldNames) {
   for (const char* key : {"Opened", "FileName", "ArchiverMajorVersion", "ArchiverMinorVersion", "DictionarySize",
                           "Encryption", "Solid", "HostOS", "TotalFiles", "CompressedSize", "UnCompressedSize",
                           "HeaderEncrypted", "MultiVolume", "Volumes", "ArchiveComment", "FileComment", "Comment",
-                          "CommentCut", "Signed", "Locked", "Recovery", "SFX"})
+                          "CommentCut", "CommentDamaged", "Signed", "Locked", "Recovery", "SFX"})
     EXPECT_NE(doc.find(std::string("\"") + key + "\": "), std::string::npos) << key;
   EXPECT_NE(doc.find(R"("FileNameW": "dir/a.txt", "CompressedSize": 5, "UnCompressedSize": 4294967296, )"
                      R"("HostOS": "Unix", "CRC32": "ABC", "Attributes": 33188, "Comment": "", )"

@@ -2,9 +2,15 @@
 // library on archives the test writes itself (a damaged entry among good
 // ones, hostile entries that fail before their first byte, a volume set with
 // volumes missing), patterns, -O and the text and JSON it prints.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <regex>
 
 #include "archive_writer.h"
 #include "cli_test_support.h"
@@ -68,6 +74,49 @@ TEST_F(CliRescue, ArchiveWithACommentOverSixtyFourKiBOpensWithTheCommentCut) {
   r = runProgram(kCli, {"t", path.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "OK      a.txt\nAll OK: 1 entries tested\n");
+}
+
+// A comment that cannot be read whole (a wrong checksum, 2 MiB of it, a
+// compressed one said to unpack to 256 MiB, one asking for a 4 GiB window)
+// is told as damaged or cut, within bounded memory; the entries list, test
+// and extract all the same.
+TEST_F(CliRescue, DamagedOrHugeCommentLeavesTheEntriesReadable) {
+  constexpr uint64_t kNormalMethod = 3u << 7;
+  constexpr uint64_t kFourGiBWindow = 15u << 10;
+  const std::pair<const char*, testsupport::WriterComment> cases[] = {
+      {"wrong checksum", {.text = "a comment", .corruptCrc = true}},
+      {"2 MiB", {.text = std::string(2 << 20, 'c')}},
+      {"256 MiB bomb", {.text = std::string(4096, '\x5a'), .compressionInfo = kNormalMethod, .unpackedSize = 256u << 20}},
+      {"4 GiB window",
+       {.text = std::string(64, '\x11'), .compressionInfo = kNormalMethod | kFourGiBWindow, .unpackedSize = 64}},
+  };
+  for (const auto& [name, comment] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path path = dir_.path() / "commented.rar";
+    {
+      ArchiveWriter writer(path.string());
+      writer.addComment(comment);
+      writer.add(file("a.txt", "first"));
+      ASSERT_TRUE(writer.finish());
+    }
+    auto r = runProgram(kCli, {"l", path.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("a.txt"), std::string::npos) << r.out;
+    r = runProgram(kCli, {"t", path.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "OK      a.txt\nAll OK: 1 entries tested\n");
+    const fs::path out = dir_.path() / "out";
+    fs::remove_all(out);
+    r = runProgram(kCli, {"x", "-o", out.string(), path.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(out / "a.txt"), "first");
+    r = runProgram(kCli, {"i", path.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Archive Comment: \tTrue"), std::string::npos) << r.out.substr(0, 2000);
+    const bool told = r.out.find("(The comment is damaged") != std::string::npos ||
+                      r.out.find("(The comment is longer") != std::string::npos;
+    EXPECT_TRUE(told) << r.out.substr(0, 2000);
+  }
 }
 
 TEST_F(CliRescue, GoesOnPastABadMiddleEntryUnlessToldToStop) {
@@ -159,6 +208,98 @@ TEST_F(CliRescue, SkipKeepsExistingFilesWhateverFormTheirNamesTake) {
   EXPECT_EQ(readFile(out / "sub" / "y.txt"), "old y");
   EXPECT_NE(r.out.find("kept    sub\\y.txt (exists)\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Extracted 0 entries"), std::string::npos) << r.out;
+}
+
+// The bottom folder of `depth` nested folders "d" below top, made when
+// missing, reached through descriptors: its whole path is longer than the
+// system lets a path be. -1 on failure.
+int openDeepFolder(const fs::path& top, int depth) {
+  int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int i = 0; fd >= 0 && i < depth; ++i) {
+    ::mkdirat(fd, "d", 0755);
+    const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = next;
+  }
+  return fd;
+}
+
+// Removes the folders openDeepFolder made and the file at their bottom,
+// climbing back up through "..", as no path reaches them.
+void removeDeepFolders(const fs::path& top, int depth, const char* file) {
+  int fd = openDeepFolder(top, depth);
+  ::unlinkat(fd, file, 0);
+  for (int i = 0; fd >= 0 && i < depth; ++i) {
+    const int parent = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = parent;
+    ::unlinkat(fd, "d", AT_REMOVEDIR);
+  }
+  if (fd >= 0) ::close(fd);
+}
+
+// --overwrite=skip keeps whatever is at a target: a file at any depth (its
+// whole path longer than PATH_MAX), a dangling link and a link to a folder,
+// both of which extraction would otherwise replace with the entry.
+TEST_F(CliRescue, SkipKeepsLinksAndFilesAtAnyDepth) {
+  constexpr int kDepth = 2100;
+  std::string deepName;
+  for (int i = 0; i < kDepth; ++i) deepName += "d/";
+  deepName += "deep.txt";
+  const std::string archive = write(dir_.path() / "a.rar", {file(deepName, "new deep"), file("dangling", "new 1"),
+                                                            file("todir", "new 2")});
+  const fs::path out = dir_.path() / "out";
+  fs::create_directories(out);
+  fs::create_directories(dir_.path() / "elsewhere");
+  fs::create_symlink("nowhere", out / "dangling");
+  fs::create_symlink("../elsewhere", out / "todir");
+  const int bottom = openDeepFolder(out, kDepth);
+  ASSERT_GE(bottom, 0);
+  const int old = ::openat(bottom, "deep.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_EQ(::write(old, "old deep", 8), 8);
+  ::close(old);
+
+  const auto r = runProgram(kCli, {"x", "--overwrite=skip", "-o", out.string(), archive});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Extracted 0 entries"), std::string::npos) << r.out;
+  char kept[16] = {};
+  const int reread = ::openat(bottom, "deep.txt", O_RDONLY | O_CLOEXEC);
+  EXPECT_EQ(::read(reread, kept, sizeof kept), 8);
+  EXPECT_EQ(std::string(kept), "old deep");
+  ::close(reread);
+  ::close(bottom);
+  EXPECT_EQ(fs::read_symlink(out / "dangling"), "nowhere");
+  EXPECT_EQ(fs::read_symlink(out / "todir"), "../elsewhere");
+  EXPECT_TRUE(fs::is_empty(dir_.path() / "elsewhere"));
+  removeDeepFolders(out, kDepth, "deep.txt");
+}
+
+// A full disk stops x at the first entry it has no room for: one line for
+// that entry and one saying how many were not written, not a line for each.
+TEST_F(CliRescue, FullDiskStopsAtTheFirstEntryWithoutRoom) {
+  const fs::path small = dir_.path() / "small";
+  fs::create_directories(small);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+  constexpr int kEntries = 40;
+  std::vector<WriterEntry> entries;
+  for (int i = 0; i < kEntries; ++i) entries.push_back(file("f" + std::to_string(i), std::string(16384, 'x')));
+  const std::string archive = write(dir_.path() / "a.rar", entries);
+  const auto r = runProgram(kCli, {"x", "-o", (small / "out").string(), archive});
+  ::umount2(small.c_str(), MNT_DETACH);
+
+  EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+  const auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = r.out.find(text); at != std::string::npos; at = r.out.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("FAILED  "), 1u) << r.out;
+  EXPECT_NE(r.out.find("No space left on device"), std::string::npos) << r.out;
+  std::smatch left;
+  ASSERT_TRUE(std::regex_search(r.err, left, std::regex("no space left on the device: stopped; ([0-9]+) more")))
+      << r.err;
+  EXPECT_EQ(count("OK      ") + 1 + std::stoul(left[1]), static_cast<size_t>(kEntries)) << r.out << r.err;
 }
 
 // A name whose zero byte would have made it "../../PWNED" for the system.

@@ -198,12 +198,15 @@ TEST_F(CliSession, FailureBeforeTheFirstBlockNamesItsOwnEntry) {
       EXPECT_EQ(r.exitCode, c.exitCode);
       const std::string name = bad.FileName;
       EXPECT_NE(r.out.find("FAILED  " + name + " (" + c.cause), std::string::npos) << r.out;
-      for (const auto& h : script_->Headers) {
-        if (h.FileName != name) {
-          EXPECT_NE(r.out.find("OK      " + h.FileName + "\n"), std::string::npos) << r.out;
-        }
+      // A full disk stops the run at its entry: those after it are not tried.
+      for (size_t i = 0; i < script_->Headers.size(); ++i) {
+        const std::string& other = script_->Headers[i].FileName;
+        if (i == failing) continue;
+        const bool written = !diskFull || i < failing;
+        EXPECT_EQ(r.out.find("OK      " + other + "\n") != std::string::npos, written) << r.out;
       }
-      EXPECT_NE(r.out.find(": 2 OK, 1 failed: " + name + "\n"), std::string::npos) << r.out;
+      const size_t ok = diskFull ? failing : 2;
+      EXPECT_NE(r.out.find(": " + std::to_string(ok) + " OK, 1 failed: " + name + "\n"), std::string::npos) << r.out;
       if (diskFull) {
         EXPECT_NE(r.out.find(out + "/" + name + ": No space left on device)"), std::string::npos) << r.out;
       }

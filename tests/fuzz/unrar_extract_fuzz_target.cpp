@@ -7,6 +7,7 @@
 // outside shows there, before anything is written.
 // Decryption, the keyed checksums, file writing, folders and links all see
 // hostile bytes here.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +26,9 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "MemoryCeiling.h"
 #include "api/write_pipeline.h"
 #include "fuzz_input_file.h"
 #include "unrar.h"
@@ -107,29 +110,104 @@ void expectAlone(const fs::path& folder, const fs::path& only) {
     if (entry.path() != only) escaped(entry.path().string());
 }
 
-// Every link below dest must lead to a place below dest, judged by its text
-// from the folder that holds it, as the system would follow it. A failed or
-// stopped entry must not leave its temporary file behind either.
-void checkTree(const fs::path& dest) {
+// Whether a link in the folder `at` (components below dest) with this target
+// resolves below dest, judged by its text as the system would follow it.
+bool staysInside(std::vector<std::string> at, const fs::path& target, const fs::path& root) {
+  if (target.is_absolute()) {
+    const auto rel = target.lexically_normal().lexically_relative(root);
+    return !rel.empty() && *rel.begin() != "..";
+  }
+  for (const fs::path& part : target) {
+    if (part == "..") {
+      if (at.empty()) return false;
+      at.pop_back();
+    } else if (!part.empty() && part != ".") {
+      at.push_back(part.string());
+    }
+  }
+  return true;
+}
+
+// One folder of the walk below: the names it held when it was entered, the
+// next one to look at, and its own name in its parent.
+struct Level {
+  std::vector<std::string> names;
+  size_t next = 0;
+  std::string name;
+};
+
+std::vector<std::string> namesIn(int folderFd) {
+  std::vector<std::string> names;
+  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!dir) {
+    if (listFd >= 0) ::close(listFd);
+    return names;
+  }
+  while (const dirent* d = ::readdir(dir))
+    if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0) names.emplace_back(d->d_name);
+  ::closedir(dir);
+  return names;
+}
+
+// Walks everything below dest and empties it: every link must lead to a
+// place below dest, and no failed or stopped entry may have left its
+// temporary file behind. The walk holds one folder open at a time, goes
+// back up through "..", and keeps no path, so a tree of any depth (10,000
+// nested folders are a few bytes of input) is walked in bounded memory,
+// descriptors and stack, in time bounded by its size.
+void checkAndEmpty(const fs::path& dest) {
   const fs::path root = dest.lexically_normal();
   // The library's temporary names carry its process id; an entry's stored
   // name would have to guess it.
   static const std::string temporaryPrefix = ".qf-" + std::to_string(::getpid()) + "-";
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(dest, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  int current = ::open(dest.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (current < 0) std::abort();
+  std::vector<Level> levels;
+  levels.push_back({namesIn(current), 0, {}});
+  std::vector<std::string> at;  // the components of the current folder below dest
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.names.size()) {
+      // Done with this folder: back to its parent, and remove it there.
+      const std::string name = level.name;
+      levels.pop_back();
+      if (levels.empty()) break;
+      const int parent = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::close(current);
+      if (parent < 0) std::abort();
+      current = parent;
+      at.pop_back();
+      ::unlinkat(current, name.c_str(), AT_REMOVEDIR);
+      continue;
+    }
+    const std::string name = level.names[level.next++];
     if (name.rfind(temporaryPrefix, 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
-      std::fprintf(stderr, "temporary file left behind: %s\n", it->path().c_str());
+      std::fprintf(stderr, "temporary file left behind: %s\n", name.c_str());
       std::abort();
     }
-    if (!it->is_symlink(ec)) continue;
-    const fs::path target = fs::read_symlink(it->path(), ec);
-    if (ec) continue;
-    const fs::path resolved = (target.is_absolute() ? target : it->path().parent_path() / target).lexically_normal();
-    const auto rel = resolved.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") escaped(it->path().string() + " -> " + target.string());
+    struct stat st {};
+    if (::fstatat(current, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      const int child = ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (child < 0) continue;
+      ::close(current);
+      current = child;
+      at.push_back(name);
+      levels.push_back({namesIn(current), 0, name});
+      continue;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
+      const ssize_t n = ::readlinkat(current, name.c_str(), target.data(), target.size());
+      if (n >= 0) {
+        target.resize(static_cast<size_t>(n));
+        if (!staysInside(at, target, root)) escaped(name + " -> " + target);
+      }
+    }
+    ::unlinkat(current, name.c_str(), 0);
   }
+  ::close(current);
 }
 
 // Set while the library runs: every descriptor it opens must resolve to
@@ -152,11 +230,6 @@ void checkOpened(int fd) {
 template <typename Fn>
 Fn realFunction(const char* name) {
   return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
-}
-
-void emptyFolder(const fs::path& folder) {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
 }
 
 }  // namespace
@@ -203,6 +276,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.OpenMode = RAR_OM_EXTRACT;
   request.Callback = callback;
   request.UserData = reinterpret_cast<intptr_t>(&budget);
+  // The ceiling the front ends set: a header that asks for a larger window
+  // is refused, as it would be there.
+  request.MaxMemoryMiB = kDefaultMaxMemoryMiB;
   g_readRoot = s.dest.string();
   if (RARHANDLE h = RAROpenArchiveEx(&request)) {
     auto header = std::make_unique<RARHeaderDataEx>();
@@ -213,7 +289,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_readRoot.clear();
   expectAlone(s.base, s.wall);
   expectAlone(s.wall, s.dest);
-  checkTree(s.dest);
-  emptyFolder(s.dest);
+  checkAndEmpty(s.dest);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "MemoryCeiling.h"
 #include "api/write_pipeline.h"
 #include "fuzz_input_file.h"
 #include "unrar.h"
@@ -37,6 +38,9 @@ void runMode(const std::string& path, unsigned mode) {
   intptr_t produced = 0;
   open.Callback = callback;
   open.UserData = reinterpret_cast<intptr_t>(&produced);
+  // The ceiling the front ends set: a header that asks for a larger window
+  // is refused, as it would be there.
+  open.MaxMemoryMiB = kDefaultMaxMemoryMiB;
   RARHANDLE h = RAROpenArchiveEx(&open);
   if (!h) return;
   auto header = std::make_unique<RARHeaderDataEx>();

@@ -33,6 +33,30 @@ TEST_F(FilesTest, ExistenceSeparatesFilesFromFolders) {
   EXPECT_FALSE(platform::fileExists(""));
 }
 
+// What is at a name below a folder, reached as extraction reaches it: links
+// on the way are not followed, a link at the end is reported as itself.
+TEST_F(FilesTest, EntryBelowAFolderIsReachedWithoutFollowingLinks) {
+  fs::create_directories(dir / "real/sub");
+  std::ofstream(dir / "real/sub/a.txt") << "abc";
+  fs::create_directory_symlink("real", dir / "via");
+  fs::create_symlink("nowhere", dir / "real/dangling");
+  const std::string root = dir.string();
+
+  const auto file = platform::entryBelow(root, "real/sub/a.txt");
+  ASSERT_TRUE(file);
+  EXPECT_FALSE(file->folder || file->link);
+  EXPECT_EQ(file->size, 3u);
+  EXPECT_TRUE(platform::entryBelow(root, "real//sub/")->folder);
+  EXPECT_TRUE(platform::entryBelow(root, "real/dangling")->link);
+  EXPECT_TRUE(platform::entryBelow(root, "via")->link) << "a link to a folder is a link";
+  EXPECT_FALSE(platform::entryBelow(root, "via/sub/a.txt")) << "not reached through a link";
+  EXPECT_FALSE(platform::entryBelow(root, "real/a.txt/x"));
+  EXPECT_FALSE(platform::entryBelow(root, "real/missing"));
+  EXPECT_FALSE(platform::entryBelow(root, ""));
+  // The folder itself is taken as given, links included.
+  EXPECT_TRUE(platform::entryBelow((dir / "via").string(), "sub/a.txt"));
+}
+
 TEST_F(FilesTest, SizeIsSixtyFourBit) {
   const auto file = dir / "big.bin";
   std::ofstream(file).close();

@@ -169,6 +169,25 @@ TEST_F(Thumbnailer, GivesNoThumbnailForArchivesWithoutAReadableCover) {
   }
 }
 
+// A comment that cannot be read (a wrong checksum, or compressed and said
+// to unpack to 256 MiB) leaves the cover readable.
+TEST_F(Thumbnailer, DamagedCommentLeavesTheCoverReadable) {
+  for (const testsupport::WriterComment& comment :
+       {testsupport::WriterComment{.text = "about this comic", .corruptCrc = true},
+        testsupport::WriterComment{.text = std::string(4096, 'Z'), .compressionInfo = 3u << 7,
+                                   .unpackedSize = 256u << 20}}) {
+    {
+      testsupport::ArchiveWriter writer((dir_ / "comic.cbr").string());
+      writer.addComment(comment);
+      writer.add(Stored("001.png", Png(20, 20, Qt::red)));
+      ASSERT_TRUE(writer.finish());
+    }
+    EXPECT_EQ(Thumbnail(dir_ / "comic.cbr", dir_ / "out.png").status, 0) << comment.text.substr(0, 16);
+    EXPECT_TRUE(fs::exists(dir_ / "out.png"));
+    fs::remove(dir_ / "out.png");
+  }
+}
+
 TEST_F(Thumbnailer, ReadsTheCoverOfASolidCorpusComic) {
   QUILLFEN_REQUIRE_CORPUS();
   ASSERT_EQ(Thumbnail(testsupport::corpusFile("rar-test-files/testfile.rar5.solid.cbr"), dir_ / "out.png", 48).status, 0);

@@ -178,6 +178,45 @@ TEST(Comments, WrittenCommentComesBackExactly) {
   EXPECT_EQ(a.walk().entries.size(), 1u);
 }
 
+// A comment the library cannot hand out whole: a stored one over 1 MiB is
+// cut to its first MiB (the rest is not read), one with a wrong checksum or
+// a compressed one said to unpack past 1 MiB is damaged. The entries read
+// either way.
+TEST(Comments, LongOrDamagedCommentIsToldAndTheEntriesRead) {
+  ScratchDir dir;
+  const struct {
+    const char* name;
+    testsupport::WriterComment comment;
+    unsigned state;
+  } cases[] = {
+      {"2 MiB stored", {.text = std::string(2 << 20, 'c')}, ERAR_SMALL_BUF},
+      {"wrong checksum", {.text = "comment", .corruptCrc = true}, ERAR_BAD_DATA},
+      {"256 MiB compressed",
+       {.text = std::string(4096, 'Z'), .compressionInfo = 3u << 7, .unpackedSize = 256u << 20},
+       ERAR_BAD_DATA},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      testsupport::ArchiveWriter w((dir / "c.rar").string());
+      w.addComment(c.comment);
+      w.add({.name = "a.txt", .data = "abc"});
+      ASSERT_TRUE(w.finish());
+    }
+    Archive a(dir / "c.rar", RAR_OM_EXTRACT, nullptr, 4u << 20);
+    ASSERT_EQ(a.openResult, ERAR_SUCCESS);
+    EXPECT_EQ(a.cmtState, c.state);
+    if (c.state == ERAR_SMALL_BUF) {
+      const std::string kept = a.commentBuffer();
+      EXPECT_EQ(kept.size(), size_t{1} << 20);
+      EXPECT_TRUE(c.comment.text.starts_with(kept));
+    }
+    const Walk w = a.walk(RAR_TEST);
+    ASSERT_EQ(w.entries.size(), 1u);
+    EXPECT_EQ(w.entries[0].processResult, ERAR_SUCCESS);
+  }
+}
+
 TEST(BadInput, OpenFailsWithTheRightCode) {
   ScratchDir dir;
   writeFile(dir / "plain.txt", std::string(100000, 'x'));

@@ -108,6 +108,43 @@ TEST_F(SafeExtraction, HardLinksAndCopiesPointAtExtractedEntries) {
   EXPECT_EQ(readFile(dest() / "copy.txt"), "shared");
 }
 
+// A link or copy entry may only take a file this run wrote as its source:
+// what was in the destination before (a private key, say) is neither given
+// a second name nor copied, and a FIFO or device there is never opened in a
+// way that waits.
+TEST_F(SafeExtraction, LinksAndCopiesOfFilesThatWereThereBeforeAreRefused) {
+  fs::create_directories(dest() / "private");
+  writeFile(dest() / "private/key", "secret");
+  fs::permissions(dest() / "private/key", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(::mkfifo((dest() / "pipe").c_str(), 0600), 0);
+  Walk w = extract({
+      {.name = "leak.txt", .linkType = 5, .linkTarget = "private/key"},
+      {.name = "second-name", .linkType = 4, .linkTarget = "private/key"},
+      {.name = "copy-of-pipe", .linkType = 5, .linkTarget = "pipe"},
+      {.name = "link-to-pipe", .linkType = 4, .linkTarget = "pipe"},
+      // Once the run has written that name, the file there is its own.
+      {.name = "private/key", .data = "from the archive"},
+      {.name = "copy.txt", .linkType = 5, .linkTarget = "private/key"},
+  });
+  ASSERT_EQ(w.entries.size(), 6u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(w.entries[i].processResult, ERAR_ECREATE) << w.entries[i].name;
+  EXPECT_EQ(w.entries[4].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(w.entries[5].processResult, ERAR_SUCCESS);
+  EXPECT_EQ(readFile(dest() / "copy.txt"), "from the archive");
+  EXPECT_EQ(listTree(dest()), (std::vector<std::string>{"copy.txt", "pipe", "private", "private/key"}));
+
+  // Another handle is another run: the files of the first one are "there
+  // before" for it.
+  {
+    ArchiveWriter again((root / "b.rar").string());
+    again.add({.name = "late-copy", .linkType = 5, .linkTarget = "copy.txt"});
+    ASSERT_TRUE(again.finish());
+  }
+  Walk second = Archive(root / "b.rar", RAR_OM_EXTRACT).walk(RAR_EXTRACT, dest());
+  EXPECT_EQ(second.entries.at(0).processResult, ERAR_ECREATE);
+  EXPECT_FALSE(fs::exists(dest() / "late-copy"));
+}
+
 TEST_F(SafeExtraction, ChecksumFailureKeepsTheOldFileAndLeavesNoPart) {
   fs::create_directories(dest());
   writeFile(dest() / "keep.txt", "original");

@@ -62,7 +62,8 @@ std::string ArchiveInformationReport(const TRARArchiveInformation& Info, std::st
       "File Comment: \t" + BoolToText(Info.FileComment()),
       "Archive Comment: \t" + BoolToText(Info.ArchiveComment()),
       "Comment: \t" + Info.Comment() +
-          (Info.CommentCut() ? "\r\n(The comment is longer than 64 KiB; only its first 64 KiB are shown.)" : ""),
+          (Info.CommentCut() ? "\r\n(The comment is longer than 64 KiB; only its first 64 KiB are shown.)" : "") +
+          (Info.CommentDamaged() ? "(The comment is damaged or cannot be read; the entries are not affected.)" : ""),
   };
   std::string report;
   for (const std::string& line : lines) {

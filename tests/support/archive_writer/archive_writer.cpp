@@ -128,17 +128,18 @@ void ArchiveWriter::add(const WriterEntry& e) {
   }
 }
 
-void ArchiveWriter::addComment(const std::string& text) {
+void ArchiveWriter::addComment(const WriterComment& comment) {
+  const std::string& text = comment.text;
   std::string body;
   putVint(body, 3);  // service header
   putVint(body, 0x2);
   putVint(body, text.size());
   putVint(body, 0x4);  // CRC present
-  putVint(body, text.size());
+  putVint(body, comment.compressionInfo != 0 ? comment.unpackedSize : text.size());
   putVint(body, 0);
-  putU32(body, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(text.data()),
-                                           static_cast<uInt>(text.size()))));
-  putVint(body, 0);
+  const uint32_t crc = crc32Of(text);
+  putU32(body, comment.corruptCrc ? ~crc : crc);
+  putVint(body, comment.compressionInfo);
   putVint(body, 1);
   putVint(body, 3);
   body += "CMT";

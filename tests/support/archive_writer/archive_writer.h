@@ -45,6 +45,16 @@ struct WriterEntry {
                                  // data not compressed to match
 };
 
+// The archive comment, stored. With compressionInfo nonzero, `text` is
+// taken as the comment's compressed stream (made elsewhere, or garbage)
+// under that compression field, said to unpack to unpackedSize bytes.
+struct WriterComment {
+  std::string text;
+  bool corruptCrc = false;       // store a wrong CRC-32
+  uint64_t compressionInfo = 0;
+  uint64_t unpackedSize = 0;
+};
+
 // The CRC-32 of data, for the last part of a split entry.
 uint32_t crc32Of(const std::string& data);
 
@@ -59,7 +69,8 @@ class ArchiveWriter {
   ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
   void add(const WriterEntry& e);
-  void addComment(const std::string& text);
+  void addComment(const std::string& text) { addComment(WriterComment{.text = text}); }
+  void addComment(const WriterComment& comment);
   // Writes the end block (saying whether a volume follows) and closes the
   // file; false on any write error.
   bool finish(bool nextVolume = false);

@@ -11,6 +11,7 @@
 
 #include "api/lookahead_worker.h"
 #include "api/write_pipeline.h"
+#include "extract/extracted_files.h"
 #include "extract/folder_cache.h"
 #include "reader/archive_reader.h"
 #include "unpack/decoder.h"
@@ -77,6 +78,7 @@ class ArchiveHandle final : public ReaderEvents {
   bool useWorkerThread = workerThreadAllowed();  // false: everything runs on the caller's thread
   LookaheadScan lookaheadScan;  // spares looking again over entries already judged
   FolderCache folders;  // destination folders kept open from one extracted entry to the next
+  ExtractedFiles extracted;  // the files this handle wrote: the only sources of links and copies
 
  private:
   bool volumeMessage(std::string& name, int kind);

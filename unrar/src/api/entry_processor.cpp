@@ -52,7 +52,7 @@ int linkFromHeader(const EntryHeader& e, ExtractTarget& target) {
 int testOrExtract(ArchiveHandle& h, const EntryHeader& e, bool extract, const char* destPath,
                   const char* destName) {
   if (e.splitBefore) return ERAR_BAD_ARCHIVE;  // its start lies in an earlier volume
-  ExtractTarget target(h.folders);
+  ExtractTarget target(h.folders, h.extracted);
   if (extract)
     if (const int rc = target.prepare(e.name, destPath, destName)) return rc;
 

@@ -102,7 +102,7 @@ void fillComment(const ArchiveComment& comment, char* buf, unsigned bufSize, uns
   }
   copyUtf8(comment.text, buf, bufSize);
   size = static_cast<unsigned>(std::strlen(buf) + 1);
-  if (comment.text.size() + 1 > bufSize) state = ERAR_SMALL_BUF;
+  if (comment.text.size() + 1 > bufSize || comment.cut) state = ERAR_SMALL_BUF;
 }
 
 }  // namespace unrar

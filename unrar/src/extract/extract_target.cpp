@@ -150,6 +150,16 @@ int ExtractTarget::commitFile(const EntryHeader& e) {
     abandon();
     return ERAR_EWRITE;
   }
+  // The file is known as this run's by its identity, taken while it is open:
+  // later link and copy entries may use it as their source.
+  struct stat written {};
+  const bool known = ::fstat(temp_.get(), &written) == 0;
+  const int rc = placeFile();
+  if (rc == ERAR_SUCCESS && known) extracted_.note(written);
+  return rc;
+}
+
+int ExtractTarget::placeFile() {
   if (tempName_.empty()) {
     // The unnamed file is linked while still open; close() then reports a
     // late write error of file systems that defer them, and the name goes.
@@ -243,12 +253,23 @@ int ExtractTarget::linkToExtracted(const std::string& archiveTarget, bool copy, 
   if (target.empty()) return ERAR_ECREATE;
   UniqueFd targetDir;
   if (const int rc = openFolderBelow(root_, target, 0, target.size() - 1, false, targetDir)) return rc;
-  UniqueFd source(::openat(targetDir.get(), target.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  // Opened without blocking (a FIFO placed there would wait for a writer
+  // for ever) and without following a link; a link needs only a handle on
+  // the file, a copy one to read it.
+  const int how = copy ? O_RDONLY | O_NONBLOCK : O_PATH;
+  UniqueFd source(::openat(targetDir.get(), target.back().c_str(), how | O_NOFOLLOW | O_CLOEXEC));
   struct stat st {};
-  if (!source.valid() || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ERAR_ECREATE;
-  if (!copy)
-    return placeMadeEntry(
-        [&](const char* temp) { return ::linkat(targetDir.get(), target.back().c_str(), parent_, temp, 0); });
+  if (!source.valid() || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode) || !extracted_.contains(st))
+    return ERAR_ECREATE;
+  if (!copy) {
+    // The link is made to the very file judged above, not to whatever the
+    // name leads to by now.
+    const std::string self = "/proc/self/fd/" + std::to_string(source.get());
+    return placeMadeEntry([&](const char* temp) {
+      if (::linkat(AT_FDCWD, self.c_str(), parent_, temp, AT_SYMLINK_FOLLOW) == 0) return 0;
+      return ::linkat(source.get(), "", parent_, temp, AT_EMPTY_PATH);
+    });
+  }
   if (const int rc = beginFile(e)) return rc;
   uint8_t buf[64 * 1024];
   for (;;) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "extract/extracted_files.h"
 #include "extract/folder_cache.h"
 #include "extract/unique_fd.h"
 #include "format/entry.h"
@@ -25,9 +26,10 @@ namespace unrar {
 
 class ExtractTarget {
  public:
-  // Folders are opened through the archive handle's cache, which must
-  // outlive the target.
-  explicit ExtractTarget(FolderCache& folders) : folders_(folders) {}
+  // Folders are opened through the archive handle's cache, and the files
+  // written are noted in its record of this run's files; both must outlive
+  // the target.
+  ExtractTarget(FolderCache& folders, ExtractedFiles& extracted) : folders_(folders), extracted_(extracted) {}
   ~ExtractTarget() { abandon(); }
   ExtractTarget(const ExtractTarget&) = delete;
   ExtractTarget& operator=(const ExtractTarget&) = delete;
@@ -48,7 +50,10 @@ class ExtractTarget {
   // Symbolic link; refused with ERAR_ECREATE when its target leaves the
   // destination.
   int createSymlink(const std::string& target);
-  // Hard link to, or copy of, an entry extracted earlier (archive path).
+  // Hard link to, or copy of, an entry extracted earlier by this archive
+  // handle (archive path). Refused with ERAR_ECREATE when the source is not
+  // a regular file written in this run (a file that was there before, a
+  // FIFO, a device): its type is checked before anything reads from it.
   int linkToExtracted(const std::string& archiveTarget, bool copy, const EntryHeader& e);
 
  private:
@@ -59,6 +64,8 @@ class ExtractTarget {
   // and tries once more.
   template <typename Attempt>
   int retryingStaleParent(Attempt&& attempt);
+  // Gives the finished file temp_ its final name (commitFile's second half).
+  int placeFile();
   // Renames the temporary entry to its final name (replacing what was there).
   int moveIntoPlace();
   // Gives the unnamed file temp_ its final name, replacing what is there
@@ -68,6 +75,7 @@ class ExtractTarget {
   int placeMadeEntry(const std::function<int(const char*)>& make);
 
   FolderCache& folders_;
+  ExtractedFiles& extracted_;
   std::string rootPath_;                 // the destination folder as the caller gave it
   int root_ = -1;                        // that folder, borrowed from folders_
   int parent_ = -1;                      // the entry's folder, borrowed from folders_

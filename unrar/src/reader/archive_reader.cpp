@@ -504,12 +504,16 @@ void ArchiveReader::readComment() {
   facts_.flags |= RAR_ARC_COMMENT;
   EntryHeader& e = found.entry;
   if (found.kind == BlockKind::Service) {
-    if (e.packSize > 2 * kMaxCommentSize || e.encrypted) {
+    // A stored comment longer than the library keeps is read only that far
+    // and handed out cut: its checksum covers the whole, so it goes
+    // unchecked. A compressed one that large is refused as damaged.
+    commentCut_ = e.method == 0x30 && e.packSize > kMaxCommentSize;
+    if ((!commentCut_ && e.packSize > 2 * kMaxCommentSize) || e.encrypted) {
       comment_.state = e.encrypted ? ERAR_UNKNOWN : ERAR_BAD_DATA;
       return;
     }
     // Read now, while this volume is the open one.
-    found.inlineData.resize(static_cast<size_t>(e.packSize));
+    found.inlineData.resize(static_cast<size_t>(commentCut_ ? kMaxCommentSize : e.packSize));
     if (file_.readAt(foundData, found.inlineData.data(), found.inlineData.size()) !=
         static_cast<long long>(found.inlineData.size())) {
       comment_.state = ERAR_BAD_DATA;
@@ -530,7 +534,7 @@ void ArchiveReader::decodeComment() {
   const EntryHeader& e = found.entry;
   std::string text;
   int rc = unpackComment(found.inlineData, e.method, e.unpVer, e.unpSize, text);
-  if (rc == ERAR_SUCCESS) {
+  if (rc == ERAR_SUCCESS && !commentCut_) {
     const uint32_t crc = crc32Of(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const bool holds = found.kind == BlockKind::Comment ? (crc & 0xFFFF) == e.crc : !e.hasCrc || crc == e.crc;
     if (!holds) rc = ERAR_BAD_DATA;
@@ -542,6 +546,7 @@ void ArchiveReader::decodeComment() {
   while (!text.empty() && text.back() == '\0') text.pop_back();
   comment_.text = legacyToUtf8(text);
   comment_.state = 1;
+  comment_.cut = commentCut_;
 }
 
 }  // namespace unrar

@@ -22,6 +22,7 @@ namespace unrar {
 struct ArchiveComment {
   unsigned state = 0;  // 0 none, 1 read, else an ERAR_* code
   std::string text;    // UTF-8
+  bool cut = false;    // longer than the library keeps: text is its beginning
 };
 
 class ArchiveReader {
@@ -160,6 +161,7 @@ class ArchiveReader {
   CryptInfo volumeCrypt_;           // the current volume's encryption header
   Block mainComment_;               // old-style comment found inside the main header
   Block commentFound_;              // the comment block with its packed bytes, until decoded
+  bool commentCut_ = false;         // only the beginning of a long stored comment was read
   uint64_t pos_ = 0;                // next header in the current volume
   bool sawEnd_ = false;             // the current volume's end block was read
   bool lastSplitAfter_ = false;     // the last file header continues in the next volume
