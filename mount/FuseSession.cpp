@@ -48,7 +48,9 @@ int serveMount(MountContext& context, const std::string& mountPoint, const std::
     if (fuse_set_signal_handlers(se) != 0) {
       code = kExitFailed;
     } else {
-      if (fuse_loop_mt(session, 0) != 0) code = kExitFailed;
+      // A signal that ends the loop (Ctrl+C) comes back as its number: a
+      // clean end, like fusermount3 -u; errors are negative.
+      if (fuse_loop_mt(session, 0) < 0) code = kExitFailed;
       fuse_remove_signal_handlers(se);
     }
   }
