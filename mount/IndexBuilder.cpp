@@ -200,7 +200,8 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
     node.data.missingVolume = index_.addVolumeName("before " + set_.firstVolume);
     result_.notes.push_back("'" + stored + "' starts in a missing volume before " + set_.firstVolume);
   }
-  if (readable && (h.Flags & RAR_HDR_SPLIT_AFTER)) {
+  // Its later parts (in the next volumes) belong to this node.
+  if (h.Flags & RAR_HDR_SPLIT_AFTER) {
     currentNode_ = at;
     currentStored_ = stored;
     haveCurrent_ = true;

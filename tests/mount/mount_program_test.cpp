@@ -286,6 +286,40 @@ TEST_F(MountWritten, ManyFilesReadAtOnceShareTheDecoders) {
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(read_[size_t(i)] == contents[size_t(i)]) << "file " << i;
 }
 
+// A file larger than what a decoder keeps ahead: a read far ahead skips
+// forward, a read behind starts over, and a sequential read serves on.
+TEST_F(MountWritten, LargeFileReadsFarAheadBehindAndOnward) {
+  std::string data(12u << 20, '\0');
+  uint32_t state = 1;
+  for (char& c : data) {
+    state = state * 1103515245u + 12345u;
+    c = char(state >> 24);
+  }
+  const std::string archive = write("large.rar", {entry("big.bin", data)});
+  ForegroundMount mounted(archive, mnt());
+  ASSERT_TRUE(mounted.mounted()) << mounted.log();
+  const fs::path file = mnt() / "big.bin";
+  for (uint64_t offset : {uint64_t{10} << 20, uint64_t{123}, uint64_t{6} << 20, uint64_t{(12u << 20) - 1000}})
+    EXPECT_EQ(readAt(file, offset, 70000), data.substr(offset, 70000)) << offset;
+  EXPECT_TRUE(readFile(file) == data);
+}
+
+// Asked on the terminal when no --password-stdin is given.
+TEST(MountPassword, AsksOnTheTerminal) {
+  REQUIRE_FUSE();
+  QUILLFEN_REQUIRE_CORPUS();
+  TempDir dir;
+  fs::create_directory(dir.path() / "mnt");
+  const std::string archive = testsupport::corpusFile("sharpcompress/Rar5.encrypted_filesOnly.rar").string();
+  const auto r = clitest::runOnTerminal(kMount, {archive, (dir.path() / "mnt").string()}, {{"Password for", "test\n"}}, 30);
+  EXPECT_TRUE(r.stepsMet) << r.screen;
+  EXPECT_EQ(r.exitCode, 0) << r.screen;
+  EXPECT_EQ(r.screen.find("test"), std::string::npos) << "the password was echoed: " << r.screen;
+  EXPECT_TRUE(mounttest::isMounted(dir.path() / "mnt"));
+  EXPECT_FALSE(readFile(dir.path() / "mnt" / "exe" / "test.exe").empty());
+  mounttest::forceUnmount(dir.path() / "mnt");
+}
+
 TEST(MountPassword, WrongOrMissingPasswordEndsBeforeMounting) {
   REQUIRE_FUSE();
   QUILLFEN_REQUIRE_CORPUS();
