@@ -61,6 +61,9 @@ class Walk {
 
  private:
   void addEntry(const RARHeaderDataEx& h, const std::string& stored, bool readable);
+  // Keeps the first kMaxNotes lines; the rest are counted, so a hostile
+  // archive of a million refused names cannot fill memory with them.
+  void note(std::string line);
   void addLink(const RARHeaderDataEx& h, const std::string& stored, const std::string& path, int64_t mtime);
 
   ArchiveSet& set_;
@@ -73,6 +76,13 @@ class Walk {
   bool haveCurrent_ = false;
   std::vector<char16_t> linkTarget_ = std::vector<char16_t>(kLinkTargetCapacity);
 };
+
+void Walk::note(std::string line) {
+  if (result_.notes.size() < kMaxNotes)
+    result_.notes.push_back(std::move(line));
+  else
+    ++result_.notesLeftOut;
+}
 
 void Walk::run() {
   SetHandle handle(set_, RAR_OM_LIST_INCSPLIT);
@@ -111,12 +121,12 @@ void Walk::run() {
       if (code == ERAR_EOPEN && !handle.missingVolume().empty()) {
         if (haveCurrent_) {
           index_.node(currentNode_).data.missingVolume = index_.addVolumeName(handle.missingVolume());
-          result_.notes.push_back("'" + currentStored_ + "' continues in the missing volume " + handle.missingVolume());
+          note("'" + currentStored_ + "' continues in the missing volume " + handle.missingVolume());
         }
-        result_.notes.push_back("volume " + handle.missingVolume() +
+        note("volume " + handle.missingVolume() +
                                 " is missing: entries in it and after it are not shown");
       } else {
-        result_.notes.push_back("the headers cannot be read past entry " + std::to_string(ordinal_) +
+        note("the headers cannot be read past entry " + std::to_string(ordinal_) +
                                 " (damaged data): the entries after it are not shown");
       }
       break;
@@ -142,7 +152,7 @@ void Walk::run() {
     }
     const int skip = RARProcessFileFn(handle.get(), RAR_SKIP, nullptr, nullptr);
     if (skip != ERAR_SUCCESS && skip != ERAR_BAD_ARCHIVE) {
-      result_.notes.push_back("the listing stops after '" + stored + "' (the library reported error " +
+      note("the listing stops after '" + stored + "' (the library reported error " +
                               std::to_string(skip) + ")");
       break;
     }
@@ -154,14 +164,14 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
   haveCurrent_ = false;
   const std::string path = cleanedPath(stored);
   if (path.empty()) {
-    result_.notes.push_back("'" + stored + "' is left out: it cannot be extracted under its name");
+    note("'" + stored + "' is left out: it cannot be extracted under its name");
     return;
   }
   const int64_t mtime = int64_t(uint64_t(h.MtimeHigh) << 32 | h.MtimeLow);
   if (IsFolderEntry(h)) {
     uint32_t at = 0;
     if (!index_.makeFolders(path, folderTime_, at)) {
-      result_.notes.push_back("'" + stored + "' is left out: a file or link of the archive stands in its path");
+      note("'" + stored + "' is left out: a file or link of the archive stands in its path");
       return;
     }
     Node& node = index_.node(at);
@@ -175,12 +185,12 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
   }
   uint32_t at = 0;
   if (!index_.place(path, folderTime_, at)) {
-    result_.notes.push_back("'" + stored + "' is left out: a file or link of the archive stands in its path");
+    note("'" + stored + "' is left out: a file or link of the archive stands in its path");
     return;
   }
   Node& node = index_.node(at);
   if (node.kind == NodeKind::Folder && !node.children.empty()) {
-    result_.notes.push_back("'" + stored + "' is left out: a folder of the same name holds entries");
+    note("'" + stored + "' is left out: a folder of the same name holds entries");
     return;
   }
   node.kind = NodeKind::File;
@@ -195,10 +205,10 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
   if (node.data.encrypted) result_.anyEncryptedFile = true;
   if (!readable && !set_.missingBefore.empty()) {
     node.data.missingVolume = index_.addVolumeName(set_.missingBefore);
-    result_.notes.push_back("'" + stored + "' starts in the missing volume " + set_.missingBefore);
+    note("'" + stored + "' starts in the missing volume " + set_.missingBefore);
   } else if (!readable) {
     node.data.missingVolume = index_.addVolumeName("before " + set_.firstVolume);
-    result_.notes.push_back("'" + stored + "' starts in a missing volume before " + set_.firstVolume);
+    note("'" + stored + "' starts in a missing volume before " + set_.firstVolume);
   }
   // Its later parts (in the next volumes) belong to this node.
   if (h.Flags & RAR_HDR_SPLIT_AFTER) {
@@ -220,13 +230,13 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     // A copy of an entry met before: the same data under another name.
     const Node* source = target.empty() ? nullptr : index_.find(cleanedPath(target));
     if (source == nullptr || source->kind != NodeKind::File) {
-      result_.notes.push_back("'" + stored + "' is left out: the entry it links to is not in the archive before it");
+      note("'" + stored + "' is left out: the entry it links to is not in the archive before it");
       return;
     }
     const EntryData data = source->data;
     uint32_t at = 0;
     if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && !index_.node(at).children.empty())) {
-      result_.notes.push_back("'" + stored + "' is left out: another entry stands in its path");
+      note("'" + stored + "' is left out: another entry stands in its path");
       return;
     }
     Node& node = index_.node(at);
@@ -238,7 +248,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     return;
   }
   if (type == RAR_REDIR_JUNCTION) {
-    result_.notes.push_back("'" + stored + "' is left out: a junction points outside the mount");
+    note("'" + stored + "' is left out: a junction points outside the mount");
     return;
   }
   std::string inside;
@@ -248,13 +258,13 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
         if (c == '\\') c = '/';
     inside = linkTargetInside(folderOf(path), target);
     if (inside.empty()) {
-      result_.notes.push_back("'" + stored + "' is left out: its target '" + target + "' lies outside the mount");
+      note("'" + stored + "' is left out: its target '" + target + "' lies outside the mount");
       return;
     }
   }
   uint32_t at = 0;
   if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && !index_.node(at).children.empty())) {
-    result_.notes.push_back("'" + stored + "' is left out: another entry stands in its path");
+    note("'" + stored + "' is left out: another entry stands in its path");
     return;
   }
   Node& node = index_.node(at);
@@ -268,7 +278,12 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     node.data.ordinal = ordinal_;
     node.data.size = HeaderUnpSize(h);
     node.data.encrypted = (h.Flags & RAR_HDR_ENCRYPTED) != 0;
-    result_.linksToRead.push_back(at);
+    if (result_.linksToRead.size() < kMaxLinksToRead) {
+      result_.linksToRead.push_back(at);
+    } else {
+      node.linkTarget.clear();  // never shown
+      note("'" + stored + "' is left out: too many links store their target as data");
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 // inside the mount, and every file tied to the entry whose data it shows.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct IndexResult {
   IndexStatus status = IndexStatus::Failed;
   std::string error;               // for Failed
   std::vector<std::string> notes;  // what was left out or cannot be read, one line each
+  uint64_t notesLeftOut = 0;       // further lines not kept
   bool headersEncrypted = false;
   bool anyEncryptedFile = false;
   bool solid = false;
@@ -34,6 +37,10 @@ struct IndexResult {
 // Most bytes the index may take: an archive whose headers would need more
 // is refused rather than let it grow without bound.
 constexpr uint64_t kMaxIndexBytes = uint64_t{512} << 20;
+constexpr size_t kMaxNotes = 1000;
+// Each such link is read by a walk from the set's start: their number is
+// bounded so that mounting stays quick.
+constexpr size_t kMaxLinksToRead = 1000;
 
 IndexResult buildIndex(ArchiveSet& set, ArchiveIndex& index, int64_t folderTime);
 

@@ -135,6 +135,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
       return kExitFailed;
   }
   for (const std::string& note : built.notes) logLine(note);
+  if (built.notesLeftOut > 0) logLine("... and " + std::to_string(built.notesLeftOut) + " more entries left out or unreadable");
 
   if (built.anyEncryptedFile && !built.headersEncrypted) {
     if (set.password.empty() && set.askPassword) set.password = set.askPassword();
