@@ -25,6 +25,7 @@ void EntryDecoder::start() {
   result_ = 0;
   produced_ = 0;
   keepFrom_ = 0;
+  wantedEnd_ = 0;
   chunks_.clear();
   kept_ = 0;
   thread_ = std::thread(&EntryDecoder::run, this);
@@ -97,7 +98,9 @@ void EntryDecoder::run() {
 
 bool EntryDecoder::accept(const unsigned char* data, size_t size) {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [&] { return stopping_ || kept_ < kAhead; });
+  // Full: wait for the reader, unless a waiting read needs more than the
+  // buffer holds.
+  changed_.wait(lock, [&] { return stopping_ || kept_ < kAhead || produced_ < wantedEnd_; });
   if (stopping_) return false;
   // More than the header promised: the data is wrong, and the library's
   // check would come too late to keep it from the reader.
@@ -137,6 +140,7 @@ long EntryDecoder::read(char* buffer, size_t size, uint64_t offset) {
     start();
   }
   keepFrom_ = std::max(keepFrom_, offset > kBehind ? offset - kBehind : 0);
+  wantedEnd_ = end;
   trimBelow(keepFrom_);
   changed_.notify_all();
   // A read that reaches the end waits for the library's checksum verdict.

@@ -71,6 +71,7 @@ class EntryDecoder {
   int result_ = 0;           // the library's code of the ended run
   uint64_t produced_ = 0;    // bytes the run has produced
   uint64_t keepFrom_ = 0;    // bytes below this are passed over
+  uint64_t wantedEnd_ = 0;   // the end of the last read asked for
   std::deque<Chunk> chunks_; // bytes kept, in order
   uint64_t kept_ = 0;        // their count
   bool logged_ = false;
