@@ -183,6 +183,13 @@ testsupport::WriterEntry link(const std::string& name, const std::string& target
   return e;
 }
 
+testsupport::WriterEntry hardLink(const std::string& name, const std::string& target) {
+  testsupport::WriterEntry e = entry(name, "");
+  e.linkType = 4;
+  e.linkTarget = target;
+  return e;
+}
+
 class MountWritten : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -210,7 +217,8 @@ TEST_F(MountWritten, HostileNamesAndLinksStayInsideAsExtractionLeavesThem) {
                       entry("dir/file.txt", "first"), entry("dir/./file.txt", "second"),
                       entry("setuid", "x", 0104755), link("dir/up", "../../outside"), link("abs", "/etc/passwd"),
                       link("dir/ok", "../b.txt"), link("dir/self", "."), link("deep/a/b/back", "../../../dir/file.txt"),
-                      entry("deep/a/b/c.txt", "implied folders")});
+                      entry("deep/a/b/c.txt", "implied folders"), entry("pipe", "", 010644),
+                      hardLink("hard", "dir/file.txt")});
   extract(archive, dir_.path() / "extracted", {}, true);
   const Tree expected = readTree(dir_.path() / "extracted");
 
@@ -227,6 +235,8 @@ TEST_F(MountWritten, HostileNamesAndLinksStayInsideAsExtractionLeavesThem) {
   EXPECT_EQ(seen.links.count("dir/up"), 0u);
   EXPECT_EQ(seen.links.count("abs"), 0u);
   EXPECT_EQ(seen.files.at("dir/file.txt"), "second");
+  EXPECT_EQ(seen.files.count("pipe"), 1u);  // a plain file, never a FIFO
+  EXPECT_EQ(seen.files.count("hard"), 1u);
   EXPECT_NE(mounted.log().find("dir/up"), std::string::npos) << mounted.log();
   EXPECT_NE(mounted.log().find("abs"), std::string::npos) << mounted.log();
   struct stat facts {};
