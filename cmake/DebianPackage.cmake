@@ -31,7 +31,8 @@ archive's facts and extracts all or the selected entries into a folder.\n\
 It reads archives with its own RAR library, kept private to its programs.\n\
 A terminal front end, quillfen-cli, offers the same on the command line;\n\
 quillfen-thumbnailer draws comic-book covers as file-manager thumbnails,\n\
-and file managers offer to extract or test an archive on a right click.")
+quillfen-mount mounts an archive as a read-only folder, and file\n\
+managers offer to extract or test an archive on a right click.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Release builds carry debugging information; the package ships without it.
 set(CPACK_STRIP_FILES ON)
@@ -50,8 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window does not start without a Qt platform plugin, which no program
 # links against either. libuchardet0 (code-page detection of stored names) is
 # linked and found by dpkg-shlibdeps too; it is named so that a build without
-# shlibdeps still depends on it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl3 (>= 3.0.0), libuchardet0, qt6-qpa-plugins")
+# shlibdeps still depends on it. quillfen-mount links libfuse3 (found by
+# dpkg-shlibdeps), but a user mounts and unmounts through fusermount3.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl3 (>= 3.0.0), libuchardet0, qt6-qpa-plugins, fuse3")
 # The SVG icon engine draws the window icon; completion of quillfen-cli's
 # options needs bash-completion.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-image-formats-plugins, bash-completion")

@@ -73,6 +73,11 @@ prefix=$work/prefix
   echo "$MANDIR/man1/quillfen-thumbnailer.1.gz"
   echo "$MANDIR/man1/quillfen-file-action.1.gz"
   echo "$BASH_COMPLETION_DIR/quillfen-cli"
+  if [ "${MOUNT_BUILT:-0}" = 1 ]; then
+    echo "$BINDIR/quillfen-mount"
+    echo "$MANDIR/man1/quillfen-mount.1.gz"
+    echo "$BASH_COMPLETION_DIR/quillfen-mount"
+  fi
 } | LC_ALL=C sort >"$work/expected"
 (cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/installed"
 if ! diff -u "$work/expected" "$work/installed" >"$work/layout.diff"; then
@@ -83,7 +88,9 @@ fi
 # Run paths: relative to the program, never a folder of the build, never an
 # empty entry (which the loader reads as the working folder), and one of them
 # reaches the library folder.
-for program in quillfen quillfen-cli quillfen-thumbnailer; do
+programs="quillfen quillfen-cli quillfen-thumbnailer"
+[ "${MOUNT_BUILT:-0}" != 1 ] || programs="$programs quillfen-mount"
+for program in $programs; do
   runpath=$(readelf -d "$prefix/$BINDIR/$program" 2>/dev/null | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
   case ":$runpath:" in
     *'::'*) fail "$program has an empty entry in its run path '$runpath'" ;;
@@ -153,7 +160,9 @@ elif ! grep -q '^application/vnd.comicbook-rar:\*\.cbr$' "$work/mime/globs"; the
 fi
 
 # Manual pages render without a warning (the check Debian's lintian makes).
-for page in quillfen quillfen-cli quillfen-thumbnailer quillfen-file-action; do
+pages="quillfen quillfen-cli quillfen-thumbnailer quillfen-file-action"
+[ "${MOUNT_BUILT:-0}" != 1 ] || pages="$pages quillfen-mount"
+for page in $pages; do
   file=$prefix/$MANDIR/man1/$page.1.gz
   LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" \
     >/dev/null 2>"$work/man.log"

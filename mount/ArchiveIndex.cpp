@@ -1,0 +1,93 @@
+#include "ArchiveIndex.h"
+
+namespace mount {
+namespace {
+
+std::string_view trimSlashes(std::string_view path) {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  return path;
+}
+
+// What one node costs beyond its name, roughly: the node, its map entry and
+// its place in the parent's list.
+constexpr uint64_t kNodeOverhead = sizeof(Node) + 64;
+
+}  // namespace
+
+ArchiveIndex::ArchiveIndex() {
+  nodes_.emplace_back();
+  approximateBytes_ = kNodeOverhead;
+}
+
+const Node* ArchiveIndex::find(std::string_view path) const {
+  path = trimSlashes(path);
+  if (path.empty()) return &nodes_[kRoot];
+  auto it = byPath_.find(std::string(path));
+  return it == byPath_.end() ? nullptr : &nodes_[it->second];
+}
+
+uint32_t ArchiveIndex::child(uint32_t parent, std::string_view path, std::string_view name, int64_t mtime) {
+  auto it = byPath_.find(std::string(path));
+  if (it != byPath_.end()) return it->second;
+  const auto index = static_cast<uint32_t>(nodes_.size());
+  Node node;
+  node.name = std::string(name);
+  node.parent = parent;
+  node.mtime = mtime;
+  nodes_.push_back(std::move(node));
+  nodes_[parent].children.push_back(index);
+  approximateBytes_ += kNodeOverhead + name.size() + path.size();
+  byPath_.emplace(std::string(path), index);
+  return index;
+}
+
+bool ArchiveIndex::makeFolders(std::string_view path, int64_t mtime, uint32_t& index) {
+  // Cleaned paths have no empty components, so every prefix that ends
+  // before a '/' is the path of a folder on the way.
+  path = trimSlashes(path);
+  uint32_t at = kRoot;
+  size_t begin = 0;
+  while (begin < path.size()) {
+    size_t end = path.find('/', begin);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > begin) {
+      at = child(at, path.substr(0, end), path.substr(begin, end - begin), mtime);
+      if (nodes_[at].kind != NodeKind::Folder) return false;
+    }
+    begin = end + 1;
+  }
+  index = at;
+  return true;
+}
+
+bool ArchiveIndex::place(std::string_view path, int64_t mtime, uint32_t& index) {
+  path = trimSlashes(path);
+  const size_t slash = path.rfind('/');
+  uint32_t parent = kRoot;
+  if (slash != std::string_view::npos && !makeFolders(path.substr(0, slash), mtime, parent)) return false;
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return false;
+  index = child(parent, path, name, mtime);
+  return true;
+}
+
+std::string ArchiveIndex::pathOf(uint32_t index) const {
+  std::vector<uint32_t> chain;
+  for (uint32_t at = index; at != kRoot; at = nodes_[at].parent) chain.push_back(at);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += nodes_[*it].name;
+  }
+  return path;
+}
+
+uint32_t ArchiveIndex::addVolumeName(const std::string& name) {
+  for (size_t i = 0; i < volumeNames_.size(); ++i)
+    if (volumeNames_[i] == name) return uint32_t(i + 1);
+  volumeNames_.push_back(name);
+  return uint32_t(volumeNames_.size());
+}
+
+}  // namespace mount

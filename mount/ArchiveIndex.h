@@ -1,0 +1,79 @@
+// The mounted tree: one node per folder, file and link, found by path. Built
+// once before mounting and read-only afterwards, so the file-system threads
+// share it without locks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mount {
+
+enum class NodeKind : uint8_t { Folder, File, Link };
+
+// Where a file's data comes from: the entry the library reports at this
+// position when the set is read in extract mode (0 = the first entry).
+struct EntryData {
+  uint64_t ordinal = 0;
+  uint64_t size = 0;
+  bool encrypted = false;
+  bool newFamily = false;      // the format family whose entries carry a password check value
+  uint32_t missingVolume = 0;  // nonzero: reading needs the volume named volumeName(missingVolume)
+};
+
+struct Node {
+  std::string name;            // the last path component ("" for the root)
+  uint32_t parent = 0;
+  NodeKind kind = NodeKind::Folder;
+  uint32_t mode = 0755;        // permission bits only
+  int64_t mtime = 0;           // Unix seconds
+  EntryData data;              // File only
+  std::string linkTarget;      // Link only: relative, inside the mount
+  std::vector<uint32_t> children;
+};
+
+class ArchiveIndex {
+ public:
+  static constexpr uint32_t kRoot = 0;
+
+  ArchiveIndex();
+
+  // The node at a path ('/'-separated, with or without a leading '/'; ""
+  // and "/" are the root), or nullptr.
+  const Node* find(std::string_view path) const;
+  const Node& node(uint32_t index) const { return nodes_[index]; }
+  Node& node(uint32_t index) { return nodes_[index]; }
+  size_t size() const { return nodes_.size(); }
+
+  // The folder at a cleaned path, made with its missing parents. Fails
+  // (returns false) where a component is a file or a link.
+  bool makeFolders(std::string_view path, int64_t mtime, uint32_t& index);
+  // The node for a cleaned path (a new one, or the existing one to be
+  // replaced by a later entry); its parents are made as folders. False
+  // where a parent component is a file or a link.
+  bool place(std::string_view path, int64_t mtime, uint32_t& index);
+
+  // The cleaned path of a node, without a leading '/'.
+  std::string pathOf(uint32_t index) const;
+
+  // Names of the volumes entries need but that are missing (1-based).
+  uint32_t addVolumeName(const std::string& name);
+  const std::string& volumeName(uint32_t number) const { return volumeNames_[number - 1]; }
+
+  // A rough count of the bytes the index takes, for its memory bound.
+  uint64_t approximateBytes() const { return approximateBytes_; }
+
+ private:
+  // The node at path (whose last component is name) below parent, made as
+  // a folder when there is none.
+  uint32_t child(uint32_t parent, std::string_view path, std::string_view name, int64_t mtime);
+
+  std::vector<Node> nodes_;
+  std::unordered_map<std::string, uint32_t> byPath_;
+  std::vector<std::string> volumeNames_;
+  uint64_t approximateBytes_ = 0;
+};
+
+}  // namespace mount

@@ -1,0 +1,158 @@
+#include "MountOperations.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "MountLog.h"
+
+namespace mount {
+namespace {
+
+MountContext& context() { return *static_cast<MountContext*>(fuse_get_context()->private_data); }
+
+// A link whose target was never learned (or lies outside) is not there.
+bool shown(const Node& node) { return node.kind != NodeKind::Link || !node.linkTarget.empty(); }
+
+const Node* shownNode(const char* path) {
+  const Node* node = context().index.find(path);
+  return node != nullptr && shown(*node) ? node : nullptr;
+}
+
+void fillStat(const Node& node, struct stat& st) {
+  const MountContext& ctx = context();
+  std::memset(&st, 0, sizeof st);
+  st.st_uid = ctx.owner;
+  st.st_gid = ctx.group;
+  st.st_mtim.tv_sec = node.mtime;
+  st.st_ctim.tv_sec = node.mtime;
+  st.st_atim.tv_sec = node.mtime;
+  switch (node.kind) {
+    case NodeKind::Folder:
+      st.st_mode = S_IFDIR | (node.mode & 0777);
+      st.st_nlink = 2;
+      break;
+    case NodeKind::File:
+      st.st_mode = S_IFREG | (node.mode & 0777);
+      st.st_nlink = 1;
+      st.st_size = off_t(std::min<uint64_t>(node.data.size, uint64_t(INT64_MAX)));
+      break;
+    case NodeKind::Link:
+      st.st_mode = S_IFLNK | 0777;
+      st.st_nlink = 1;
+      st.st_size = off_t(node.linkTarget.size());
+      break;
+  }
+  st.st_blksize = 65536;
+  st.st_blocks = (st.st_size + 511) / 512;
+}
+
+void* initMount(fuse_conn_info*, fuse_config* config) {
+  // Nothing changes under the mount: what the kernel caches stays true.
+  config->kernel_cache = 1;
+  config->entry_timeout = 3600;
+  config->attr_timeout = 3600;
+  config->negative_timeout = 3600;
+  return fuse_get_context()->private_data;
+}
+
+int getAttributes(const char* path, struct stat* st, fuse_file_info*) {
+  const Node* node = shownNode(path);
+  if (node == nullptr) return -ENOENT;
+  fillStat(*node, *st);
+  return 0;
+}
+
+int readLink(const char* path, char* buffer, size_t size) {
+  const Node* node = shownNode(path);
+  if (node == nullptr) return -ENOENT;
+  if (node->kind != NodeKind::Link) return -EINVAL;
+  if (size == 0) return -EINVAL;
+  const size_t n = std::min(size - 1, node->linkTarget.size());
+  std::memcpy(buffer, node->linkTarget.data(), n);
+  buffer[n] = '\0';
+  return 0;
+}
+
+int readFolder(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+  const Node* node = shownNode(path);
+  if (node == nullptr) return -ENOENT;
+  if (node->kind != NodeKind::Folder) return -ENOTDIR;
+  fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags(0));
+  fill(buffer, "..", nullptr, 0, fuse_fill_dir_flags(0));
+  const ArchiveIndex& index = context().index;
+  for (uint32_t child : node->children) {
+    const Node& entry = index.node(child);
+    if (!shown(entry)) continue;
+    if (fill(buffer, entry.name.c_str(), nullptr, 0, fuse_fill_dir_flags(0)) != 0) break;
+  }
+  return 0;
+}
+
+int openFile(const char* path, fuse_file_info* info) {
+  const Node* node = shownNode(path);
+  if (node == nullptr) return -ENOENT;
+  if (node->kind == NodeKind::Folder) return -EISDIR;
+  if ((info->flags & O_ACCMODE) != O_RDONLY) return -EROFS;
+  auto* file = new (std::nothrow) OpenFile(*node, std::string(path).substr(1));
+  if (file == nullptr) return -ENOMEM;
+  info->fh = reinterpret_cast<uint64_t>(file);
+  info->keep_cache = 1;
+  return 0;
+}
+
+int readFile(const char*, char* buffer, size_t size, off_t offset, fuse_file_info* info) {
+  auto* file = reinterpret_cast<OpenFile*>(info->fh);
+  if (file == nullptr || offset < 0) return -EINVAL;
+  const EntryData& data = file->node.data;
+  if (uint64_t(offset) >= data.size) return 0;
+  std::lock_guard<std::mutex> lock(file->readMutex);
+  if (data.missingVolume != 0) {
+    if (!file->loggedMissingVolume)
+      logLine("'" + file->path + "' cannot be read: it needs the missing volume " +
+              context().index.volumeName(data.missingVolume));
+    file->loggedMissingVolume = true;
+    return -EIO;
+  }
+  DecoderPool& pool = context().pool;
+  EntryDecoder& decoder = pool.acquire(*file);
+  const long n = decoder.read(buffer, size, uint64_t(offset));
+  pool.release(*file);
+  return int(n);
+}
+
+int releaseFile(const char*, fuse_file_info* info) {
+  auto* file = reinterpret_cast<OpenFile*>(info->fh);
+  if (file == nullptr) return 0;
+  context().pool.drop(*file);
+  delete file;
+  return 0;
+}
+
+int fileSystemFacts(const char*, struct statvfs* facts) {
+  std::memset(facts, 0, sizeof *facts);
+  facts->f_bsize = 65536;
+  facts->f_frsize = 65536;
+  facts->f_files = context().index.size();
+  facts->f_namemax = 255;
+  return 0;
+}
+
+}  // namespace
+
+fuse_operations mountOperations() {
+  fuse_operations ops{};
+  ops.init = initMount;
+  ops.getattr = getAttributes;
+  ops.readlink = readLink;
+  ops.readdir = readFolder;
+  ops.open = openFile;
+  ops.read = readFile;
+  ops.release = releaseFile;
+  ops.statfs = fileSystemFacts;
+  return ops;
+}
+
+}  // namespace mount

@@ -1,0 +1,161 @@
+#include "MountSetup.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "EntryDecoder.h"
+#include "IndexBuilder.h"
+#include "MemoryCeiling.h"
+#include "MountLog.h"
+#include "RAR_DLL.h"
+#include "Terminal.h"
+
+namespace mount {
+namespace {
+
+constexpr size_t kMaxLinkTarget = 4096;
+// Proving a password reads the entry to its end (the older family has no
+// check value); a larger entry of the newer family is proven by its check
+// value, which the library tests before the first byte.
+constexpr uint64_t kWholeProofLimit = uint64_t{16} << 20;
+
+std::string absolutePath(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return {};
+  return resolved;
+}
+
+void findSetStart(ArchiveSet& set) {
+  if (RARFindFirstVolumeFn == nullptr) return;
+  const size_t capacity = set.firstVolume.size() + 256;
+  std::vector<char> first(capacity), missing(capacity);
+  RARFirstVolumeData data{};
+  data.ArcName = set.firstVolume.data();
+  data.FirstVolume = first.data();
+  data.FirstVolumeSize = unsigned(capacity);
+  data.MissingVolume = missing.data();
+  data.MissingVolumeSize = unsigned(capacity);
+  if (RARFindFirstVolumeFn(&data) != ERAR_SUCCESS || first[0] == '\0') return;
+  set.firstVolume.assign(first.data());
+  set.missingBefore.assign(missing.data());
+}
+
+// Reads the whole entry, or its first bytes; the library's code (0: read).
+int readThrough(ArchiveSet& set, const EntryData& data, const std::string& name, uint64_t limit, std::string* out) {
+  EntryDecoder decoder(set, data, name, true);
+  std::vector<char> buffer(65536);
+  const uint64_t end = std::min(data.size, limit);
+  for (uint64_t at = 0; at < end;) {
+    const long n = decoder.read(buffer.data(), size_t(std::min<uint64_t>(buffer.size(), end - at)), at);
+    if (n <= 0) return decoder.failure() != 0 ? decoder.failure() : ERAR_BAD_DATA;
+    if (out != nullptr) out->append(buffer.data(), size_t(n));
+    at += uint64_t(n);
+  }
+  return ERAR_SUCCESS;
+}
+
+// The encrypted file that proves the password cheapest: in a solid
+// archive the first (the ones before it would be decoded too), else the
+// smallest.
+const Node* proofEntry(const ArchiveIndex& index, bool solid) {
+  const Node* best = nullptr;
+  for (size_t i = 0; i < index.size(); ++i) {
+    const Node& node = index.node(uint32_t(i));
+    if (node.kind != NodeKind::File || !node.data.encrypted || node.data.missingVolume != 0) continue;
+    const bool better = best == nullptr || (solid ? node.data.ordinal < best->data.ordinal
+                                                  : node.data.size < best->data.size);
+    if (better) best = &node;
+  }
+  return best;
+}
+
+void readStoredLinkTargets(ArchiveSet& set, ArchiveIndex& index, const std::vector<uint32_t>& links) {
+  for (uint32_t at : links) {
+    Node& node = index.node(at);
+    const std::string path = index.pathOf(at);
+    std::string target;
+    if (node.data.size == 0 || node.data.size > kMaxLinkTarget ||
+        readThrough(set, node.data, path, kMaxLinkTarget, &target) != ERAR_SUCCESS) {
+      logLine("'" + path + "' is left out: its link target cannot be read");
+      continue;
+    }
+    const size_t slash = path.rfind('/');
+    node.linkTarget = linkTargetInside(slash == std::string::npos ? std::string() : path.substr(0, slash), target);
+    if (node.linkTarget.empty()) logLine("'" + path + "' is left out: its target '" + target + "' lies outside the mount");
+  }
+}
+
+}  // namespace
+
+int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, ArchiveIndex& index) {
+  library.LoadDLL();
+  if (!library.IsDLLLoaded() || RARGetExtractPathFn == nullptr) {
+    logLine("the RAR library libunrar.so cannot be loaded, or is too old for mounting");
+    return kExitFailed;
+  }
+  set.firstVolume = absolutePath(options.archive);
+  struct stat facts {};
+  if (set.firstVolume.empty() || stat(set.firstVolume.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    logLine("cannot open " + options.archive + ": no such file, or not a regular file");
+    return kExitFailed;
+  }
+  findSetStart(set);
+  set.maxMemoryMiB = options.maxMemoryMiB != 0 ? options.maxMemoryMiB : kDefaultMaxMemoryMiB;
+
+  if (options.passwordFromStdin) {
+    auto line = cli::readLine(STDIN_FILENO, false, {}, UNRAR_PASSWORD_CAPACITY - 1);
+    if (!line || line->empty()) {
+      logLine("--password-stdin: no password on standard input");
+      return kExitPassword;
+    }
+    set.password = *line;
+  } else if (cli::isTerminal(STDIN_FILENO)) {
+    const std::string archive = options.archive;
+    set.askPassword = [archive] {
+      auto line = cli::readLine(STDIN_FILENO, true, "Password for " + archive + ": ", UNRAR_PASSWORD_CAPACITY - 1);
+      return line ? *line : std::string();
+    };
+  }
+
+  index.node(ArchiveIndex::kRoot).mtime = int64_t(facts.st_mtim.tv_sec);
+  const IndexResult built = buildIndex(set, index, int64_t(facts.st_mtim.tv_sec));
+  switch (built.status) {
+    case IndexStatus::Built: break;
+    case IndexStatus::NoPassword:
+      logLine(options.archive + ": the archive's names are encrypted; give the password on a terminal or with --password-stdin");
+      return kExitPassword;
+    case IndexStatus::WrongPassword:
+      logLine(options.archive + ": wrong password");
+      return kExitPassword;
+    case IndexStatus::Failed:
+      logLine(options.archive + ": " + built.error);
+      return kExitFailed;
+  }
+  for (const std::string& note : built.notes) logLine(note);
+  if (built.notesLeftOut > 0) logLine("... and " + std::to_string(built.notesLeftOut) + " more entries left out or unreadable");
+
+  if (built.anyEncryptedFile && !built.headersEncrypted) {
+    if (set.password.empty() && set.askPassword) set.password = set.askPassword();
+    if (set.password.empty()) {
+      logLine(options.archive + ": the archive's files are encrypted; give the password on a terminal or with --password-stdin");
+      return kExitPassword;
+    }
+    if (const Node* proof = proofEntry(index, built.solid)) {
+      const uint64_t limit = proof->data.newFamily && proof->data.size > kWholeProofLimit ? 1 : proof->data.size;
+      const int code = readThrough(set, proof->data, proof->name, limit, nullptr);
+      if (code == ERAR_BAD_DATA || code == ERAR_UNKNOWN) {
+        logLine(options.archive + ": wrong password");
+        return kExitPassword;
+      }
+    }
+  }
+  readStoredLinkTargets(set, index, built.linksToRead);
+  // Nobody is there to answer once mounted.
+  set.askPassword = nullptr;
+  return kExitOk;
+}
+
+}  // namespace mount
