@@ -4,34 +4,11 @@
 # one being completed) and the completions expected, sorted.
 # Usage: completion_test.sh COMPLETION_FILE
 # Exit codes: 0 passed, 1 failed.
-set -u
-export LC_ALL=C
 source "$1" || exit 1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+COMPLETION_FUNCTION=_quillfen_cli
+source "$(dirname "$0")/completion_cases.sh"
 mkdir photos
 touch a.rar B.RAR comic.cbr setup.exe notes.txt
-
-complete_line() {
-    COMP_WORDS=("$@")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    _quillfen_cli
-    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
-}
-
-failures=0
-check() {  # check EXPECTED WORD...
-    local expected=$1
-    shift
-    local got
-    got=$(complete_line "$@")
-    if [[ $got != "$expected" ]]; then
-        echo "FAIL: completing '$*': expected '$expected', got '$got'"
-        failures=$((failures + 1))
-    fi
-}
 
 check 'i l lt t x'                      quillfen-cli ''
 check 'l lt'                            quillfen-cli l
@@ -55,10 +32,4 @@ check '--stop-on-error'                 quillfen-cli x a.rar --st
 check ''                                quillfen-cli x a.rar ''
 check ''                                quillfen-cli -- x a.rar -
 
-complete -p quillfen-cli >/dev/null 2>&1 || { echo "FAIL: no completion registered for quillfen-cli"; failures=$((failures + 1)); }
-
-if ((failures > 0)); then
-    echo "$failures completion case(s) failed"
-    exit 1
-fi
-echo "all completion cases passed"
+finish quillfen-cli
