@@ -44,8 +44,9 @@ CommandReport TestReport(const CommandRun& Run, const CommandFacts& Facts) {
                  QLocale::system().toString(Run.Failed()) + QStringLiteral(" failed.");
   if (Run.Stopped()) lines << StoppedLine;
   // The headline says what the causes say: damage, or want of memory.
-  const QString headline = Run.AnyDamage() || Facts.Code == ERAR_NO_MEMORY
-                               ? QString::fromStdString(textformat::TestFailureHeadline(Run.AnyDamage() ? 0 : Facts.Code))
+  const int32_t code = Run.AnyDamage() ? 0 : Facts.Code;
+  const QString headline = Run.AnyDamage() || code == ERAR_NO_MEMORY
+                               ? QString::fromStdString(textformat::TestFailureHeadline(code))
                                : QStringLiteral("Not every entry could be tested.");
   return {WithLines(headline, lines), QStringLiteral("Error"), Icon::Error};
 }

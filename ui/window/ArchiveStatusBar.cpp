@@ -8,6 +8,9 @@
 
 #include "FileListModel.h"
 #include "ListingText.h"
+#include "RAR.h"
+#include "TextFormat.h"
+#include "VisibleName.h"
 
 namespace {
 
@@ -76,3 +79,11 @@ void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent) {
 }
 
 void ArchiveStatusBar::EndTesting() { FActivity->setText(FSelection); }
+
+QString ArchiveInformationText(const TRARArchiveInformation& Info, const FileListModel& Rows) {
+  const QString report = QString::fromStdString(
+      textformat::ArchiveInformationReport(Info, QLocale::system().decimalPoint().toStdString()));
+  const FileListModel::Totals totals = Rows.Summary();
+  return VisibleReport(WithFileAndFolderCounts(report, Info.TotalFiles(), totals.Files, totals.Folders),
+                       QString::fromStdString(Info.FileName()));
+}

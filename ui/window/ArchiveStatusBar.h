@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class FileListModel;
+class TRARArchiveInformation;
 class QLabel;
 class QMainWindow;
 
@@ -16,6 +17,10 @@ QString FilesAndFoldersText(int Files, int Folders);
 // The information report with its count line ("Files and Folders: \t3")
 // saying what it counts when the archive has folders: "3 (3 files, 1 folder)".
 QString WithFileAndFolderCounts(const QString& Report, int TotalFiles, int Files, int Folders);
+
+// The whole Archive Information report of the open archive, with the counts
+// of the listed rows, its names made visible.
+QString ArchiveInformationText(const TRARArchiveInformation& Info, const FileListModel& Rows);
 
 class ArchiveStatusBar {
  public:

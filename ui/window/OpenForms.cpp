@@ -1,43 +1,37 @@
 #include "OpenForms.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
 
 #include "ArchiveDropTarget.h"
 #include "ArchiveStatusBar.h"
+#include "BusyScope.h"
 #include "ComicMode.h"
-#include "DestinationFolder.h"
+#include "CommandRunner.h"
+#include "DesignPixels.h"
 #include "EntryFilterField.h"
 #include "EntryOpenMenu.h"
-#include "ExtraMenus.h"
 #include "EntryProxyModel.h"
+#include "ExtraMenus.h"
 #include "FileListModel.h"
-#include "FolderDlgs.h"
 #include "FolderPane.h"
 #include "FolderTreeModel.h"
+#include "MemoryCeiling.h"
 #include "MenuShortcutsFirst.h"
 #include "NameEncodingMenu.h"
-#include "NewArchiveFolder.h"
-#include "MemoryCeiling.h"
 #include "OpenFolderSetting.h"
 #include "PreviewPane.h"
+#include "ProgressDisplay.h"
+#include "ProgressPercent.h"
 #include "RowsWithContents.h"
 #include "ScreenFit.h"
 #include "SortOrderCycle.h"
-#include "StagedRows.h"
 #include "StopKey.h"
-#include "ProgressDisplay.h"
-#include "ProgressPercent.h"
-#include "TextFormat.h"
 #include "VisibleName.h"
 #include "WindowLayout.h"
-#include "DesignPixels.h"
 #include "WindowPanes.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
@@ -46,41 +40,7 @@ namespace {
 
 using Icon = DialogService::Icon;
 
-// Everything up to and including the last path delimiter.
-QString FolderPart(const QString& Path) { return Path.left(Path.lastIndexOf(u'/') + 1); }
-
-// Hides the progress panel however a command ends (after its result box).
-struct PanelHider {
-  QWidget* Panel;
-  ~PanelHider() {
-    if (!Panel->isHidden()) Panel->hide();
-  }
-};
-
 }  // namespace
-
-// Marks an archive operation as running for as long as it lives. When the
-// window was asked to close meanwhile, it closes once the command returns.
-class TOpenForm::Operation {
- public:
-  explicit Operation(TOpenForm& Form) : FForm(Form) {
-    FForm.FBusy = true;
-    FForm.UpdateCommands();
-  }
-  ~Operation() {
-    FForm.FBusy = false;
-    FForm.UpdateCommands();
-    if (FForm.FCloseRequested) {
-      TOpenForm* form = &FForm;
-      QMetaObject::invokeMethod(form, [form] { form->close(); }, Qt::QueuedConnection);
-    }
-  }
-  Operation(const Operation&) = delete;
-  Operation& operator=(const Operation&) = delete;
-
- private:
-  TOpenForm& FForm;
-};
 
 int TOpenForm::Scaled(int Pixels) { return DesignPixels(Pixels); }
 
@@ -94,15 +54,9 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   FProgress = std::make_unique<ProgressDisplay>(ProgressDisplay::Widgets{
       ui.ProgressPanel, ui.ArchiveLabel, ui.FileLabel, ui.SingleBar, ui.OverallBar});
   FStatus = std::make_unique<ArchiveStatusBar>(this);
-  // Esc stops a running test or extraction, as Abort does.
-  // Enabled only then, so that Esc otherwise reaches the filter field.
-  FStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  FStopShortcut->setContext(Qt::WindowShortcut);
-  FStopShortcut->setEnabled(false);
-  connect(FStopShortcut, &QShortcut::activated, this, [this] {
-    if (FBusy) CancelButtonClick();
-  });
-  // ... and it does so whatever had the focus.
+  FSetBusy = [this](bool Running) { SetBusy(Running); };
+  // Esc stops a running test or extraction, as Abort does, whatever has the
+  // focus; only then, so that Esc otherwise reaches the filter field.
   new StopKey(*this, [this] { return FBusy; }, [this] { CancelButtonClick(); });
 
   FExtraMenus = std::make_unique<ExtraMenus>(this, ui, [this](const QString& path) { OpenArchive(path); });
@@ -117,6 +71,13 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   FPreview = FPanes->Preview();
   FFolders = FPanes->Folders();
   FComic = FPanes->Comic();
+  FRunner = std::make_unique<CommandRunner>(
+      CommandRunner::Parts{this, &ui, &FDialogs, &FRAR, &FSession, &FMemory, FProgress.get(), FStatus.get(), &FStaging,
+                           FModel},
+      CommandRunner::Hooks{FSetBusy, [this] { return FCloseRequested; }, [this] { FormResize(); },
+                           [this](const QString& Text, const QString& Caption, Icon Kind) {
+                             Message(Text, Caption, Kind);
+                           }});
   ConnectList();
   ConnectCommands();
   // The progress panel stays above the panes beside the list.
@@ -253,7 +214,7 @@ void TOpenForm::FormResize() {
 void TOpenForm::closeEvent(QCloseEvent* event) {
   if (FBusy) {
     // The running operation is stopped first; the window closes when it
-    // has returned (see Operation).
+    // has returned (see SetBusy).
     FCloseRequested = true;
     FRAR->Abort();
     event->ignore();
@@ -267,6 +228,13 @@ void TOpenForm::closeEvent(QCloseEvent* event) {
 
 void TOpenForm::ExitMenuItemClick() { close(); }
 
+void TOpenForm::SetBusy(bool Running) {
+  FBusy = Running;
+  UpdateCommands();
+  // A window asked to close while a command ran closes once it has returned.
+  if (!Running && FCloseRequested) QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
 void TOpenForm::Message(const QString& Text, const QString& Caption, DialogService::Icon Kind) {
   FDialogs.messageBox(this, Text, Caption, Kind);
   // The keys go on working on the rows, not in whatever field comes first.
@@ -278,16 +246,6 @@ void TOpenForm::Failure(const QString& Text, const QString& After) {
   QString text = cause.isEmpty() ? Text : Text + u'\n' + cause;
   if (!After.isEmpty()) text += u'\n' + After;
   Message(text, QStringLiteral("Error"), Icon::Error);
-}
-
-void TOpenForm::ShowReport(const CommandReport& Report, const QString& Folder) {
-  if (Report.OfferOpenFolder && !Folder.isEmpty()) {
-    if (FDialogs.messageBoxWithAction(this, Report.Text, Report.Caption, Report.Icon, QStringLiteral("Open Folder")))
-      FDialogs.shellOpen(Folder);
-    ui.ListView->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  Message(Report.Text, Report.Caption, Report.Icon);
 }
 
 void TOpenForm::OpenMenuItemClick() {
@@ -334,7 +292,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
   FPreview->SetArchive(QString(), 0, FRAR->DllName());
 
   FRAR->SetNameEncoding(FNameEncoding->EncodingFor(path));
-  Operation operation(*this);
+  const BusyScope busy(FSetBusy);
   bool opened = false;
   {
     // The rows reach the view in one insertion when the listing ends, also
@@ -345,8 +303,8 @@ bool TOpenForm::ListArchive(const QString& Path) {
     // A wrong password for the headers is asked again rather than ending
     // the open; cancelling the prompt ends it. (Headers that fail after
     // some entries were read are damaged, not locked with another password.)
-    while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() && FSession.Cause().Code() == ERAR_BAD_DATA &&
-           FRAR->ArchiveInformation()->TotalFiles() == 0) {
+    while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() &&
+           FSession.Cause().Code() == ERAR_BAD_DATA && FRAR->ArchiveInformation()->TotalFiles() == 0) {
       FPasswords.HeaderPasswordWasWrong();
       FSession.StartListing(true);
       FModel->Clear();
@@ -375,7 +333,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
   FComic->ArchiveListed(path, *FModel);
   FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName(), FRAR->NameEncoding());
   FExtraMenus->ArchiveOpened(path);
-  FLastFolder = FolderPart(path);
+  FLastFolder = path.left(path.lastIndexOf(u'/') + 1);  // with its last delimiter
   OpenFolderSetting::Save(FLastFolder);
   const QString notice =
       MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
@@ -400,14 +358,13 @@ void TOpenForm::UpdateCommands() {
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
   FComic->SetCommandsReady(ready);
   FOpenMenu->Update(selected);
-  FStopShortcut->setEnabled(FBusy);
 }
 
 void TOpenForm::AddFileRow(TRAR*, const TRARFileItem& FileInformation) { FModel->Append(FileInformation); }
 
 void TOpenForm::ExtractAllMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
-  ExtractTo(nullptr);
+  FRunner->ExtractTo(FLastFolder, nullptr);
 }
 
 void TOpenForm::ExtractSelectedMenuItemClick() {
@@ -417,58 +374,7 @@ void TOpenForm::ExtractSelectedMenuItemClick() {
     Message(QStringLiteral("Please select files."), QStringLiteral("Information"), Icon::Information);
     return;
   }
-  ExtractTo(&names);
-}
-
-void TOpenForm::ExtractTo(const std::vector<std::u16string>* Files) {
-  PanelHider hidePanel{ui.ProgressPanel};
-  if (FolderDlg == nullptr) return;
-  FolderDlg->ui.FolderEdit->setText(FLastFolder);
-  const bool confirmed = FDialogs.execDialog(*FolderDlg) == QDialog::Accepted;
-  ui.ListView->setFocus(Qt::OtherFocusReason);
-  if (!confirmed) return;
-  FLastFolder = FolderDlg->ui.FolderEdit->text();
-  QString destination = FLastFolder;
-  if (FolderDlg->NewFolderCheckBox->isChecked()) {
-    QString problem;
-    destination = MakeNewArchiveFolder(FLastFolder, FRAR->ArchiveInformation()->FileName(), problem);
-    if (destination.isEmpty()) {
-      Message(QStringLiteral("Failed to extract file.\n") + problem, QStringLiteral("Error"), Icon::Error);
-      return;
-    }
-  }
-  if (!RunExtraction(destination, Files, true)) return;
-  const QString skipped = FSession.Replace().SkippedLine();
-  Message(QStringLiteral("Extract the file has been successfully") + (skipped.isEmpty() ? QString() : u'\n' + skipped),
-          QStringLiteral("Information"), Icon::Information);
-  if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FDialogs.shellOpen(destination);
-}
-
-bool TOpenForm::RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
-                              bool AskBeforeReplacing) {
-  // (The component itself refuses an empty destination.)
-  if (const QString problem = Destination.isEmpty() ? QString() : PrepareDestinationFolder(Destination);
-      !problem.isEmpty()) {
-    Message(QStringLiteral("Failed to extract file.\n") + problem, QStringLiteral("Error"), Icon::Error);
-    return false;
-  }
-  FMemory.Prepare(*FRAR, FDialogs, this);
-  Operation operation(*this);
-  FSession.StartExtraction(Destination, AskBeforeReplacing);
-  ui.ProgressPanel->show();
-  ui.ProgressPanel->raise();  // also over the comic reader
-  FormResize();
-  FProgress->Start();
-  const bool extracted = FRAR->Extract(Destination.toStdString(), true, Files);
-  FSession.Finish();
-  FProgress->Finish();
-  if (FCloseRequested) return false;
-  // The result box stands alone, not over a panel that no longer moves.
-  if (!extracted) ui.ProgressPanel->hide();
-  if (!extracted)
-    ShowReport(ExtractionReport(FSession.Run(), FSession.Facts(false), Destination, FSession.Replace().Skipped()),
-               Destination);
-  return extracted;
+  FRunner->ExtractTo(FLastFolder, &names);
 }
 
 std::vector<std::u16string> TOpenForm::SelectedEntryNames() const {
@@ -478,57 +384,19 @@ std::vector<std::u16string> TOpenForm::SelectedEntryNames() const {
 
 QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
   if (FBusy || SourceRows.isEmpty() || !FRAR->ArchiveInformation()->Opened()) return {};
-  const QString folder = FStaging.Path();
-  if (folder.isEmpty()) {
-    Message(QStringLiteral("Failed to extract file.\nNo private temporary folder can be made in \"") +
-                QDir::tempPath() + QStringLiteral("\"."),
-            QStringLiteral("Error"), Icon::Error);
-    return {};
-  }
-  const std::vector<std::u16string> names = NamesOfRows(*FModel, RowsWithContents(*FModel, SourceRows));
-  {
-    PanelHider hidePanel{ui.ProgressPanel};
-    // The private folder is the window's own: what is there is replaced.
-    if (!RunExtraction(folder, &names, false)) return {};
-  }
-  FStaging.DropExecutableBits();
-  QStringList refused;
-  const QList<QUrl> urls = StagedRowUrls(folder, *FModel, SourceRows, refused);
-  if (!refused.isEmpty())
-    Message(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
-            Icon::Information);
-  return urls;
+  return FRunner->StageRows(SourceRows);
 }
 
 void TOpenForm::OpenEntry(int SourceRow) { FOpenMenu->Open(SourceRow); }
 
 void TOpenForm::TestMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
-  bool tested = false;
-  FMemory.Prepare(*FRAR, FDialogs, this);
-  {
-    Operation operation(*this);
-    FSession.StartTest();
-    FProgress->Start();
-    FTesting = true;
-    tested = FRAR->Test();
-    FSession.Finish();
-    FTesting = false;
-    FProgress->Finish();
-    FStatus->EndTesting();
-    if (FCloseRequested) return;
-  }
-  ShowReport(TestReport(FSession.Run(), FSession.Facts(tested)), QString());
+  FRunner->Test();
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
   if (!FRAR->ArchiveInformation()->Opened()) return;
-  const TRARArchiveInformation& info = *FRAR->ArchiveInformation();
-  QString report = QString::fromStdString(
-      textformat::ArchiveInformationReport(info, QLocale::system().decimalPoint().toStdString()));
-  const FileListModel::Totals totals = FModel->Summary();
-  report = WithFileAndFolderCounts(report, info.TotalFiles(), totals.Files, totals.Folders);
-  Message(VisibleReport(report, QString::fromStdString(info.FileName())), QStringLiteral("Archive Information"),
+  Message(ArchiveInformationText(*FRAR->ArchiveInformation(), *FModel), QStringLiteral("Archive Information"),
           Icon::Information);
 }
 
@@ -549,7 +417,7 @@ void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t Arc
   if (FBusy) FSession.ProgressOf(FileName);
   if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
   // Test runs without the panel: the status bar says where it is.
-  if (FTesting)
+  if (FRunner->Testing())
     FStatus->ShowTesting(VisibleName(QString::fromStdU16String(FileName)),
                          BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
   QCoreApplication::processEvents();
@@ -561,7 +429,9 @@ void TOpenForm::CancelButtonClick() {
   if (!ui.ProgressPanel->isHidden()) ui.ProgressPanel->hide();
 }
 
-void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) { FSession.ErrorReported(ErrorCode, Kind); }
+void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) {
+  FSession.ErrorReported(ErrorCode, Kind);
+}
 
 void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
                                TRARReplace& Action) {

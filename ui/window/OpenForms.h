@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,18 +98,13 @@ class TOpenForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Operation;
-
   void FormCreate();
   // Opens and lists an archive; false when it could not be opened.
   bool ListArchive(const QString& Path);
   void FormDestroy();
-  void ExtractTo(const std::vector<std::u16string>* Files);
-  // Runs an extraction with the progress panel; false (after the failure
-  // box) when it failed or was stopped. AskBeforeReplacing: a file that is
-  // in the way is replaced only when the user says so.
-  bool RunExtraction(const QString& Destination, const std::vector<std::u16string>* Files,
-                     bool AskBeforeReplacing);
+  // A command starts (true) or has returned (false): the commands that
+  // cannot run meanwhile are greyed out.
+  void SetBusy(bool Running);
   // Extracts the rows (folders with what lies below them) into the private
   // folder; the local paths of the rows themselves, or none on failure.
   QList<QUrl> StageRows(const QList<int>& SourceRows);
@@ -116,9 +112,6 @@ class TOpenForm : public QMainWindow {
   // A failure box: the fixed text, then the cause the component reported.
   // After: a line added below the cause.
   void Failure(const QString& Text, const QString& After = QString());
-  // The box that ends a command (with Open Folder on Folder when it offers
-  // one).
-  void ShowReport(const CommandReport& Report, const QString& Folder);
   // The panes, then the progress panel over them.
   void LayOutClientArea();
   // The list's activation, dragging, context menu and selection; the comic
@@ -155,10 +148,11 @@ class TOpenForm : public QMainWindow {
   MemoryAllowance FMemory;
   std::unique_ptr<ProgressDisplay> FProgress;  // the panel's labels and bars, paced
   std::unique_ptr<ArchiveStatusBar> FStatus;   // archive, counts, selection; Test's progress
-  bool FTesting = false;                       // Test is running: its progress goes to the status bar
+  // Test and the extractions, with their progress and result boxes.
+  std::unique_ptr<class CommandRunner> FRunner;
+  std::function<void(bool)> FSetBusy;  // SetBusy, for the commands' busy scopes
   // The last open listed its archive: the commands that need one can run.
   bool FArchiveListed = false;
-  class QShortcut* FStopShortcut = nullptr;  // Esc, while an operation runs
   std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
   ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
   class NameEncodingMenu* FNameEncoding = nullptr; // View > Name Encoding
