@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <functional>
 
 #include "PreviewContent.h"
@@ -56,6 +58,38 @@ TEST(PreviewTextTest, EncodingsAreFoundFromTheBytes) {
     EXPECT_EQ(decoded.IsText, c.IsText);
     EXPECT_EQ(decoded.Text, c.Text);
     EXPECT_EQ(decoded.Encoding, c.Encoding);
+  }
+}
+
+// 8-bit text in a non-Latin page is read in the page the detector names,
+// whatever the locale's fallback; a page the user chose wins over both.
+TEST(PreviewTextTest, EightBitPagesAreDetectedOrChosen) {
+  const QString russian = QStringLiteral("Привет, мир! Это текстовый файл в кодировке Windows, записанный давно.\n");
+  const QString japanese = QStringLiteral("日本語のテキストファイルです。これは古い形式で保存されました。\n");
+  const QByteArray cp1251 = QStringEncoder("windows-1251").encode(russian);
+  const QByteArray cp866 = QStringEncoder("IBM866").encode(russian);
+  const QByteArray sjis = QStringEncoder("Shift_JIS").encode(japanese);
+  struct Case {
+    const char* Label;
+    QByteArray Bytes;
+    QByteArray Chosen;
+    QString Text;
+  };
+  const Case cases[] = {
+      {"CP1251 detected", cp1251, {}, russian},
+      {"CP866 detected", cp866, {}, russian},
+      {"Shift-JIS detected", sjis, {}, japanese},
+      {"CP1251 chosen", cp1251, "windows-1251", russian},
+      // A wrong choice is the user's: the bytes are read as asked.
+      {"CP1251 read as CP866", cp1251, "IBM866", QStringDecoder("IBM866").decode(cp1251)},
+      // A choice is no reason to misread UTF-8's byte-order mark.
+      {"mark wins", "\xEF\xBB\xBF" + russian.toUtf8(), "windows-1251", russian},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    const preview::DecodedText decoded = DecodeText(c.Bytes, false, "windows-1252", c.Chosen);
+    EXPECT_TRUE(decoded.IsText);
+    EXPECT_EQ(decoded.Text, c.Text);
   }
 }
 

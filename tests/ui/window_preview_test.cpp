@@ -5,10 +5,13 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -184,6 +187,28 @@ TEST_F(PreviewWindowTest, ShowsEachKindOfEntry) {
     EXPECT_EQ(pane->ShownPage(), Page::Image);
     EXPECT_EQ(pane->ShownImage().size(), size);
   }
+}
+
+// A text in a Russian Windows page reads right by itself, and the pane's
+// encoding choice reads it again at once in the page chosen.
+TEST_F(PreviewWindowTest, EightBitTextIsDetectedAndTheEncodingCanBeChosen) {
+  const QString russian = QStringLiteral("Привет, мир! Это текстовый файл в кодировке Windows, записанный давно.");
+  const QByteArray cp1251 = QStringEncoder("windows-1251").encode(russian);
+  ShowPane();
+  form->OpenArchive(Write({Stored("notes.txt", cp1251.toStdString())}));
+  SelectAndWait(QStringLiteral("notes.txt"));
+  ASSERT_EQ(pane->ShownPage(), Page::Text);
+  EXPECT_EQ(pane->ShownText(), russian);
+  QComboBox* choice = pane->EncodingChoice();
+  ASSERT_TRUE(choice->isVisibleTo(pane));
+  const int koi8 = choice->findData(QByteArray("KOI8-R"));
+  ASSERT_GE(koi8, 0);
+  QSignalSpy shownAgain(pane, &preview::PreviewPane::Shown);
+  choice->setCurrentIndex(koi8);
+  emit choice->activated(koi8);
+  ASSERT_TRUE(shownAgain.wait(10000));
+  EXPECT_EQ(pane->ShownText(), QStringDecoder("KOI8-R").decode(cp1251));
+  EXPECT_TRUE(pane->Caption().contains(QStringLiteral("KOI8-R"))) << pane->Caption().toStdString();
 }
 
 TEST_F(PreviewWindowTest, AnImageIsScaledToFitAndAgainOnResize) {

@@ -45,7 +45,7 @@ bool HasImageSuffix(const QString& Name) {
 }
 
 PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray& EightBitEncoding,
-                             const ImageBound& Bound) {
+                             const ImageBound& Bound, const QByteArray& ChosenEncoding) {
   PreviewContent content;
   QBuffer buffer;
   buffer.setData(Data);
@@ -68,7 +68,7 @@ PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray&
       }
     }
   }
-  DecodedText text = DecodeText(Data, Cut, EightBitEncoding);
+  DecodedText text = DecodeText(Data, Cut, EightBitEncoding, ChosenEncoding);
   if (text.IsText) {
     content.What = PreviewContent::Kind::Text;
     content.Text = WithLongLinesBroken(std::move(text.Text));

@@ -30,8 +30,9 @@ inline constexpr qsizetype kLongestShownLine = 4096;
 
 // Cut: Data is the first part of a longer entry (then only text is
 // recognised: an image needs all of its bytes). An image larger than Bound
-// is decoded at the size that fits it.
+// is decoded at the size that fits it. ChosenEncoding: the encoding the
+// user chose for text (empty: found from the bytes).
 PreviewContent DecodeContent(const QByteArray& Data, bool Cut, const QByteArray& EightBitEncoding,
-                             const ImageBound& Bound = ImageBound());
+                             const ImageBound& Bound = ImageBound(), const QByteArray& ChosenEncoding = QByteArray());
 
 }  // namespace preview

@@ -1,6 +1,9 @@
 #include "PreviewPane.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QStringDecoder>
 #include <QFontDatabase>
 #include <QHideEvent>
 #include <QLabel>
@@ -60,6 +63,18 @@ PreviewPane::PreviewPane(DialogService& Dialogs, PasswordMemory& Passwords, std:
   QFont bold = FCaption->font();
   bold.setBold(true);
   FCaption->setFont(bold);
+  FEncoding = new QComboBox(this);
+  FEncoding->setObjectName(QStringLiteral("PreviewEncoding"));
+  FEncoding->setToolTip(QStringLiteral("Encoding of the text"));
+  FEncoding->addItem(QStringLiteral("Automatic"), QByteArray());
+  for (const char* name : {"UTF-8", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254",
+                           "IBM866", "KOI8-R", "ISO-8859-2", "ISO-8859-15", "Shift_JIS", "EUC-JP", "GB18030", "Big5",
+                           "EUC-KR"})
+    if (QStringDecoder(name).isValid()) FEncoding->addItem(QString::fromLatin1(name), QByteArray(name));
+  FEncoding->hide();
+  connect(FEncoding, &QComboBox::activated, this, [this] {
+    if (!FBytes.isEmpty() && FPages->currentIndex() == static_cast<int>(Page::Text)) Decode();
+  });
   FDetail = new QLabel(this);
   FDetail->setObjectName(QStringLiteral("PreviewDetail"));
   FDetail->setTextFormat(Qt::PlainText);
@@ -106,7 +121,10 @@ PreviewPane::PreviewPane(DialogService& Dialogs, PasswordMemory& Passwords, std:
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 0, 0, 0);
   layout->addWidget(FCaption);
-  layout->addWidget(FDetail);
+  auto* detailLine = new QHBoxLayout;
+  detailLine->addWidget(FDetail, 1);
+  detailLine->addWidget(FEncoding);
+  layout->addLayout(detailLine);
   layout->addWidget(FPages, 1);
 
   connect(FLoader, &EntryLoader::Progress, this, &PreviewPane::OnProgress);
@@ -185,6 +203,8 @@ void PreviewPane::Start() {
   FStale = false;
   ForgetPasswords();
   SetDetail(QString());
+  FEncoding->hide();
+  FBytes.clear();
   if (FArchive.isEmpty() || !FHasEntry) {
     FCaption->clear();
     if (FArchive.isEmpty())
@@ -257,19 +277,9 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
     case EntryReadStatus::Truncated: {
       if (!Result.Password.empty()) KeepPassword(Result.Password);
       Wipe(FTyped);
-      const bool cut = Result.Status == EntryReadStatus::Truncated;
-      const QByteArray bytes(Result.Data.data(), static_cast<qsizetype>(Result.Data.size()));
-      const quint64 generation = FGeneration;
-      const QByteArray eightBit = LocaleEightBitEncoding();
-      FDecoder.Run([this, bytes, cut, generation, eightBit, bound = ScreenBound()] {
-        PreviewContent content = DecodeContent(bytes, cut, eightBit, bound);
-        const auto size = static_cast<uint64_t>(bytes.size());
-        QMetaObject::invokeMethod(
-            this, [this, generation, content = std::move(content), size, cut] {
-              OnDecoded(generation, content, size, cut);
-            },
-            Qt::QueuedConnection);
-      });
+      FBytesCut = Result.Status == EntryReadStatus::Truncated;
+      FBytes = QByteArray(Result.Data.data(), static_cast<qsizetype>(Result.Data.size()));
+      Decode();
       return;
     }
     case EntryReadStatus::NeedsPassword:
@@ -297,6 +307,21 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
   }
 }
 
+void PreviewPane::Decode() {
+  const quint64 generation = FGeneration;
+  const QByteArray eightBit = LocaleEightBitEncoding();
+  FDecoder.Run([this, bytes = FBytes, cut = FBytesCut, generation, eightBit, bound = ScreenBound(),
+                chosen = FEncoding->currentData().toByteArray()] {
+    PreviewContent content = DecodeContent(bytes, cut, eightBit, bound, chosen);
+    const auto size = static_cast<uint64_t>(bytes.size());
+    QMetaObject::invokeMethod(
+        this, [this, generation, content = std::move(content), size, cut] {
+          OnDecoded(generation, content, size, cut);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 void PreviewPane::OnDecoded(quint64 Generation, const PreviewContent& Content, uint64_t Bytes, bool Cut) {
   if (Generation != FGeneration) return;
   switch (Content.What) {
@@ -307,6 +332,7 @@ void PreviewPane::OnDecoded(quint64 Generation, const PreviewContent& Content, u
       break;
     case PreviewContent::Kind::Text:
       FText->setPlainText(Content.Text);
+      FEncoding->show();
       SetDetail(Cut ? QStringLiteral("%1, the first %2 of %3")
                                  .arg(Content.Encoding, SizeText(Bytes), SizeText(FEntry.Size))
                            : Content.Encoding);

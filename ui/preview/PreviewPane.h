@@ -22,6 +22,7 @@
 class DialogService;
 class FileListModel;
 class PasswordMemory;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -59,6 +60,9 @@ class PreviewPane : public QWidget {
   QString ShownText() const;  // the text, or the message with the facts
   QImage ShownImage() const;
   QString Caption() const;    // the line above: the entry's name and what is shown of it
+  // The encodings a text can be shown in (the first, empty, is Automatic),
+  // and the choice: it holds for every text until changed.
+  QComboBox* EncodingChoice() const { return FEncoding; }
 
   // Wide enough for a readable text or picture when first shown.
   QSize sizeHint() const override { return {380, 300}; }
@@ -87,6 +91,8 @@ class PreviewPane : public QWidget {
   void Cancel();
   void OnProgress(EntryLoader::Ticket Which, quint64 Done, quint64 Total);
   void OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Result);
+  // Decodes the bytes read for the entry, off the window's thread.
+  void Decode();
   void OnDecoded(quint64 Generation, const PreviewContent& Content, uint64_t Bytes, bool Cut);
   void AskPassword(bool LastWasWrong);
   std::vector<std::string> UntriedPasswords() const;
@@ -108,6 +114,9 @@ class PreviewPane : public QWidget {
   LatestJobThread FDecoder;  // the newest image or text, off the window's thread
 
   QLabel* FCaption;  // the entry's name
+  QComboBox* FEncoding;  // shown beside the detail line while a text is shown
+  QByteArray FBytes;     // what was read of the entry, decoded again when the encoding is chosen
+  bool FBytesCut = false;
   QLabel* FDetail;   // what is shown of it
   QStackedWidget* FPages;
   QLabel* FMessage;

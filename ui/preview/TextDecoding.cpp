@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "EightBitDetection.h"
+
 namespace preview {
 
 namespace {
@@ -45,7 +47,7 @@ DecodedText Decode(QByteArrayView Data, QStringConverter::Encoding Encoding, con
 
 }  // namespace
 
-DecodedText DecodeText(QByteArrayView Data, bool Cut, const QByteArray& EightBitEncoding) {
+DecodedText DecodeText(QByteArrayView Data, bool Cut, const QByteArray& EightBitEncoding, const QByteArray& Chosen) {
   if (Data.startsWith("\xEF\xBB\xBF")) return Decode(Data.sliced(3), QStringConverter::Utf8, QStringLiteral("UTF-8"));
   // A UTF-16 text cut at an odd length loses its last half character.
   const auto even = [&](qsizetype from) { return Data.sliced(from, (Data.size() - from) & ~qsizetype(1)); };
@@ -54,13 +56,19 @@ DecodedText DecodeText(QByteArrayView Data, bool Cut, const QByteArray& EightBit
   if (Data.startsWith("\xFE\xFF"))
     return Decode(even(2), QStringConverter::Utf16BE, QStringLiteral("UTF-16BE"));
   if (LooksBinary(Data)) return {};
+  if (!Chosen.isEmpty()) {
+    QStringDecoder chosen(Chosen.constData(), QStringConverter::Flag::Stateless);
+    if (chosen.isValid()) return {true, chosen.decode(Data), QString::fromLatin1(chosen.name())};
+  }
 
   const QByteArrayView whole = Cut ? Data.first(Data.size() - CutSequenceLength(Data)) : Data;
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   QString text = utf8.decode(whole);
   if (!utf8.hasError()) return {true, std::move(text), QStringLiteral("UTF-8")};
 
-  QStringDecoder eightBit(EightBitEncoding.constData(), QStringConverter::Flag::Stateless);
+  const QByteArray detected = DetectEightBitEncoding(whole);
+  QStringDecoder eightBit((detected.isEmpty() ? EightBitEncoding : detected).constData(),
+                          QStringConverter::Flag::Stateless);
   if (!eightBit.isValid()) return Decode(Data, QStringConverter::Latin1, QStringLiteral("ISO-8859-1"));
   return {true, eightBit.decode(Data), QString::fromLatin1(eightBit.name())};
 }
