@@ -42,11 +42,11 @@ void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folde
     FWindow.Form->ListView->setFocus(Qt::OtherFocusReason);
     return;
   }
-  FAsks.Message(Report.Text, Report.Caption, Report.Icon);
+  FAsks.Say(Report.Text, Report.Caption, Report.Icon);
 }
 
 void CommandRunner::Failed(const QString& Problem) {
-  FAsks.Message(QStringLiteral("Failed to extract file.\n") + Problem, QStringLiteral("Error"), Icon::Error);
+  FAsks.Say(QStringLiteral("Failed to extract file.\n") + Problem, QStringLiteral("Error"), Icon::Error);
 }
 
 void CommandRunner::Test() {
@@ -84,7 +84,7 @@ void CommandRunner::ExtractTo(QString& LastFolder, const std::vector<std::u16str
   }
   if (!Extract(destination, Files, true)) return;
   const QString skipped = FWindow.Session->Replace().SkippedLine();
-  FAsks.Message(QStringLiteral("Extract the file has been successfully") +
+  FAsks.Say(QStringLiteral("Extract the file has been successfully") +
                     (skipped.isEmpty() ? QString() : u'\n' + skipped),
                 QStringLiteral("Information"), Icon::Information);
   if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FWindow.Dialogs->shellOpen(destination);
@@ -138,7 +138,7 @@ QList<QUrl> CommandRunner::StageRows(const QList<int>& SourceRows) {
   QStringList refused;
   const QList<QUrl> urls = StagedRowUrls(folder, model, SourceRows, refused);
   if (!refused.isEmpty())
-    FAsks.Message(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
+    FAsks.Say(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
                   Icon::Information);
   return urls;
 }

@@ -48,7 +48,8 @@ class CommandRunner {
     std::function<void(bool)> SetBusy;  // a command starts (true) or has returned (false)
     std::function<bool()> Closing;      // the window was asked to close meanwhile
     std::function<void()> PlacePanel;   // centres the progress panel in the client area
-    std::function<void(const QString& Text, const QString& Caption, DialogService::Icon Kind)> Message;
+    // Shows a message box.
+    std::function<void(const QString& Text, const QString& Caption, DialogService::Icon Kind)> Say;
   };
 
   CommandRunner(const Parts& Window, Hooks Asks);
