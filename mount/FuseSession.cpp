@@ -1,5 +1,10 @@
 #include "FuseSession.h"
 
+#include <pthread.h>
+#include <signal.h>
+
+#include <memory>
+
 #include "MountLog.h"
 #include "MountSetup.h"
 
@@ -15,6 +20,26 @@ std::string optionValue(const std::string& text) {
   }
   return out;
 }
+
+// Holds back Ctrl+C, SIGTERM and SIGHUP from the moment the mount appears
+// until the handlers that unmount cleanly are in place: a signal in that
+// gap would otherwise end the program at once and leave the mount behind.
+// A signal held back is delivered when the guard ends.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+  }
+  ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 }  // namespace
 
@@ -34,6 +59,7 @@ int serveMount(MountContext& context, const std::string& mountPoint, const std::
     logLine("the file system cannot be set up");
     return kExitFailed;
   }
+  auto held = std::make_unique<EndingSignalsHeld>();
   if (fuse_mount(session, mountPoint.c_str()) != 0) {
     logLine("cannot mount on " + mountPoint + " (is /dev/fuse there, and may you mount on it?)");
     fuse_destroy(session);
@@ -48,6 +74,8 @@ int serveMount(MountContext& context, const std::string& mountPoint, const std::
     if (fuse_set_signal_handlers(se) != 0) {
       code = kExitFailed;
     } else {
+      // The handlers are in place: a signal held back ends the loop now.
+      held.reset();
       // A signal that ends the loop (Ctrl+C) comes back as its number: a
       // clean end, like fusermount3 -u; errors are negative.
       if (fuse_loop_mt(session, 0) < 0) code = kExitFailed;
@@ -56,7 +84,7 @@ int serveMount(MountContext& context, const std::string& mountPoint, const std::
   }
   fuse_unmount(session);
   fuse_destroy(session);
-  return code;
+  return code;  // (a signal still held back is delivered now, after the unmount)
 }
 
 }  // namespace mount
