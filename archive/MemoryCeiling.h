@@ -7,7 +7,3 @@
 
 // Most memory in MiB one entry's decoding may take unless the user allows more.
 constexpr uint32_t kDefaultMaxMemoryMiB = 1024;
-
-// The ceiling in MiB that lets an entry with this dictionary (bytes) unpack:
-// the dictionary rounded up to whole MiB, never below the default.
-uint32_t MemoryCeilingFor(uint64_t DictionaryBytes);

@@ -1,5 +1,7 @@
 #include "RAR_Header.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text.h"
@@ -9,6 +11,8 @@ namespace {
 constexpr unsigned int kFolderAttribute = 0x10;
 constexpr uint64_t kSmallestDictionary = 65536;
 constexpr unsigned int kLargestDictionaryCode = 6;
+// The first interface version whose header record tells an entry's memory need.
+constexpr int kFirstDllVersionWithMemoryNeed = 12;
 
 }  // namespace
 
@@ -49,6 +53,13 @@ uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header) {
   const uint64_t fromCode = kSmallestDictionary << code;
   const uint64_t stated = static_cast<uint64_t>(Header.DictSize) * 1024;
   return code == kLargestDictionaryCode && stated > fromCode ? stated : fromCode;
+}
+
+uint32_t HeaderMemoryNeedMiB(const RARHeaderDataEx& Header, int DllVersion) {
+  if (DllVersion >= kFirstDllVersionWithMemoryNeed) return Header.MemoryNeedMiB;
+  if (IsFolderEntry(Header)) return 0;
+  const uint64_t mib = (HeaderDictionarySize(Header) + (uint64_t{1} << 20) - 1) >> 20;
+  return static_cast<uint32_t>(std::min<uint64_t>(mib, UINT32_MAX));
 }
 
 bool IsFolderEntry(const RARHeaderDataEx& Header) {

@@ -20,6 +20,13 @@ uint64_t HeaderUnpSize(const RARHeaderDataEx& Header);
 // more", the record's exact DictSize when it states a larger one.
 uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header);
 
+// Memory in MiB the library takes to unpack the entry: the record's
+// MemoryNeedMiB from a library of interface version 12 or later (the one
+// rule the library enforces: the dictionary's window, but no larger than
+// the entry and its solid run before it); from an earlier library, which
+// does not tell, the whole declared dictionary. 0 for a folder.
+uint32_t HeaderMemoryNeedMiB(const RARHeaderDataEx& Header, int DllVersion);
+
 // A folder carries the directory dictionary code, or the folder attribute
 // and nothing else.
 bool IsFolderEntry(const RARHeaderDataEx& Header);

@@ -1,4 +1,5 @@
 // Opening an archive and listing its entries into the information object.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -204,6 +205,8 @@ void TRAR::ProcessFileHeader() {
     ++info.FVolumes;
     FListedVolume = volume;
   }
+  // Every part of a split entry tells its entry's need.
+  info.FMemoryNeedMiB = std::max(info.FMemoryNeedMiB, HeaderMemoryNeedMiB(h, RARGetDllVersionFn()));
 
   // In this mode the library reports every part of a split entry; the parts
   // are summed and the entry is accounted once, at its last part.

@@ -14,6 +14,7 @@
 #include "archive_writer.h"
 #include "corpus.h"
 #include "platform/text.h"
+#include "rar5/rar5_entries.h"
 
 namespace {
 
@@ -135,6 +136,39 @@ TEST_F(CorpusTest, WholeLongNamesListAndExtractApart) {
   ASSERT_TRUE(rar.Extract(dest.string(), true, nullptr));
   EXPECT_EQ(readFile(dest / (stem + "one")), "1");
   EXPECT_EQ(readFile(dest / (stem + "two")), "2");
+}
+
+// The listing gathers the largest need of the entries, by the library's
+// rule, wherever that entry stands; a ceiling of exactly that amount lets
+// every entry unpack, one MiB less refuses the entry that needs it. Scaled
+// down from a 1.5 GiB entry with a 2 GiB dictionary: a 20 MiB entry with a
+// 1 GiB dictionary (a window of 32 MiB) under a ceiling of a few MiB, then
+// a small entry with the same dictionary.
+TEST_F(CorpusTest, MemoryNeedOfTheListingIsTheCeilingThatUnpacksEveryEntry) {
+  const fs::path archive = out / "needs.rar";
+  {
+    rar5test::StreamWriter stream;
+    testsupport::ArchiveWriter w(archive.string());
+    constexpr unsigned k1GiB = 13;  // 128 KiB << 13
+    w.add(rar5test::repeatedByteEntry(stream, "big", size_t{20} << 20, k1GiB));
+    w.add(rar5test::repeatedByteEntry(stream, "small", 1000, k1GiB));
+    ASSERT_TRUE(w.finish());
+  }
+  rar.SetMaxMemoryMiB(4);
+  ASSERT_TRUE(rar.OpenFile(archive.u16string()));
+  ASSERT_EQ(listed.size(), 2u);
+  const uint32_t need = rar.ArchiveInformation()->MemoryNeedMiB();
+  EXPECT_EQ(need, 32u) << "the big entry's window, not the archive's total size nor the dictionary";
+
+  rar.SetMaxMemoryMiB(need - 1);
+  errors.clear();
+  EXPECT_FALSE(rar.Test());
+  EXPECT_EQ(errors, std::vector<std::string>{std::to_string(ERAR_NO_MEMORY) + "/" + std::to_string(roTest)});
+
+  rar.SetMaxMemoryMiB(need);
+  errors.clear();
+  EXPECT_TRUE(rar.Test());
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(CorpusTest, ExtractedTextEqualsItsSource) {

@@ -139,6 +139,32 @@ TEST_F(FakeLibraryTest, DictionaryBeyondTheLargestCodeComesFromDictSize) {
   }
 }
 
+// The archive's memory need is the largest its entries' header records
+// tell, wherever that entry stands (a small entry after the big one does
+// not hide it). A library too old to tell gives each entry's whole
+// dictionary instead, the amount it checks against.
+TEST_F(FakeLibraryTest, MemoryNeedIsTheLargestOfTheEntries) {
+  FakeHeader big = File("big", 8, 4, 6u << 5);
+  big.DictSize = 2u * 1024 * 1024;  // 2 GiB, in KiB
+  big.MemoryNeedMiB = 1536;
+  FakeHeader small = File("small", 8, 4, 6u << 5);
+  small.DictSize = 2u * 1024 * 1024;
+  small.MemoryNeedMiB = 1;
+  FakeHeader folder = File("folder", 0, 0, RAR_HDR_DIRECTORY);
+  const struct {
+    int version;
+    uint32_t expected;
+  } cases[] = {{RAR_DLL_VERSION, 1536}, {11, 2048}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    script->Reset();
+    script->Version = c.version;
+    script->Headers = {big, small, folder};
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Info().MemoryNeedMiB(), c.expected);
+  }
+}
+
 TEST_F(FakeLibraryTest, SizesAreSixtyFourBit) {
   script->Headers = {File("huge.bin", kFiveGiB, kFiveGiB + 7), File("small", 3, 2)};
   ASSERT_TRUE(Open());

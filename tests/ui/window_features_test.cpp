@@ -521,18 +521,23 @@ TEST_F(WindowFeaturesTest, LongProgressTextStaysInsideThePanel) {
   EXPECT_TRUE(line->toolTip().endsWith(QString::fromStdU16String(longName)));
 }
 
-// Unpacking is capped at the desktop default; an archive that needs more
-// (its dictionary, as far as it unpacks) is asked about once per archive
-// for the session, naming the amount, and the answer sets the cap.
+// Unpacking is capped at the desktop default; an archive with an entry
+// that needs more (as the library tells it, a small entry after the big one
+// hiding nothing) is asked about once per archive for the session, naming
+// exactly that amount, and the answer sets the cap.
 TEST_F(WindowFeaturesTest, MoreMemoryThanTheDefaultIsAskedForOncePerArchive) {
-  SetEntries(1);
-  script->Headers[0].Flags |= 0xC0;        // the largest dictionary code: the size field holds
-  script->Headers[0].DictSize = 4u << 20;  // 4 GiB, in KiB
-  script->Headers[0].UnpSize = uint64_t{3} << 30;
+  SetEntries(2);
+  for (FakeHeader& header : script->Headers) {
+    header.Flags |= 0xC0;        // the largest dictionary code: the size field holds
+    header.DictSize = 4u << 20;  // 4 GiB, in KiB
+  }
+  script->Headers[0].UnpSize = uint64_t{1536} << 20;
+  script->Headers[0].MemoryNeedMiB = 2048;  // its window: 1.5 GiB rounded up to a power of two
+  script->Headers[1].MemoryNeedMiB = 1;
   OpenThroughMenu();
   form->ui.TestMenuItem->trigger();
   ASSERT_EQ(dialogs.questions.size(), 1u) << "declined: no answer queued";
-  EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("needs up to 3072 MiB")))
+  EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("needs up to 2048 MiB")))
       << dialogs.questions[0].text.toStdString();
   EXPECT_EQ(script->OpenedMaxMemoryMiB, 1024u) << "declined: the default stays";
   form->ui.TestMenuItem->trigger();
@@ -546,10 +551,12 @@ TEST_F(WindowFeaturesTest, MoreMemoryThanTheDefaultIsAskedForOncePerArchive) {
   dialogs.questionAnswers.push_back(true);
   form->ui.TestMenuItem->trigger();
   ASSERT_EQ(dialogs.questions.size(), 2u);
-  EXPECT_EQ(script->OpenedMaxMemoryMiB, 3072u);
+  EXPECT_TRUE(dialogs.questions[1].text.contains(QStringLiteral("Allow 2048 MiB for this archive?")));
+  EXPECT_EQ(script->OpenedMaxMemoryMiB, 2048u);
 
-  // An archive within the default is never asked about.
-  script->Headers[0].DictSize = 4096;
+  // An archive within the default is never asked about, whatever its
+  // entries' dictionaries.
+  script->Headers[0].MemoryNeedMiB = 1024;
   dialogs.openAnswers.push_back(archiveText);
   form->ui.OpenMenuItem->trigger();
   form->ui.TestMenuItem->trigger();

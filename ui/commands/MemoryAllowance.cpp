@@ -7,11 +7,9 @@
 #include "RAR.h"
 
 uint32_t MemoryAllowance::Needed(const TRAR& Archive) {
-  const TRARArchiveInformation& info = *Archive.ArchiveInformation();
-  // A window never grows past what the archive unpacks in all, however
-  // large a dictionary the headers declare.
-  const int64_t window = std::min(info.DictionarySize(), info.UnCompressedSize());
-  return MemoryCeilingFor(window > 0 ? static_cast<uint64_t>(window) : 0);
+  // The largest need of the listed entries, by the library's own rule, so
+  // the amount allowed is exactly the amount the library checks against.
+  return std::max(Archive.ArchiveInformation()->MemoryNeedMiB(), kDefaultMaxMemoryMiB);
 }
 
 uint32_t MemoryAllowance::Ceiling(const TRAR& Archive) const {

@@ -1,7 +1,8 @@
 // The memory ceiling for unpacking in the window. Every archive gets the
-// desktop default; one whose dictionary needs more is asked about once, and
-// the answer holds for that archive until the program ends, so a small
-// hostile archive cannot take the machine's memory unasked.
+// desktop default; one with an entry that needs more (as the listing found)
+// is asked about once, and the answer holds for that archive until the
+// program ends, so a small hostile archive cannot take the machine's memory
+// unasked.
 #pragma once
 
 #include <QHash>
@@ -27,6 +28,6 @@ class MemoryAllowance {
   // Answers given this session, by archive path: the ceiling in MiB allowed,
   // or 0 when the user declined.
   QHash<QString, uint32_t> FAnswers;
-  // What the archive's entries need at most.
+  // What the archive's entries need at most, never below the default.
   static uint32_t Needed(const TRAR& Archive);
 };

@@ -114,6 +114,7 @@ void fill(RARHeaderDataEx& d, const FakeHeader& h) {
     redirName[n] = u'\0';
   }
   d.DictSize = h.DictSize;
+  d.MemoryNeedMiB = h.MemoryNeedMiB;
 }
 
 bool isFolder(const FakeHeader& h) { return (h.Flags & RAR_HDR_DIRECTORY) == RAR_HDR_DIRECTORY || h.FileAttr == 0x10; }

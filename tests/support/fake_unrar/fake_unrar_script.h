@@ -45,6 +45,7 @@ struct FakeHeader {
   unsigned int RedirType = RAR_REDIR_NONE;
   std::u16string RedirTarget;        // copied into the caller's RedirName buffer, cut to fit
   unsigned int DictSize = 0;         // KiB; 0 as a library without the field leaves it
+  unsigned int MemoryNeedMiB = 0;    // what unpacking the entry takes, as the library tells it
   int ReadResult = ERAR_SUCCESS;     // returned by the read of this header (the record is filled all the same)
   int ProcessResult = ERAR_SUCCESS;  // returned by every request on this entry...
   std::optional<int> SkipResult;     // ...except a skip when this is set

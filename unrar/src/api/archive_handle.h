@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/entry_memory.h"
 #include "api/lookahead_worker.h"
 #include "api/write_pipeline.h"
 #include "extract/extracted_files.h"
@@ -75,6 +76,7 @@ class ArchiveHandle final : public ReaderEvents {
   bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
   std::vector<uint8_t> copyBuffer;  // reused for stored data
   uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
+  SolidRunMemory listedNeeds;  // each read header's memory need, for the header record
   bool useWorkerThread = workerThreadAllowed();  // false: everything runs on the caller's thread
   LookaheadScan lookaheadScan;  // spares looking again over entries already judged
   FolderCache folders;  // destination folders kept open from one extracted entry to the next

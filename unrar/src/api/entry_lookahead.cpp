@@ -24,7 +24,9 @@ constexpr int kLookAheadBlocks = 16;
 bool needsDecoding(const EntryHeader& e) { return hasPackedData(e) && e.method != 0x30; }
 
 // The memory a decoder may take for the entry.
-uint64_t memoryFor(const EntryHeader& e) { return decoderMemoryBound(e.algorithm, e.dictSize, e.unpSize); }
+uint64_t memoryFor(const EntryHeader& e) {
+  return decoderMemoryBound(e.algorithm, e.dictSize, e.unpSize, e.unpSizeKnown);
+}
 
 // Whether the second thread may take the entry: it must stand alone (no
 // solid stream, no other volume, no password), fit the memory ceiling

@@ -6,8 +6,37 @@
 #include "unpack/rar3/ppmd_model.h"
 
 namespace unrar {
+namespace {
 
-uint64_t decoderMemoryBound(unsigned algorithmVersion, uint64_t dictionarySize, uint64_t unpackedSize) {
+constexpr uint64_t kMinDictionary = uint64_t{128} << 10;
+// A filter stretch (4 MiB) plus room to keep decoding while it is pending.
+constexpr uint64_t kMinWindowForFilters = uint64_t{8} << 20;
+// Room past the entry's end for the longest output of one token (the
+// longest match, 4097 bytes plus the distance bonus of 3, rounded up
+// generously), twice.
+constexpr uint64_t kEntryEndSlack = 2 * 8192;
+
+uint64_t saturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+
+// The smallest power of two not below n; UINT64_MAX past the largest.
+uint64_t powerOfTwoCeiling(uint64_t n) {
+  if (n > (uint64_t{1} << 63)) return UINT64_MAX;
+  uint64_t p = 1;
+  while (p < n) p <<= 1;
+  return p;
+}
+
+uint64_t lzWindowBytes(uint64_t dictionarySize, uint64_t unpackedSize, bool unpackedSizeKnown, uint64_t solidHistory) {
+  uint64_t want = std::max(std::max(dictionarySize, kMinDictionary), kMinWindowForFilters);
+  if (unpackedSizeKnown)
+    want = std::min(want, saturatingAdd(saturatingAdd(solidHistory, unpackedSize), kEntryEndSlack));
+  return powerOfTwoCeiling(want);
+}
+
+}  // namespace
+
+uint64_t decoderMemoryBound(unsigned algorithmVersion, uint64_t dictionarySize, uint64_t unpackedSize,
+                            bool unpackedSizeKnown, uint64_t solidHistory) {
   switch (algorithmVersion) {
     case 29:
     case 36:
@@ -17,7 +46,7 @@ uint64_t decoderMemoryBound(unsigned algorithmVersion, uint64_t dictionarySize, 
     case 26:
       return rar3::OutputWindow::kSize;
     default:
-      return std::min(dictionarySize, unpackedSize);
+      return lzWindowBytes(dictionarySize, unpackedSize, unpackedSizeKnown, solidHistory);
   }
 }
 

@@ -8,10 +8,19 @@
 namespace unrar {
 
 // Most bytes a decoder holds while it decodes an entry of this algorithm
-// version: the newer family's window (never more than the entry needs), or
-// the older family's fixed window plus, where the version has PPMd blocks,
-// the largest model a block may ask for.
-uint64_t decoderMemoryBound(unsigned algorithmVersion, uint64_t dictionarySize, uint64_t unpackedSize);
+// version, and the amount a decoder refuses to go past its caller's ceiling
+// for (the one rule for what an entry needs, told to callers too).
+//
+// The newer family (50, 70; 0 as its base version): a window of the
+// dictionary's reach, at least 128 KiB and, for filters, 8 MiB, but never
+// more than the entry can use: the solid history before it (bytes the same
+// run decoded before, 0 for an entry that starts afresh) plus its own size
+// plus a little slack for the last token, when that size is known. The
+// window is a power of two, so the result is rounded up to one.
+// The older family: its fixed window plus, where the version has PPMd
+// blocks, the largest model a block may ask for.
+uint64_t decoderMemoryBound(unsigned algorithmVersion, uint64_t dictionarySize, uint64_t unpackedSize,
+                            bool unpackedSizeKnown = true, uint64_t solidHistory = 0);
 
 namespace rar3 {
 // Largest PPMd model in megabytes that fits beside the fixed window under

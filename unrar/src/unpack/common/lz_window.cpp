@@ -12,6 +12,7 @@ constexpr size_t kHugePageSize = size_t{2} << 20;
 }  // namespace
 
 bool LzWindow::reserve(uint64_t bytes, uint64_t limit) {
+  if (bytes > limit || bytes > (uint64_t{1} << 63)) return false;
   uint64_t want = 1;
   while (want < bytes) want <<= 1;
   if (want <= size_) return true;

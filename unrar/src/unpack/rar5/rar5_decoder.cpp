@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "unpack/memory_bound.h"
+
 namespace unrar {
 
 std::unique_ptr<Decoder> makeRar5Decoder() { return std::make_unique<rar5::Rar5Decoder>(); }
@@ -11,9 +13,6 @@ std::unique_ptr<Decoder> makeRar5Decoder() { return std::make_unique<rar5::Rar5D
 namespace rar5 {
 namespace {
 
-constexpr uint64_t kMinDictionary = uint64_t{128} << 10;
-// A filter stretch (4 MiB) plus room to keep decoding while it is pending.
-constexpr uint64_t kMinWindowForFilters = uint64_t{8} << 20;
 // Longest output of one token: the longest match (4097 bytes plus the
 // distance bonus of 3), rounded up generously.
 constexpr uint64_t kMaxTokenOutput = 8192;
@@ -58,12 +57,11 @@ DecodeResult Rar5Decoder::decode(ByteSource& src, ByteSink& sink, const DecodePa
   started_ = true;
 
   // The window needs the dictionary's reach, but never more than this
-  // entry (and the solid history before it) can use.
+  // entry (and the solid history before it) can use: the same amount the
+  // library tells callers an entry needs.
   const uint64_t history = window_.pos();
-  const uint64_t dictionary = std::max(params.dictionarySize, kMinDictionary);
-  uint64_t want = std::max(dictionary, kMinWindowForFilters);
-  if (params.unpackedSizeKnown)
-    want = std::min(want, saturatingAdd(saturatingAdd(history, params.unpackedSize), 2 * kMaxTokenOutput));
+  const uint64_t want = decoderMemoryBound(params.algorithmVersion, params.dictionarySize, params.unpackedSize,
+                                           params.unpackedSizeKnown, history);
   const uint64_t limit = params.memoryLimit ? std::min<uint64_t>(params.memoryLimit, SIZE_MAX / 2) : windowLimit_;
   if (!window_.reserve(want, limit)) {
     started_ = false;
