@@ -3,7 +3,6 @@
 // their own, never merged, dropped or replaced without a word. The built
 // program with the real library on archives the test writes.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,18 +21,7 @@ using testsupport::OldWriterEntry;
 
 const std::string kCli = QUILLFEN_CLI_PATH;
 
-std::string encode(const std::string& utf8, const char* codePage) {
-  iconv_t cd = iconv_open(codePage, "UTF-8");
-  std::string out(utf8.size() * 4, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char* to = out.data();
-  size_t toLeft = out.size();
-  iconv(cd, &in, &inLeft, &to, &toLeft);
-  iconv_close(cd);
-  out.resize(out.size() - toLeft);
-  return out;
-}
+std::string encode(const std::string& utf8, const char* codePage) { return testsupport::inCodePage(utf8, codePage); }
 
 // Sets an environment variable for the scope (the program inherits it).
 class EnvScope {

@@ -2,7 +2,6 @@
 // caller's code page, the locale's OEM page, or the one detected over all
 // the archive's names; decoded whole before they are split into folders.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdlib>
 #include <optional>
@@ -19,16 +18,8 @@ using testsupport::OldWriterEntry;
 
 // UTF-8 text in a code page, for writing fixtures.
 std::string encode(const std::string& utf8, const char* codePage) {
-  iconv_t cd = iconv_open(codePage, "UTF-8");
-  std::string out(utf8.size() * 4, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char* to = out.data();
-  size_t toLeft = out.size();
-  const size_t rc = iconv(cd, &in, &inLeft, &to, &toLeft);
-  iconv_close(cd);
-  EXPECT_NE(rc, static_cast<size_t>(-1)) << utf8 << " in " << codePage;
-  out.resize(out.size() - toLeft);
+  std::string out = testsupport::inCodePage(utf8, codePage);
+  EXPECT_FALSE(out.empty()) << utf8 << " in " << codePage;
   return out;
 }
 

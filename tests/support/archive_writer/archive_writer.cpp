@@ -1,5 +1,6 @@
 #include "archive_writer.h"
 
+#include <iconv.h>
 #include <zlib.h>
 
 #include "hash/blake2sp.h"
@@ -212,6 +213,21 @@ bool writeOldArchive(const std::string& path, const std::vector<OldWriterEntry>&
   if (!f) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && written;
+}
+
+std::string inCodePage(const std::string& utf8, const char* codePage) {
+  iconv_t cd = iconv_open(codePage, "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string out(utf8.size() * 4, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  size_t inLeft = utf8.size();
+  char* to = out.data();
+  size_t toLeft = out.size();
+  const size_t rc = iconv(cd, &in, &inLeft, &to, &toLeft);
+  iconv_close(cd);
+  if (rc == static_cast<size_t>(-1)) return {};
+  out.resize(out.size() - toLeft);
+  return out;
 }
 
 }  // namespace testsupport

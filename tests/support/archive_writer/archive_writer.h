@@ -99,4 +99,8 @@ std::string oldUnicodeName(const std::string& plain, const std::u16string& name)
 // Writes an archive of the older family; false on a write error.
 bool writeOldArchive(const std::string& path, const std::vector<OldWriterEntry>& entries);
 
+// UTF-8 text in a code page iconv knows, for the 8-bit names of such
+// archives; empty when the text cannot be written in it.
+std::string inCodePage(const std::string& utf8, const char* codePage);
+
 }  // namespace testsupport
