@@ -36,6 +36,7 @@ std::u16string crcText(const std::string& data) {
 class CorpusTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    QUILLFEN_REQUIRE_CORPUS();
     out = fs::temp_directory_path() / ("quillfen_corpus_" + std::to_string(getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(out);
