@@ -156,8 +156,8 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
     const char* Item;  // the tree's text
     QStringList Shown;
   } cases[] = {
-      {"", "archive.rar (4)", {"docs", "top.txt", "x", "ctl<U+0001>"}},
-      {"docs", "docs (2)", {"a.txt", "sub"}},
+      {"", "archive.rar (4)", {"docs", "x", "ctl<U+0001>", "top.txt"}},
+      {"docs", "docs (2)", {"sub", "a.txt"}},
       {"docs/sub", "sub (2)", {"b.txt", "c.md"}},
       {"x", "x (1)", {"y"}},
       {"x/y", "y (1)", {"z.txt"}},
@@ -261,10 +261,10 @@ TEST_F(WindowFoldersTest, SortFilterAndCommandsWorkInsideAFolder) {
 
   // Double-clicking (activating) a folder row enters it.
   Choose("");
-  ASSERT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
+  ASSERT_EQ(ShownNames(), QStringList({"docs", "x", "ctl<U+0001>", "top.txt"}));
   emit form->ui.ListView->activated(form->ListProxy()->index(0, 0));
   EXPECT_EQ(TreeItem("docs"), Tree()->currentIndex());
-  EXPECT_EQ(ShownNames(), QStringList({"a.txt", "sub"}));
+  EXPECT_EQ(ShownNames(), QStringList({"sub", "a.txt"}));
   EXPECT_TRUE(dialogs.shellRequests.empty());
   // Backspace in the list goes back up.
   form->show();
@@ -450,23 +450,25 @@ TEST_F(WindowFoldersTest, FoldersSettingIsKeptAndANewArchiveStartsAtItsRoot) {
   EXPECT_TRUE(FoldersAction()->isChecked());
   EXPECT_TRUE(Tree()->isVisibleTo(form.get()));
   OpenThroughMenu();
-  EXPECT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
-  // The implied folders' rows follow the entries' rows.
-  EXPECT_EQ(ShownSourceRows(), std::vector<int>({0, 4, 8, 10}));
+  // In the archive's order, folders first: the implied folders' rows
+  // (after the entries' rows in the model) before the files.
+  EXPECT_EQ(ShownNames(), QStringList({"docs", "x", "ctl<U+0001>", "top.txt"}));
+  EXPECT_EQ(ShownSourceRows(), std::vector<int>({0, 8, 10, 4}));
   Choose("docs/sub");
 
   script->Headers = {Entry("one/two.txt"), Entry("three.txt")};
   OpenThroughMenu();
   EXPECT_EQ(Tree()->currentIndex(), TreeItem(""));
   EXPECT_EQ(TreeItem("").data(FolderTreeModel::CountRole).toInt(), 2);
-  EXPECT_EQ(ShownNames(), QStringList({"three.txt", "one"}));
+  EXPECT_EQ(ShownNames(), QStringList({"one", "three.txt"}));
   Choose("one");
   EXPECT_EQ(ShownNames(), QStringList({"two.txt"}));
   QSettings().remove(QStringLiteral("Window"));
 }
 
 // Folders come before files whatever column sorts the list and in either
-// order, in the folder view and in the flat list.
+// order, in the folder view and in the flat list, and in the folder view's
+// archive order.
 TEST_F(WindowFoldersTest, FoldersComeFirstInEverySort) {
   OpenThroughMenu();
   const auto foldersFirst = [this](int folders) {
@@ -484,7 +486,13 @@ TEST_F(WindowFoldersTest, FoldersComeFirstInEverySort) {
         EXPECT_TRUE(foldersFirst(byFolder ? 3 : 1)) << byFolder << " " << column << " " << order;
       }
   }
+  // So does the archive's order in the folder view, and the saved sort says so.
   form->Sorting()->ShowArchiveOrder();
+  EXPECT_TRUE(foldersFirst(3));
+  EXPECT_EQ(form->ListProxy()->SortedColumn(), -1);
+  // The flat list is the archive's order itself.
+  FoldersAction()->trigger();
+  EXPECT_EQ(ShownNames(), flat);
   QSettings().remove(QStringLiteral("Window"));
 }
 
@@ -521,7 +529,7 @@ TEST_F(WindowFoldersTest, PathBarGoesBackAndUp) {
     EXPECT_EQ(Tree()->currentIndex(), TreeItem(folder));
   }
   EXPECT_FALSE(bar->BackButton()->isEnabled());
-  EXPECT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
+  EXPECT_EQ(ShownNames(), QStringList({"docs", "x", "ctl<U+0001>", "top.txt"}));
 
   // The keys, wherever the focus is in the window.
   form->show();

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <tuple>
 
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
@@ -47,7 +46,8 @@ class RealLibraryWindowTest : public ::testing::Test {
     form.reset();
   }
 
-  // Writes an archive of stored files (name, data) into the test's folder.
+  // Writes an archive of stored files (name, data) into the test's folder;
+  // a name ending in '/' is a folder.
   QString WriteArchive(const std::vector<std::pair<std::string, std::string>>& Files,
                        const std::string& Comment = std::string()) {
     const QString path = dir.filePath(QStringLiteral("made.rar"));
@@ -55,7 +55,8 @@ class RealLibraryWindowTest : public ::testing::Test {
     if (!Comment.empty()) writer.addComment(Comment);
     for (const auto& [name, data] : Files) {
       WriterEntry entry;
-      entry.name = name;
+      entry.directory = name.ends_with('/');
+      entry.name = entry.directory ? name.substr(0, name.size() - 1) : name;
       entry.data = data;
       entry.mtime = kStoredTime;
       writer.add(entry);
@@ -432,20 +433,7 @@ TEST_F(KeepGoingTest, CancelsAreNoErrors) {
 // no folder is made; two files that meet there are a replace question, never
 // a silent replacement. The result names the folder and offers its files.
 TEST_F(RealLibraryWindowTest, FilesExtractWithoutTheirFolders) {
-  const QString path = dir.filePath(QStringLiteral("flat.rar"));
-  {
-    ArchiveWriter writer(path.toStdString());
-    for (const auto& [name, data, folder] : std::vector<std::tuple<std::string, std::string, bool>>{
-             {"a/x.txt", "ax", false}, {"b", "", true}, {"b/x.txt", "bx", false}, {"b/c/y.txt", "y", false}}) {
-      WriterEntry entry;
-      entry.name = name;
-      entry.data = data;
-      entry.directory = folder;
-      writer.add(entry);
-    }
-    ASSERT_TRUE(writer.finish());
-  }
-  form->OpenArchive(path);
+  form->OpenArchive(WriteArchive({{"a/x.txt", "ax"}, {"b/", ""}, {"b/x.txt", "bx"}, {"b/c/y.txt", "y"}}));
   ASSERT_EQ(form->ListModel()->rowCount(), 4);
   folderDlg->KeepFoldersCheckBox->setChecked(false);
   const QString out = dir.filePath(QStringLiteral("flat"));

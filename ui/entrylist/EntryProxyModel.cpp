@@ -72,10 +72,28 @@ void EntryProxyModel::SetNameFilter(const QString& Text) {
 
 int EntryProxyModel::SourceRow(int ProxyRow) const { return mapToSource(index(ProxyRow, 0)).row(); }
 
+void EntryProxyModel::sort(int column, Qt::SortOrder order) {
+  // The folder view's archive order is a sort by the name column that only
+  // this flag tells apart, so a change of order starts from the rows' own.
+  const bool archiveOrder = column < 0;
+  if (archiveOrder != FArchiveOrder && sortColumn() >= 0) QSortFilterProxyModel::sort(-1);
+  FArchiveOrder = archiveOrder;
+  // Shown by folder, the archive's order still puts folders first (the
+  // folders only implied by longer paths come after the entries in the
+  // model): a sort that keeps the rows' order otherwise.
+  if (FArchiveOrder && FFolders != nullptr) {
+    QSortFilterProxyModel::sort(FileListModel::FileNameColumn, Qt::AscendingOrder);
+    return;
+  }
+  QSortFilterProxyModel::sort(column, order);
+}
+
 void EntryProxyModel::SetFolder(const FolderIndex* Index, int Folder) {
   if (Index == FFolders && Folder == FFolder) return;
+  const bool viewChanges = (Index == nullptr) != (FFolders == nullptr);
   FFolders = Index;
   FFolder = Index != nullptr ? Folder : -1;
+  if (viewChanges && FArchiveOrder) sort(-1);
   invalidateRowsFilter();
   // The names show with or without their folder's path.
   const int rows = rowCount();
@@ -148,6 +166,7 @@ bool EntryProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right
   const bool leftFolder = FSource->IsFolder(left.row());
   if (leftFolder != FSource->IsFolder(right.row()))
     return sortOrder() == Qt::AscendingOrder ? leftFolder : !leftFolder;
+  if (FArchiveOrder) return left.row() < right.row();
   const int column = left.column();
   if (FFolders != nullptr &&
       (column == FileListModel::CompressedColumn || column == FileListModel::UncompressedColumn)) {

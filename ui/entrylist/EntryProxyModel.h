@@ -42,8 +42,12 @@ class EntryProxyModel : public QSortFilterProxyModel {
   // How many rows the name filter chooses from: every row of the archive
   // (with the implied folders when shown by folder).
   int CandidateRows() const;
-  // Back to the archive's own order.
+  // Back to the archive's own order (shown by folder, folders first).
   void ShowArchiveOrder() { sort(-1); }
+  // The column the rows are sorted by; -1 in the archive's order.
+  int SortedColumn() const { return FArchiveOrder ? -1 : sortColumn(); }
+  // A column below 0 is the archive's order.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
   void SetFileProvider(FileProvider Provider) { FProvider = std::move(Provider); }
 
   int SourceRow(int ProxyRow) const;
@@ -78,4 +82,5 @@ class EntryProxyModel : public QSortFilterProxyModel {
   FileProvider FProvider;
   const FolderIndex* FFolders = nullptr;
   int FFolder = -1;
+  bool FArchiveOrder = true;
 };
