@@ -146,7 +146,10 @@ AuditReport Audit::auditSet(const ArchiveSet& set, bool& lone) {
     lone = set.volumes.size() > 1;
     return report;
   }
-  if (set.volumes.size() > 1 && info.Opened() && !info.MultiVolume() && !notRar) {
+  // The component marks a set by what it read: more than one volume, a split
+  // entry, a volume it asked for, or volumes before the one it started at.
+  const bool volumeSet = info.Volumes() > 1 || info.MultiVolume() || outcome.volumeRefused || info.EarlierVolumes() > 0;
+  if (set.volumes.size() > 1 && info.Opened() && !volumeSet && !notRar) {
     lone = true;
     report.volumes.resize(1);
   }
