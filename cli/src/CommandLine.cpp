@@ -209,6 +209,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 
 std::string helpText() {
   return R"(Usage: quillfen-cli [OPTIONS] COMMAND ARCHIVE [PATTERN...]
+       quillfen-cli audit [--test] [--json] [-r] PATH...
+       quillfen-cli convert --to cbz|zip [-o DIR] [--verify] ARCHIVE...
 
 Reads RAR archives (plain, multi-volume and self-extracting).
 
@@ -221,25 +223,19 @@ Commands:
   i     the archive's facts (version, sizes, dictionary, flags, comment)
   t     test every entry against its checksum
   x     extract all entries, or those the PATTERNs select, with their paths
-
-       quillfen-cli audit [--test] [--json] [-r] PATH...
-  audit report every archive set in the files and folders given, once per
-        set whichever volume is met: format, version, self-extractor,
-        solid, largest dictionary, encryption, entries, sizes, volumes at
-        hand and missing, damage (headers only; every checksum with
-        --test), names read in a code page, archives inside, comics.
-        Nothing is asked: a password or volume not at hand is reported.
-        -r goes into the folders below; --json writes one document per
-        set, one per line. Exit code: 0 when every set is whole, else t's.
-
-       quillfen-cli convert --to cbz|zip [-o DIR] [--verify] ARCHIVE...
-  convert
-        write each archive's entries into a new ZIP (.cbz or .zip) beside
-        it or in DIR: every entry checked against its checksum, images
-        stored, other files deflated, names, times and order kept. An
-        existing file is never replaced; an archive with a damaged entry
-        gives no ZIP. --verify reads the ZIP back and compares every
-        entry. Passwords are asked as for x; the ZIP is not encrypted.
+  audit   report each archive set among the files and folders given
+          once, whichever of its volumes is met: format, version,
+          self-extractor, solid, largest dictionary, encryption, entries,
+          sizes, volumes at hand and missing, damage, names read in a code
+          page, archives inside, and whether it is a comic. Nothing is
+          asked: a password or a volume not at hand is reported. Exit
+          code: 0 when every set is whole, else as for t
+  convert write each archive's entries into a new ZIP (.cbz or .zip) beside
+          it or in the -o folder: every entry checked against its checksum,
+          images stored, other files deflated, names, times and order
+          kept. An existing file is never replaced, and an archive with a
+          damaged entry gives no ZIP. Passwords are asked as for x; the ZIP
+          is not encrypted
 
 Selecting entries (l, lt, x):
   PATTERN              a stored path or a shell-style pattern ('*.jpg',
@@ -252,13 +248,15 @@ Selecting entries (l, lt, x):
                        below a matching folder); may be given many times
 
 Options:
-  --json               print one JSON document: for l, lt and i
+  --json               audit: one JSON document per set, one per line;
+                       otherwise one JSON document: for l, lt and i
                        {"entries": [...], "archive": {...}}, written as the
                        entries are read; for t and x the per-entry results
                        {"archive": ..., "results": [{"name", "result",
                        "cause"}], "ok": N, "failed": N}
   -o DIR, --output=DIR x: extract into DIR (created when missing; default:
-                       the current folder)
+                       the current folder); convert: write the ZIPs there
+                       (default: beside each archive)
   -d, --into-folder    x: extract into a new folder named after the archive
                        (its name without volume suffix and extension, with
                        a number in brackets added if that exists), inside
@@ -272,6 +270,13 @@ Options:
                        existing files are kept and the run says so. Two
                        entries that go to the same path follow it too, and
                        the summary names the second as kept or replaced.
+  --test               audit: test every entry against its checksum, as t
+                       does; without it only the headers are read, which
+                       costs about what l costs
+  -r, --recursive      audit: look into the folders below the ones given
+  --to=FORMAT          convert: cbz (for comic readers) or zip
+  --verify             convert: read the written ZIP back and compare every
+                       entry with what the archive held
   --stop-on-error      t, x: end at the first entry that fails. Without it
                        the run goes on with the next entry and ends with a
                        summary of what was OK and what failed.
