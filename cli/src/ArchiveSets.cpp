@@ -89,10 +89,10 @@ std::string volumePath(const std::string& folder, const VolumeName& like, unsign
     std::string digits = std::to_string(number);
     if (digits.size() < like.digits) digits.insert(0, like.digits - digits.size(), '0');
     name += ".part" + digits + (lower(like.extension) == ".exe" ? std::string(".rar") : like.extension);
-  } else if (number == 0) {
-    name += ".rar";
   } else {
-    const bool upper = !like.extension.empty() && std::isupper(static_cast<unsigned char>(like.extension.back())) != 0;
+    // In the case of the extension met: "A.R00" beside "A.RAR".
+    const bool upper = like.extension.size() > 1 && std::isupper(static_cast<unsigned char>(like.extension[1])) != 0;
+    if (number == 0) return join(folder, name + (upper ? ".RAR" : ".rar"));
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, ".%c%02u", char((upper ? 'R' : 'r') + (number - 1) / 100), (number - 1) % 100);
     name += buffer;

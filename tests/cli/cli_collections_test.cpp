@@ -11,35 +11,22 @@
 #include <filesystem>
 
 #include "archive_writer.h"
+#include "cli_generated_archives.h"
 #include "cli_test_support.h"
 #include "corpus.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using clitest::file;
 using clitest::readFile;
 using clitest::runProgram;
 using clitest::TempDir;
+using clitest::write;
 using clitest::writeFile;
-using testsupport::ArchiveWriter;
 using testsupport::WriterEntry;
 
 const std::string kCli = QUILLFEN_CLI_PATH;
-
-WriterEntry file(const std::string& name, const std::string& data) {
-  WriterEntry e;
-  e.name = name;
-  e.data = data;
-  return e;
-}
-
-std::string write(const fs::path& path, const std::vector<WriterEntry>& entries, uint64_t flags = 0,
-                  uint64_t volume = 0, bool more = false) {
-  ArchiveWriter writer(path.string(), flags, volume);
-  for (const auto& e : entries) writer.add(e);
-  EXPECT_TRUE(writer.finish(more));
-  return path.string();
-}
 
 // The JSON line audit wrote for the set read from Path.
 std::string documentFor(const std::string& out, const std::string& path) {
@@ -49,16 +36,7 @@ std::string documentFor(const std::string& out, const std::string& path) {
   return out.substr(at, out.find('\n', at) - at);
 }
 
-class CliCollections : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto probe = runProgram(kCli, {"l", write(dir_.path() / "probe.rar", {file("p", "p")})});
-    if (probe.err.find("cannot be loaded") != std::string::npos)
-      GTEST_SKIP() << "libunrar.so is not built beside quillfen-cli";
-    fs::remove(dir_.path() / "probe.rar");
-  }
-  TempDir dir_;
-};
+using CliCollections = clitest::GeneratedArchiveTest;
 
 TEST_F(CliCollections, AuditReportsEachSetOnceWithWhatItFound) {
   const fs::path shelf = dir_.path() / "shelf";
