@@ -42,7 +42,7 @@ struct EntryWatch {
       ++codePageNames;
       codePages.insert(item.NameCodePage);
     }
-    if (lookAtNames && item.LinkTarget.empty() && !item.Encrypted && mayBeArchiveName(item.FileName))
+    if (lookAtNames && item.LinkTarget.empty() && mayBeArchiveName(item.FileName))
       nameCandidates.push_back(item);
   }
   void finishSniff() {
@@ -197,14 +197,18 @@ AuditReport Audit::auditSet(const ArchiveSet& set, bool& lone) {
 
   report.nested = std::move(watch.nested);
   // Without --test the data is not read; entries named like archives are
-  // looked into, each up to its first bytes.
-  if (!report.tested && info.Opened() && !watch.listingBroken) {
+  // looked into, each up to its first bytes, where that is cheap: not in a
+  // solid archive (everything before the entry would be decoded), not when
+  // encrypted (no password is asked).
+  if (!report.tested && !watch.nameCandidates.empty()) {
     size_t looked = 0;
     for (const TRARFileItem& item : watch.nameCandidates) {
-      if (looked++ == kNameCandidatesLooked) {
-        report.nestedUnchecked += watch.nameCandidates.size() - kNameCandidatesLooked;
-        break;
+      if (report.solid || item.Encrypted || !info.Opened() || watch.listingBroken ||
+          looked == kNameCandidatesLooked) {
+        ++report.nestedUnchecked;
+        continue;
       }
+      ++looked;
       EntryReadRequest request;
       request.EntryName = item.FileNameW;
       request.ListedSize = item.UnCompressedSize;

@@ -98,7 +98,7 @@ std::string auditTableRows(const AuditReport& r) {
     note("archive inside: " + printable(r.nested[i].name) + " (" + r.nested[i].kind + ")");
   if (r.nested.size() > kNestedShown) note("... and " + std::to_string(r.nested.size() - kNestedShown) + " more archives inside");
   if (r.nestedUnchecked > 0)
-    note(std::to_string(r.nestedUnchecked) + " entries named like archives could not be looked into");
+    note(std::to_string(r.nestedUnchecked) + " entries named like archives were not looked into (--test reads them)");
   return line;
 }
 
