@@ -13,6 +13,7 @@ constexpr uint64_t kSmallestDictionary = 65536;
 constexpr unsigned int kLargestDictionaryCode = 6;
 // The first interface version whose header record tells an entry's memory need.
 constexpr int kFirstDllVersionWithMemoryNeed = 12;
+constexpr int kFirstDllVersionWithNameCodePage = 13;
 
 }  // namespace
 
@@ -53,6 +54,11 @@ uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header) {
   const uint64_t fromCode = kSmallestDictionary << code;
   const uint64_t stated = static_cast<uint64_t>(Header.DictSize) * 1024;
   return code == kLargestDictionaryCode && stated > fromCode ? stated : fromCode;
+}
+
+std::string HeaderNameCodePage(const RARHeaderDataEx& Header, int DllVersion) {
+  if (DllVersion < kFirstDllVersionWithNameCodePage) return {};
+  return std::string(Header.NameCodePage, strnlen(Header.NameCodePage, sizeof Header.NameCodePage));
 }
 
 uint32_t HeaderMemoryNeedMiB(const RARHeaderDataEx& Header, int DllVersion) {

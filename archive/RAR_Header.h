@@ -27,6 +27,11 @@ uint64_t HeaderDictionarySize(const RARHeaderDataEx& Header);
 // does not tell, the whole declared dictionary. 0 for a folder.
 uint32_t HeaderMemoryNeedMiB(const RARHeaderDataEx& Header, int DllVersion);
 
+// The code page the entry's name was decoded from (empty for a name stored
+// in Unicode), from a library of interface version 13 or later; empty from
+// an earlier one, which does not tell.
+std::string HeaderNameCodePage(const RARHeaderDataEx& Header, int DllVersion);
+
 // A folder carries the directory dictionary code, or the folder attribute
 // and nothing else.
 bool IsFolderEntry(const RARHeaderDataEx& Header);

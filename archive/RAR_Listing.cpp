@@ -273,6 +273,7 @@ void TRAR::ProcessFileHeader() {
   item.DictionarySize = IsFolderEntry(h) ? 0 : HeaderDictionarySize(h);
   item.UnixTime = static_cast<int64_t>(static_cast<uint64_t>(h.MtimeHigh) << 32 | h.MtimeLow);
   item.VolumeName = volume;
+  item.NameCodePage = HeaderNameCodePage(h, RARGetDllVersionFn());
   item.StartsInMissingVolume = startsInMissingVolume;
   if (h.RedirType != RAR_REDIR_NONE && h.RedirName != nullptr) {
     const std::u16string_view stored(h.RedirName, h.RedirNameSize);

@@ -12,7 +12,8 @@ namespace {
 std::optional<Command> commandNamed(const std::string& word) {
   static const std::map<std::string, Command> commands = {
       {"l", Command::List}, {"lt", Command::ListTechnical}, {"i", Command::Info},
-      {"t", Command::Test}, {"x", Command::Extract}};
+      {"t", Command::Test}, {"x", Command::Extract},
+      {"audit", Command::Audit}, {"convert", Command::Convert}};
   auto it = commands.find(word);
   if (it == commands.end()) return std::nullopt;
   return it->second;
@@ -68,6 +69,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> words;  // command, archive, names
   bool optionsEnded = false;
   bool outputGiven = false;
+  bool testGiven = false;
   bool help = false;
   bool version = false;
 
@@ -97,6 +99,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       options.json = true;
     } else if (arg == "-q") {
       options.quiet = true;
+    } else if (arg == "--test") {
+      testGiven = true;
+    } else if (arg == "-r" || arg == "--recursive") {
+      options.recursive = true;
+    } else if (arg == "--verify") {
+      options.verify = true;
+    } else if (arg == "--to" || startsWith(arg, "--to=")) {
+      std::string value;
+      if (!valueOf("--to", value) || (value != "cbz" && value != "zip")) return fail("--to takes cbz or zip");
+      options.convertTo = value;
     } else if (arg == "--stop-on-error") {
       options.stopOnError = true;
     } else if (arg == "-O") {
@@ -154,6 +166,25 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   auto command = commandNamed(words[0]);
   if (!command) return fail("unknown command '" + words[0] + "'");
   options.command = *command;
+  const bool audit = options.command == Command::Audit;
+  const bool convert = options.command == Command::Convert;
+  if (testGiven && !audit) return fail("--test applies to audit");
+  if (options.recursive && !audit) return fail("-r applies to audit");
+  if ((options.verify || !options.convertTo.empty()) && !convert) return fail("--to and --verify apply to convert");
+  if (audit || convert) {
+    if (words.size() < 2) return fail(audit ? "no file or folder given" : "no archive given");
+    if (convert && options.convertTo.empty()) return fail("convert needs --to cbz or --to zip");
+    if (!options.excludes.empty() || options.overwrite || options.toStdout || options.intoFolder ||
+        options.stopOnError)
+      return fail(std::string(audit ? "audit" : "convert") + " takes none of --exclude, --overwrite, -O, -d, --stop-on-error");
+    if (outputGiven && audit) return fail("-o applies to x and convert");
+    if (options.json && convert) return fail("--json applies to l, lt, i, t, x and audit");
+    options.paths.assign(words.begin() + 1, words.end());
+    options.archive = options.paths.front();
+    options.testData = testGiven;
+    if (!outputGiven) options.outputDir.clear();  // convert: beside each archive
+    return ParseResult{options, {}};
+  }
   if (words.size() < 2) return fail("no archive given");
   options.archive = words[1];
   const bool listing = options.command == Command::List || options.command == Command::ListTechnical;
@@ -178,6 +209,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
 
 std::string helpText() {
   return R"(Usage: quillfen-cli [OPTIONS] COMMAND ARCHIVE [PATTERN...]
+       quillfen-cli audit [--test] [--json] [-r] PATH...
+       quillfen-cli convert --to cbz|zip [-o DIR] [--verify] ARCHIVE...
 
 Reads RAR archives (plain, multi-volume and self-extracting).
 
@@ -190,6 +223,19 @@ Commands:
   i     the archive's facts (version, sizes, dictionary, flags, comment)
   t     test every entry against its checksum
   x     extract all entries, or those the PATTERNs select, with their paths
+  audit   report each archive set among the files and folders given
+          once, whichever of its volumes is met: format, version,
+          self-extractor, solid, largest dictionary, encryption, entries,
+          sizes, volumes at hand and missing, damage, names read in a code
+          page, archives inside, and whether it is a comic. Nothing is
+          asked: a password or a volume not at hand is reported. Exit
+          code: 0 when every set is whole, else as for t
+  convert write each archive's entries into a new ZIP (.cbz or .zip) beside
+          it or in the -o folder: every entry checked against its checksum,
+          images stored, other files deflated, names, times and order
+          kept. An existing file is never replaced, and an archive with a
+          damaged entry gives no ZIP. Passwords are asked as for x; the ZIP
+          is not encrypted
 
 Selecting entries (l, lt, x):
   PATTERN              a stored path or a shell-style pattern ('*.jpg',
@@ -202,13 +248,15 @@ Selecting entries (l, lt, x):
                        below a matching folder); may be given many times
 
 Options:
-  --json               print one JSON document: for l, lt and i
+  --json               audit: one JSON document per set, one per line;
+                       otherwise one JSON document: for l, lt and i
                        {"entries": [...], "archive": {...}}, written as the
                        entries are read; for t and x the per-entry results
                        {"archive": ..., "results": [{"name", "result",
                        "cause"}], "ok": N, "failed": N}
   -o DIR, --output=DIR x: extract into DIR (created when missing; default:
-                       the current folder)
+                       the current folder); convert: write the ZIPs there
+                       (default: beside each archive)
   -d, --into-folder    x: extract into a new folder named after the archive
                        (its name without volume suffix and extension, with
                        a number in brackets added if that exists), inside
@@ -222,6 +270,13 @@ Options:
                        existing files are kept and the run says so. Two
                        entries that go to the same path follow it too, and
                        the summary names the second as kept or replaced.
+  --test               audit: test every entry against its checksum, as t
+                       does; without it only the headers are read, which
+                       costs about what l costs
+  -r, --recursive      audit: look into the folders below the ones given
+  --to=FORMAT          convert: cbz (for comic readers) or zip
+  --verify             convert: read the written ZIP back and compare every
+                       entry with what the archive held
   --stop-on-error      t, x: end at the first entry that fails. Without it
                        the run goes on with the next entry and ends with a
                        summary of what was OK and what failed.

@@ -9,7 +9,7 @@
 
 namespace cli {
 
-enum class Command { List, ListTechnical, Info, Test, Extract, Help, Version };
+enum class Command { List, ListTechnical, Info, Test, Extract, Audit, Convert, Help, Version };
 enum class OverwriteMode { Ask, Always, Skip, Stop };
 
 struct Options {
@@ -27,6 +27,13 @@ struct Options {
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
   uint32_t maxMemoryMiB = 0;        // --max-memory; 0: not given, the desktop default
   std::string encoding;             // -e, --encoding: code page of 8-bit names; empty: automatic
+  // audit and convert: the files and folders (audit) or archives (convert)
+  // given; `archive` is the first of them.
+  std::vector<std::string> paths;
+  bool testData = false;            // audit --test: every checksum, not only the headers
+  bool recursive = false;           // audit -r: into folders below the given ones
+  std::string convertTo;            // convert --to: "cbz" or "zip"
+  bool verify = false;              // convert --verify: read the ZIP back and compare
 };
 
 struct ParseResult {

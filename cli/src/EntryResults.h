@@ -49,6 +49,8 @@ class EntryResults {
   // The first failed entry and its cause ("b.txt: checksum error"), empty
   // when no entry failed.
   const std::string& firstFailure() const { return firstFailure_; }
+  // The failures that belong to no entry, in order.
+  const std::vector<std::string>& runFailures() const { return runFailures_; }
   // {"archive": ..., "results": [{"name", "result", "cause"}...], "ok": N, "failed": N, "kept": N,
   // "replaced": N, "errors": [...]}
   std::string json(const std::string& archive) const;

@@ -54,6 +54,7 @@ Session::Session(Options options, Environment env)
                                                [this](const std::string& text) { print(text, false); });
   bindEvents();
   bindEntryRun();
+  if (env_.watch) env_.watch(rar_);
 }
 
 void Session::print(const std::string& text, bool flush) {
@@ -257,6 +258,8 @@ int Session::run() {
     case Command::Test:
     case Command::Extract:
       return process(listed);
+    case Command::Audit:
+    case Command::Convert:
     case Command::Help:
     case Command::Version:
       break;

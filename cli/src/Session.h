@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ struct Environment {
   bool errorIsTerminal = false;  // standard error is a terminal: show progress
   bool outIsTerminal = false;    // out is a terminal: show each result line at once
   std::string libraryName;       // empty: the component's default
+  // Called once the session has bound its own events, before the run: a
+  // command built on top of a session (audit, convert) chains the events it
+  // needs to see (the listed entries, the data) and keeps the component to
+  // read its facts after the run.
+  std::function<void(TRAR&)> watch;
 };
 
 class Session {
@@ -38,6 +44,10 @@ class Session {
   Session(Options options, Environment env);
   // Runs the command and returns the exit code.
   int run();
+  // After run: what happened while listing, and the per-entry results of t
+  // and x, for a command that reports them in its own way.
+  const Outcome& outcome() const { return outcome_; }
+  const EntryResults& results() const { return results_; }
 
  private:
   // Which stage of the run the component's events belong to.

@@ -122,10 +122,11 @@ std::optional<std::string> readLine(int fd, bool noEcho, const std::string& prom
   return line;
 }
 
-void writeError(const std::string& text) {
-  // Lines still held in standard output's buffer go first, so that both
-  // streams sent to one file (2>&1) keep the order they were written in.
-  std::fflush(stdout);
+namespace {
+
+std::string statusLine;  // shown at the bottom of standard error, or empty
+
+void writeAll(const std::string& text) {
   const char* data = text.data();
   size_t left = text.size();
   while (left > 0) {
@@ -135,6 +136,33 @@ void writeError(const std::string& text) {
     data += n;
     left -= static_cast<size_t>(n);
   }
+}
+
+}  // namespace
+
+void writeError(const std::string& text) {
+  // Lines still held in standard output's buffer go first, so that both
+  // streams sent to one file (2>&1) keep the order they were written in.
+  std::fflush(stdout);
+  if (statusLine.empty()) {
+    writeAll(text);
+    return;
+  }
+  // The message takes the status line's place; the status comes back below it.
+  writeAll("\r\033[K" + text + statusLine);
+}
+
+void showStatusLine(const std::string& text) {
+  std::fflush(stdout);
+  statusLine = text;
+  writeAll("\r\033[K" + text);
+}
+
+void clearStatusLine() {
+  if (statusLine.empty()) return;
+  statusLine.clear();
+  std::fflush(stdout);
+  writeAll("\r\033[K");
 }
 
 }  // namespace cli

@@ -33,4 +33,10 @@ int interruptSignal();
 // Writes the whole text to standard error.
 void writeError(const std::string& text);
 
+// A one-line status at the bottom of standard error (a terminal) that stays
+// below whatever writeError writes meanwhile, until it is cleared. The text
+// must fit the terminal's width and hold no line break.
+void showStatusLine(const std::string& text);
+void clearStatusLine();
+
 }  // namespace cli

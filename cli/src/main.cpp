@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Audit.h"
 #include "CommandLine.h"
+#include "Convert.h"
 #include "Outcome.h"
 #include "Session.h"
 #include "Terminal.h"
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
   env.inputIsTerminal = cli::isTerminal(STDIN_FILENO);
   env.errorIsTerminal = cli::isTerminal(STDERR_FILENO);
   env.outIsTerminal = cli::isTerminal(STDOUT_FILENO);
+  if (parsed.options->command == cli::Command::Audit) return cli::Audit(*parsed.options, env).run();
+  if (parsed.options->command == cli::Command::Convert) return cli::Convert(*parsed.options, env).run();
   cli::Session session(*parsed.options, env);
   return session.run();
 }

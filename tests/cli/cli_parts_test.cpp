@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "ArchiveFolderName.h"
+#include "ArchiveSets.h"
 #include "CommandLine.h"
 #include "Json.h"
 #include "Listing.h"
@@ -87,6 +88,55 @@ TEST(IntoFolder, NameDropsVolumeSuffixAndExtension) {
   for (const auto& [path, folder] : cases) EXPECT_EQ(FolderNameForArchive(path), folder) << path;
 }
 
+// Volume names of both namings, and the names of the volumes beside them.
+TEST(ArchiveSets, VolumeNamesPlaceAFileInItsSet) {
+  const struct {
+    const char* name;
+    bool volume;
+    const char* stem;
+    bool newNaming;
+    unsigned number;
+    const char* secondVolume;  // volumePath(number 1 of the newer naming, 1 of the older)
+  } cases[] = {
+      {"book.part03.rar", true, "book", true, 3, "book.part01.rar"},
+      {"Book.Part7.CBR", true, "Book", true, 7, "Book.part1.CBR"},
+      {"setup.part1.exe", true, "setup", true, 1, "setup.part1.rar"},
+      {"old.rar", true, "old", false, 0, "old.r00"},
+      {"old.r00", true, "old", false, 1, "old.r00"},
+      {"OLD.S01", true, "OLD", false, 102, "OLD.R00"},
+      {"notes.txt", false, "", false, 0, ""},
+      {"my.party.rar", true, "my.party", false, 0, "my.party.r00"},
+  };
+  for (const auto& c : cases) {
+    const auto volume = cli::volumeNameOf(c.name);
+    ASSERT_EQ(volume.has_value(), c.volume) << c.name;
+    if (!volume) continue;
+    EXPECT_EQ(volume->stem, c.stem) << c.name;
+    EXPECT_EQ(volume->newNaming, c.newNaming) << c.name;
+    EXPECT_EQ(volume->number, c.number) << c.name;
+    EXPECT_EQ(cli::volumePath("", *volume, 1), c.secondVolume) << c.name;
+  }
+}
+
+// audit and convert take any number of paths; convert writes beside each
+// archive unless -o is given.
+TEST(CommandLine, AuditAndConvertTakeManyPaths) {
+  auto r = cli::parseCommandLine(words({"audit", "--test", "-r", "--json", "shelf", "b.rar"}));
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->command, cli::Command::Audit);
+  EXPECT_EQ(r.options->paths, (std::vector<std::string>{"shelf", "b.rar"}));
+  EXPECT_TRUE(r.options->testData && r.options->recursive && r.options->json);
+
+  r = cli::parseCommandLine(words({"convert", "--to=cbz", "--verify", "a.cbr", "b.cbr"}));
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->convertTo, "cbz");
+  EXPECT_TRUE(r.options->verify);
+  EXPECT_EQ(r.options->outputDir, "");
+  r = cli::parseCommandLine(words({"convert", "--to", "zip", "-o", "out", "a.cbr"}));
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->outputDir, "out");
+}
+
 TEST(CommandLine, RejectsBadUsageWithAReason) {
   const struct {
     std::vector<std::string> args;
@@ -116,6 +166,13 @@ TEST(CommandLine, RejectsBadUsageWithAReason) {
       {words({"-p", "secret", "l", "a.rar"}), "never taken from the command line"},
       {words({"-psecret", "l", "a.rar"}), "never taken from the command line"},
       {words({"--password=secret", "l", "a.rar"}), "never taken from the command line"},
+      {words({"audit"}), "no file or folder"},
+      {words({"convert", "a.rar"}), "needs --to"},
+      {words({"convert", "--to=rar", "a.rar"}), "cbz or zip"},
+      {words({"t", "--test", "a.rar"}), "--test applies to audit"},
+      {words({"x", "--verify", "a.rar"}), "apply to convert"},
+      {words({"audit", "-o", "d", "shelf"}), "-o applies to x and convert"},
+      {words({"convert", "--to", "cbz", "--json", "a.rar"}), "--json applies"},
   };
   for (const auto& c : cases) {
     const auto r = cli::parseCommandLine(c.args);

@@ -13,42 +13,23 @@
 #include <regex>
 
 #include "archive_writer.h"
+#include "cli_generated_archives.h"
 #include "cli_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using clitest::file;
 using clitest::readFile;
 using clitest::runProgram;
 using clitest::TempDir;
+using clitest::write;
 using testsupport::ArchiveWriter;
 using testsupport::WriterEntry;
 
 const std::string kCli = QUILLFEN_CLI_PATH;
 
-WriterEntry file(const std::string& name, const std::string& data) {
-  WriterEntry e;
-  e.name = name;
-  e.data = data;
-  return e;
-}
-
-std::string write(const fs::path& path, const std::vector<WriterEntry>& entries) {
-  ArchiveWriter writer(path.string());
-  for (const auto& e : entries) writer.add(e);
-  EXPECT_TRUE(writer.finish());
-  return path.string();
-}
-
-class CliRescue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto probe = runProgram(kCli, {"l", write(dir_.path() / "probe.rar", {file("p", "p")})});
-    if (probe.err.find("cannot be loaded") != std::string::npos)
-      GTEST_SKIP() << "libunrar.so is not built beside quillfen-cli";
-  }
-  TempDir dir_;
-};
+using CliRescue = clitest::GeneratedArchiveTest;
 
 // A comment longer than 64 KiB does not keep the archive from opening: its
 // first 64 KiB are shown, with a word that it was cut, and the entries read.

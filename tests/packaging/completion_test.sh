@@ -10,7 +10,7 @@ source "$(dirname "$0")/completion_cases.sh"
 mkdir photos
 touch a.rar B.RAR comic.cbr setup.exe notes.txt
 
-check 'i l lt t x'                      quillfen-cli ''
+check 'audit convert i l lt t x'        quillfen-cli ''
 check 'l lt'                            quillfen-cli l
 check 'l lt'                            quillfen-cli --json l
 # Archives: RAR suffixes in any case, self-extractors and folders only.
@@ -26,6 +26,10 @@ check 'photos'                          quillfen-cli x --output = p
 check 'always skip stop'                quillfen-cli x --overwrite = ''
 check 'skip stop'                       quillfen-cli x --overwrite s
 check ''                                quillfen-cli x --exclude ''
+check 'cbz zip'                         quillfen-cli convert --to ''
+# audit and convert take any number of archives and folders.
+check 'B.RAR a.rar comic.cbr photos setup.exe' quillfen-cli audit a.rar ''
+check 'comic.cbr'                       quillfen-cli convert --to cbz a.rar c
 # Options, and entry names after the archive are left to the user.
 check '--output --overwrite'            quillfen-cli x --o
 check '--stop-on-error'                 quillfen-cli x a.rar --st

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLocale>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "ListingText.h"
+#include "NestedArchives.h"
 #include "OpenForms.h"
 #include "archive_writer.h"
 #include "qstring_printer.h"
@@ -559,4 +562,53 @@ TEST_F(RealLibraryWindowTest, TwoEntriesOnOnePathAskBeforeTheSecondReplacesTheFi
   EXPECT_EQ(dialogs.replaceQuestions[0].Name, out + QStringLiteral("/a.txt"));
   EXPECT_EQ(Read(out + QStringLiteral("/a.txt")), QStringLiteral("first"));
   EXPECT_EQ(Read(out + QStringLiteral("/b.txt")), QStringLiteral("b"));
+}
+
+// An entry that is a RAR archive (by its bytes: this one is named .dat)
+// opens in the same window as a level of its own, named in the title with
+// the archive around it; Extract works on it, and Back (Alt+Left) returns
+// to the outer list and drops the inner copy.
+TEST_F(RealLibraryWindowTest, AnArchiveInsideOpensAsALevelAndBackReturns) {
+  const QString innerPath = dir.filePath(QStringLiteral("inner.rar"));
+  {
+    ArchiveWriter writer(innerPath.toStdString());
+    WriterEntry entry;
+    entry.name = "deep.txt";
+    entry.data = "deep";
+    writer.add(entry);
+    ASSERT_TRUE(writer.finish());
+  }
+  QFile innerFile(innerPath);
+  ASSERT_TRUE(innerFile.open(QIODevice::ReadOnly));
+  const QString outer = WriteArchive({{"notes.txt", "text"}, {"box.dat", innerFile.readAll().toStdString()}});
+  form->OpenArchive(outer);
+  const QString topTitle = form->windowTitle();
+  auto rowOf = [this](const std::u16string& name) {
+    for (int row = 0; row < form->ListModel()->EntryRows(); ++row)
+      if (form->ListModel()->FileNameW(row) == name) return row;
+    return -1;
+  };
+  ASSERT_GE(rowOf(u"box.dat"), 0);
+
+  form->OpenEntry(rowOf(u"box.dat"));
+  EXPECT_EQ(form->ListModel()->EntryRows(), 1);
+  EXPECT_EQ(rowOf(u"deep.txt"), 0);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("made.rar \u203A box.dat"));
+  const QString inner = QString::fromStdString(form->ArchiveComponent()->ArchiveInformation()->FileName());
+  EXPECT_TRUE(QFile::exists(inner));
+  EXPECT_FALSE(inner.startsWith(dir.path())) << "the inner archive lives in a private folder";
+
+  const QString out = dir.filePath(QStringLiteral("out"));
+  ExtractAllInto(out);
+  EXPECT_EQ(Read(out + QStringLiteral("/deep.txt")), QStringLiteral("deep"));
+
+  QShortcut* back = nullptr;
+  for (QShortcut* shortcut : form->findChildren<QShortcut*>())
+    if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_Left)) back = shortcut;
+  ASSERT_NE(back, nullptr);
+  emit back->activated();
+  EXPECT_GE(rowOf(u"box.dat"), 0);
+  EXPECT_EQ(form->windowTitle(), topTitle);
+  EXPECT_FALSE(QFile::exists(inner)) << "the inner copy goes with its level";
+  EXPECT_FALSE(form->findChild<NestedArchives*>()->Back()) << "the outermost archive has nothing around it";
 }

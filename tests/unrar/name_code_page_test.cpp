@@ -153,8 +153,13 @@ TEST_F(NameCodePage, UnicodeBesideWinsAndUndecodableBytesAreEscaped) {
   };
   const fs::path archive = root / "mixed.rar";
   ASSERT_TRUE(testsupport::writeOldArchive(archive.string(), entries));
-  EXPECT_EQ(namesOf(Archive(archive, RAR_OM_LIST, nullptr, 0, "CP1252").walk()),
-            (std::vector<std::string>{"тест.txt", "a%81.txt", "plain.txt"}));
+  const Walk walk = Archive(archive, RAR_OM_LIST, nullptr, 0, "CP1252").walk();
+  EXPECT_EQ(namesOf(walk), (std::vector<std::string>{"тест.txt", "a%81.txt", "plain.txt"}));
+  // The record names the code page only for the name that was read in it.
+  ASSERT_EQ(walk.entries.size(), 3u);
+  EXPECT_EQ(walk.entries[0].nameCodePage, "");
+  EXPECT_EQ(walk.entries[1].nameCodePage, "CP1252");
+  EXPECT_EQ(walk.entries[2].nameCodePage, "");
   EXPECT_EQ(Archive(archive, RAR_OM_LIST, nullptr, 0, "no-such-code-page").openResult, ERAR_UNKNOWN);
 }
 

@@ -73,6 +73,7 @@ struct Entry {
   unsigned crc = 0, hostOS = 0, unpVer = 0, method = 0, attr = 0, fileTime = 0;
   unsigned hashType = 0, redirType = 0, dictSize = 0;
   std::u16string redirName;
+  std::string nameCodePage;  // the record's NameCodePage
   int processResult = 0;
   bool isDir() const { return (flags & RAR_HDR_DICT_MASK) == RAR_HDR_DIRECTORY; }
 };
@@ -137,6 +138,7 @@ class Archive {
       Entry e;
       e.name = hd->FileName;
       e.nameW = hd->FileNameW;
+      e.nameCodePage = hd->NameCodePage;
       e.flags = hd->Flags;
       e.unpSize = hd->UnpSize | (uint64_t{hd->UnpSizeHigh} << 32);
       e.packSize = hd->PackSize | (uint64_t{hd->PackSizeHigh} << 32);

@@ -64,6 +64,8 @@ FolderPane::FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyMod
   connect(up, &QShortcut::activated, this, [this] {
     if (Shown() && FView->CurrentFolder() != FolderIndex::Root)
       FView->SelectFolder(FTree->Index().Parent(FView->CurrentFolder()));
+    else if (UpFromTop)
+      UpFromTop();
   });
   connect(FToggle, &QAction::toggled, this, &FolderPane::Show);
   Show(FToggle->isChecked());

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 
 class EntryProxyModel;
 class FileListModel;
@@ -36,6 +37,9 @@ class FolderPane : public QObject {
   // Enters a folder row of the list (a source row); false for other rows,
   // or with the tree off.
   bool Enter(int SourceRow);
+  // Backspace in the list with no folder to go up to (the top folder, or
+  // the tree off): the window's own step back, if it has one.
+  std::function<void()> UpFromTop;
 
  signals:
   // The tree was shown or hidden: the area is to be laid out again.

@@ -14,14 +14,17 @@
 #include "DesignPixels.h"
 #include "EntryFilterField.h"
 #include "EntryOpenMenu.h"
+#include "EntryReader.h"
 #include "EntryProxyModel.h"
 #include "ExtraMenus.h"
 #include "FileListModel.h"
 #include "FolderPane.h"
+#include "FolderPathBar.h"
 #include "FolderTreeModel.h"
 #include "MemoryCeiling.h"
 #include "MenuShortcutsFirst.h"
 #include "NameEncodingMenu.h"
+#include "NestedArchives.h"
 #include "OpenFolderSetting.h"
 #include "PreviewPane.h"
 #include "ProgressDisplay.h"
@@ -81,6 +84,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
                              Message(Text, Caption, Kind);
                            }});
   ConnectList();
+  ConnectNestedArchives();
   ConnectCommands();
   // The progress panel stays above the panes beside the list.
   ui.ProgressPanel->raise();
@@ -337,9 +341,14 @@ bool TOpenForm::ListArchive(const QString& Path) {
   FArchiveListed = true;
   FComic->ArchiveListed(path, *FModel);
   FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName(), FRAR->NameEncoding());
-  FExtraMenus->ArchiveOpened(path);
-  FLastFolder = path.left(path.lastIndexOf(u'/') + 1);  // with its last delimiter
-  OpenFolderSetting::Save(FLastFolder);
+  // An archive opened from an entry lives in a private folder: it is no
+  // recent archive, and extraction still starts at the outer one's folder.
+  if (!FNested->Listing()) {
+    FNested->Forget();
+    FExtraMenus->ArchiveOpened(path);
+    FLastFolder = path.left(path.lastIndexOf(u'/') + 1);  // with its last delimiter
+    OpenFolderSetting::Save(FLastFolder);
+  }
   const QString notice =
       MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
   if (!notice.isEmpty()) Message(notice, QStringLiteral("Information"), Icon::Information);
@@ -392,7 +401,42 @@ QList<QUrl> TOpenForm::StageRows(const QList<int>& SourceRows) {
   return FRunner->StageRows(SourceRows);
 }
 
-void TOpenForm::OpenEntry(int SourceRow) { FOpenMenu->Open(SourceRow); }
+void TOpenForm::OpenEntry(int SourceRow) {
+  if (FNested->OpenIfArchive(SourceRow)) return;
+  FOpenMenu->Open(SourceRow);
+}
+
+void TOpenForm::ConnectNestedArchives() {
+  NestedArchives::Hooks hooks;
+  hooks.Peek = [this](int row) {
+    if (FBusy || row < 0 || row >= FModel->EntryRows() || FModel->IsFolder(row) || FModel->IsLink(row) ||
+        FModel->IsEncrypted(row))
+      return QByteArray();
+    EntryReadRequest request;
+    request.EntryName = FModel->FileNameW(row);
+    request.ListedSize = FModel->UnCompressedSize(row);
+    request.MaxBytes = 8;
+    const EntryReadResult read = ReadEntry(*FRAR, request);
+    return QByteArray::fromStdString(read.Data);
+  };
+  hooks.Stage = [this](int row) {
+    const QList<QUrl> staged = StageRows({row});
+    return staged.isEmpty() ? QString() : staged.front().toLocalFile();
+  };
+  hooks.List = [this](const QString& path) {
+    OpenArchive(path);
+    return FArchiveListed &&
+           QString::fromStdString(FRAR->ArchiveInformation()->FileName()) == QFileInfo(path).absoluteFilePath();
+  };
+  hooks.Current = [this] { return QString::fromStdString(FRAR->ArchiveInformation()->FileName()); };
+  hooks.ShowLevels = [this](const QStringList& names) {
+    setWindowTitle(ArchiveWindowTitle(names));
+    FFolders->PathBar()->SetOuterArchives(names.mid(0, names.size() - 1));
+  };
+  FNested = new NestedArchives(*this, std::move(hooks));
+  FFolders->UpFromTop = [this] { FNested->Back(); };
+  connect(FFolders->PathBar(), &FolderPathBar::OuterArchiveChosen, FNested, &NestedArchives::BackTo);
+}
 
 void TOpenForm::TestMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;

@@ -117,6 +117,8 @@ class TOpenForm : public QMainWindow {
   // The list's activation, dragging, context menu and selection; the comic
   // reader's questions to the window.
   void ConnectList();
+  // Open on an entry that is an archive, Alt+Left and Backspace at the top.
+  void ConnectNestedArchives();
   // The menu items to their commands.
   void ConnectCommands();
   // The list's selected rows, as rows of the model.
@@ -157,6 +159,7 @@ class TOpenForm : public QMainWindow {
   ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
   class NameEncodingMenu* FNameEncoding = nullptr; // View > Name Encoding
   FolderPane* FFolders = nullptr;                  // the folder tree at the left of the list
+  class NestedArchives* FNested = nullptr;         // archives opened from entries, and Back
   StagingFolder FStaging;
   // An archive operation is running (its progress reports pump events), and
   // the window was asked to close meanwhile.

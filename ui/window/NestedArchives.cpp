@@ -1,0 +1,81 @@
+#include "NestedArchives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+namespace {
+
+// The signatures of both format families and of the oldest one.
+bool IsRarSignature(const QByteArray& Start) {
+  return Start.startsWith(QByteArrayLiteral("Rar!\x1a\x07")) || Start.startsWith(QByteArrayLiteral("RE~^"));
+}
+
+}  // namespace
+
+NestedArchives::NestedArchives(QWidget& Window, Hooks Given) : QObject(&Window), FHooks(std::move(Given)) {
+  auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &Window);
+  back->setContext(Qt::WindowShortcut);
+  connect(back, &QShortcut::activated, this, [this] { Back(); });
+}
+
+NestedArchives::~NestedArchives() = default;
+
+bool NestedArchives::OpenIfArchive(int SourceRow) {
+  if (!IsRarSignature(FHooks.Peek(SourceRow))) return false;
+  const QString staged = FHooks.Stage(SourceRow);
+  if (staged.isEmpty()) return true;  // the extraction told why
+  Level level;
+  level.Outer = FHooks.Current();
+  level.Dir = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("quillfen-inner-XXXXXX")));
+  if (!level.Dir->isValid()) return false;
+  level.Inner = level.Dir->filePath(QFileInfo(staged).fileName());
+  // The private folder is emptied when another archive is listed: the inner
+  // archive moves out of it first (or is copied, across file systems).
+  if (!QFile::rename(staged, level.Inner) && !QFile::copy(staged, level.Inner)) return false;
+  FLevels.push_back(std::move(level));
+  FListing = true;
+  const bool listed = FHooks.List(FLevels.back().Inner);
+  FListing = false;
+  if (!listed) {
+    // The window read the outer archive again; the level is not entered.
+    FLevels.pop_back();
+    return true;
+  }
+  ShowLevels();
+  return true;
+}
+
+bool NestedArchives::Back() {
+  if (FLevels.empty()) return false;
+  // The level goes first; its copy of the inner archive with it once the
+  // outer one is listed (the window lets go of the file then).
+  Level left = std::move(FLevels.back());
+  FLevels.pop_back();
+  FListing = true;
+  FHooks.List(left.Outer);
+  FListing = false;
+  ShowLevels();
+  return true;
+}
+
+void NestedArchives::Forget() {
+  if (FLevels.empty()) return;
+  FLevels.clear();
+  ShowLevels();
+}
+
+void NestedArchives::BackTo(int Depth) {
+  while (this->Depth() > Depth && Back()) {
+  }
+}
+
+void NestedArchives::ShowLevels() {
+  QStringList names;
+  names << QFileInfo(FLevels.empty() ? FHooks.Current() : FLevels.front().Outer).fileName();
+  for (const Level& level : FLevels) names << QFileInfo(level.Inner).fileName();
+  FHooks.ShowLevels(names);
+}
