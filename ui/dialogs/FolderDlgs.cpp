@@ -11,7 +11,7 @@ TFolderDlg* FolderDlg = nullptr;
 TFolderDlg::TFolderDlg(DialogService& Dialogs, QWidget* parent) : QDialog(parent), FDialogs(Dialogs) {
   ui.setupUi(this);
   // Below the designed check box, the buttons moved down to make room.
-  NewFolderCheckBox = new QCheckBox(QStringLiteral("Extract into a new folder named after the archive"), this);
+  NewFolderCheckBox = new QCheckBox(tr("Extract into a &new folder named after the archive"), this);
   NewFolderCheckBox->setObjectName(QStringLiteral("NewFolderCheckBox"));
   const QRect showFiles = ui.OpenFolderCheckBox->geometry();
   const int step = showFiles.height() + 8;
@@ -31,7 +31,7 @@ TFolderDlg::TFolderDlg(DialogService& Dialogs, QWidget* parent) : QDialog(parent
 
 void TFolderDlg::BrowseButtonClick() {
   QString folder;
-  if (FDialogs.browseFolder(this, QStringLiteral("Select a directory"), ui.FolderEdit->text(), folder))
+  if (FDialogs.browseFolder(this, tr("Select a directory"), ui.FolderEdit->text(), folder))
     ui.FolderEdit->setText(folder);
 }
 
