@@ -19,15 +19,19 @@ ComicMode::ComicMode(QWidget* ClientArea, QWidget* List, QMenu* ViewMenu, Dialog
   FReader->KeepPassword = [&Passwords](const std::string& Password) { Passwords.Keep(Password); };
 
   ViewMenu->addSeparator();
-  FRead = ViewMenu->addAction(QStringLiteral("Read as Comic"));
+  FRead = ViewMenu->addAction(tr("&Read as Comic"));
+  FRead->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   FRead->setObjectName(QStringLiteral("ReadAsComicMenuItem"));
   FRead->setEnabled(false);
   auto* fits = new QActionGroup(this);
-  FFitWidth = ViewMenu->addAction(QStringLiteral("Fit to Width"));
+  FFitWidth = ViewMenu->addAction(tr("Fit to &Width"));
+  FFitWidth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
   FFitWidth->setObjectName(QStringLiteral("FitToWidthMenuItem"));
-  FFitPage = ViewMenu->addAction(QStringLiteral("Fit to Page"));
+  FFitPage = ViewMenu->addAction(tr("Fit to Pa&ge"));
+  FFitPage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
   FFitPage->setObjectName(QStringLiteral("FitToPageMenuItem"));
-  FTwoPages = ViewMenu->addAction(QStringLiteral("Two Pages"));
+  FTwoPages = ViewMenu->addAction(tr("Tw&o Pages"));
+  FTwoPages->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
   FTwoPages->setObjectName(QStringLiteral("TwoPagesMenuItem"));
   for (QAction* choice : {FFitWidth, FFitPage, FTwoPages}) choice->setCheckable(true);
   fits->addAction(FFitWidth);
