@@ -37,7 +37,7 @@ CommandRunner::CommandRunner(const Parts& Window, Hooks Asks) : FWindow(Window),
 void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folder) {
   if (Report.OfferOpenFolder && !Folder.isEmpty()) {
     if (FWindow.Dialogs->messageBoxWithAction(FWindow.Window, Report.Text, Report.Caption, Report.Icon,
-                                              QStringLiteral("Open Folder")))
+                                              tr("Open Folder")))
       FWindow.Dialogs->shellOpen(Folder);
     FWindow.Form->ListView->setFocus(Qt::OtherFocusReason);
     return;
@@ -46,7 +46,7 @@ void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folde
 }
 
 void CommandRunner::Failed(const QString& Problem) {
-  FAsks.Say(QStringLiteral("Failed to extract file.\n") + Problem, QStringLiteral("Error"), Icon::Error);
+  FAsks.Say(tr("Failed to extract file.") + u'\n' + Problem, tr("Error"), Icon::Error);
 }
 
 void CommandRunner::Test() {
@@ -84,9 +84,9 @@ void CommandRunner::ExtractTo(QString& LastFolder, const std::vector<std::u16str
   }
   if (!Extract(destination, Files, true)) return;
   const QString skipped = FWindow.Session->Replace().SkippedLine();
-  FAsks.Say(QStringLiteral("Extract the file has been successfully") +
+  FAsks.Say(tr("Extract the file has been successfully") +
                     (skipped.isEmpty() ? QString() : u'\n' + skipped),
-                QStringLiteral("Information"), Icon::Information);
+                tr("Information"), Icon::Information);
   if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FWindow.Dialogs->shellOpen(destination);
 }
 
@@ -123,8 +123,7 @@ bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u
 QList<QUrl> CommandRunner::StageRows(const QList<int>& SourceRows) {
   const QString folder = FWindow.Staging->Path();
   if (folder.isEmpty()) {
-    Failed(QStringLiteral("No private temporary folder can be made in \"") + QDir::tempPath() +
-           QStringLiteral("\"."));
+    Failed(tr("No private temporary folder can be made in \"%1\".").arg(QDir::tempPath()));
     return {};
   }
   const FileListModel& model = *FWindow.Model;
@@ -138,7 +137,7 @@ QList<QUrl> CommandRunner::StageRows(const QList<int>& SourceRows) {
   QStringList refused;
   const QList<QUrl> urls = StagedRowUrls(folder, model, SourceRows, refused);
   if (!refused.isEmpty())
-    FAsks.Say(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
+    FAsks.Say(tr("Not handed to the desktop:") + u'\n' + refused.join(u'\n'), tr("Information"),
                   Icon::Information);
   return urls;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ComicMode.h"
+#include "FolderTreeView.h"
 #include "DesignPixels.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
@@ -54,6 +55,10 @@ WindowPanes::WindowPanes(const Frame& Within)
   FFolders = new FolderPane(FModel, FFolderTree, FProxy, list, FFrame.Menus->FoldersAction(), FFrame.ClientArea);
   connect(FFolders, &FolderPane::LayoutChanged, this, &WindowPanes::LayoutChanged);
   FComic = new ComicMode(FFrame.ClientArea, list, FFrame.Menus->ViewMenu(), *FFrame.Dialogs, *FFrame.Passwords);
+  // Tab goes from the folder tree to the list, the preview and the filter.
+  QWidget::setTabOrder(FFolders->View(), list);
+  QWidget::setTabOrder(list, FPreview);
+  QWidget::setTabOrder(FPreview, FFilterField);
 }
 
 void WindowPanes::FitColumns() {
