@@ -871,6 +871,13 @@ Erlauben Sie das nur für ein Archiv, dem Sie vertrauen: Ein beschädigtes oder 
     </message>
 </context>
 <context>
+    <name>ScaledImageReader</name>
+    <message>
+        <source>not enough memory for the image</source>
+        <translation>nicht genug Speicher für das Bild</translation>
+    </message>
+</context>
+<context>
     <name>StagedEntry</name>
     <message>
         <source>its stored name leaves no file name to extract to.</source>

@@ -871,6 +871,13 @@ Permítalo solo para un archivo de confianza: un archivo dañado o malicioso pue
     </message>
 </context>
 <context>
+    <name>ScaledImageReader</name>
+    <message>
+        <source>not enough memory for the image</source>
+        <translation>no hay memoria suficiente para la imagen</translation>
+    </message>
+</context>
+<context>
     <name>StagedEntry</name>
     <message>
         <source>its stored name leaves no file name to extract to.</source>

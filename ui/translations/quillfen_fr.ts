@@ -871,6 +871,13 @@ Autoriser %1 Mio pour cette archive ?</translation>
     </message>
 </context>
 <context>
+    <name>ScaledImageReader</name>
+    <message>
+        <source>not enough memory for the image</source>
+        <translation>pas assez de mémoire pour l’image</translation>
+    </message>
+</context>
+<context>
     <name>StagedEntry</name>
     <message>
         <source>its stored name leaves no file name to extract to.</source>

@@ -871,6 +871,13 @@ Allow %1 MiB for this archive?</source>
     </message>
 </context>
 <context>
+    <name>ScaledImageReader</name>
+    <message>
+        <source>not enough memory for the image</source>
+        <translation>недостаточно памяти для изображения</translation>
+    </message>
+</context>
+<context>
     <name>StagedEntry</name>
     <message>
         <source>its stored name leaves no file name to extract to.</source>

@@ -13,16 +13,9 @@
 #include <QVBoxLayout>
 
 #include "DialogService.h"
+#include "ReadableCaption.h"
 
 namespace {
-
-// A caption as the user reads it: "E&xit" is "Exit", "&&" an ampersand.
-QString WithoutMnemonic(QString Caption) {
-  Caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  Caption.remove(u'&');
-  Caption.replace(u'\x01', u'&');
-  return Caption;
-}
 
 void CollectMenu(const QMenu& Menu, QList<QAction*>& Actions) {
   for (QAction* action : Menu.actions()) {
@@ -72,7 +65,7 @@ QList<QPair<QString, QString>> HelpMenu::ShortcutRows(const QMainWindow& Window)
     if (action->shortcuts().isEmpty() || action->text().isEmpty()) continue;
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
-    rows.append({WithoutMnemonic(action->text()), keys.join(QStringLiteral(", "))});
+    rows.append({ReadableCaption(action->text()), keys.join(QStringLiteral(", "))});
   }
   return rows;
 }

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "ReadableCaption.h"
+
 namespace {
 
 const QString kKey = QStringLiteral("Window/ToolBar");
@@ -26,12 +28,11 @@ constexpr IconChoice kIcons[] = {
     {"document-properties", QStyle::SP_FileDialogInfoView},
 };
 
-// A menu caption as a button shows it: without its mnemonic, also in the
-// "Name(&N)" form of languages whose words have no such letter, and without
-// the dots that promise a dialog.
-QString ButtonText(QString Caption) {
-  static const QRegularExpression marks(QStringLiteral("\\s*\\(&[^&]\\)|&(?=[^&])|\\s*(\\.\\.\\.|…)$"));
-  return Caption.remove(marks);
+// A menu caption as a button shows it: readable, and without the dots
+// that promise a dialog.
+QString ButtonText(const QString& Caption) {
+  static const QRegularExpression dots(QStringLiteral("\\s*(\\.\\.\\.|…)$"));
+  return ReadableCaption(Caption).remove(dots);
 }
 
 }  // namespace
