@@ -112,13 +112,16 @@ void PrintRows(QMainWindow& Window) {
   std::fflush(stdout);
 }
 
+// A caption as it reads, without its mnemonic mark ("E&xit" reads "Exit").
+QString Readable(QString Caption) { return Caption.remove(u'&'); }
+
 QAction* FindMenuCommand(QMainWindow& Window, const QString& Path) {
   const QString menuTitle = Path.section(u'/', 0, 0);
   const QString itemText = Path.section(u'/', 1);
   for (QAction* menuAction : Window.menuBar()->actions()) {
-    if (menuAction->menu() == nullptr || menuAction->text() != menuTitle) continue;
+    if (menuAction->menu() == nullptr || Readable(menuAction->text()) != menuTitle) continue;
     for (QAction* item : menuAction->menu()->actions())
-      if (item->text() == itemText) return item;
+      if (Readable(item->text()) == itemText) return item;
   }
   return nullptr;
 }

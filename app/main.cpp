@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "QtDialogService.h"
 #include "StagingFolder.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "platform/hooks.h"
 #ifdef QUILLFEN_SCRIPTED_ANSWERS
 #include "ScriptedAnswers.h"
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
   // Lets the desktop (Wayland in particular) match the window to its entry
   // and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillfen.Quillfen"));
+  // The window speaks the user's language where a translation is installed.
+  InstallTranslations(QLocale::system());
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quillfen"), QIcon(QStringLiteral(":/quillfen.svg"))));
 
   // The toolkit has taken its own options out of argv by now.

@@ -45,3 +45,12 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
   return all;
 }
+
+int LibraryInterfaceVersion(const std::string& FileName) {
+  const platform::LibraryHandle library = platform::loadLibrary(FileName);
+  if (library == nullptr) return 0;
+  TRARGetDllVersion version = nullptr;
+  const int answer = resolve(library, "RARGetDllVersion", version) ? version() : 0;
+  platform::freeLibrary(library);
+  return answer;
+}

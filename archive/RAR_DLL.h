@@ -44,3 +44,8 @@ extern bool RARDllLoaded;
 // False, with the variables that did resolve left filled, when one of the
 // eleven is missing.
 bool ResolveRAREntryPoints(platform::LibraryHandle Library);
+
+// The interface version that the library FileName answers, loaded on its own
+// for the question and unloaded again; 0 when it cannot be loaded or lacks
+// the entry point.
+int LibraryInterfaceVersion(const std::string& FileName);

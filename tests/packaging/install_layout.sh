@@ -73,6 +73,7 @@ prefix=$work/prefix
   echo "$MANDIR/man1/quillfen-thumbnailer.1.gz"
   echo "$MANDIR/man1/quillfen-file-action.1.gz"
   echo "$BASH_COMPLETION_DIR/quillfen-cli"
+  for language in de es fr ja ru zh_CN; do echo "$DATADIR/quillfen/translations/quillfen_$language.qm"; done
   if [ "${MOUNT_BUILT:-0}" = 1 ]; then
     echo "$BINDIR/quillfen-mount"
     echo "$MANDIR/man1/quillfen-mount.1.gz"

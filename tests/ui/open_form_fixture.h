@@ -19,9 +19,13 @@
 
 using Icon = DialogService::Icon;
 
+// A caption as the user reads it, without its mnemonic mark.
+inline QString Readable(QString caption) { return caption.remove(u'&'); }
+
 inline QStringList ActionTexts(const QList<QAction*>& actions) {
   QStringList texts;
-  for (const QAction* action : actions) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  for (const QAction* action : actions)
+    texts << (action->isSeparator() ? QStringLiteral("-") : Readable(action->text()));
   return texts;
 }
 

@@ -13,6 +13,7 @@
 
 #include "EntryFilterField.h"
 #include "InputBox.h"
+#include "RAR_DLL.h"
 #include "RedrawPacer.h"
 #include "TextFormat.h"
 #include "open_form_fixture.h"
@@ -39,27 +40,29 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
   EXPECT_EQ(form->ui.ProgressPanel->geometry(), QRect(148, 96, 304, 128));
   EXPECT_EQ(form->ui.ArchiveLabel->text(), QStringLiteral("Archive:"));
   EXPECT_EQ(form->ui.FileLabel->text(), QStringLiteral("File:"));
-  EXPECT_EQ(form->ui.CancelButton->text(), QStringLiteral("Abort"));
+  EXPECT_EQ(Readable(form->ui.CancelButton->text()), QStringLiteral("Abort"));
   for (const QProgressBar* bar : {form->ui.OverallBar, form->ui.SingleBar}) {
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_EQ(bar->value(), 0);
   }
 
-  EXPECT_EQ(ActionTexts(form->menuBar()->actions()), QStringList({"File", "View", "Help"}));
+  EXPECT_EQ(ActionTexts(form->menuBar()->actions()), QStringList({"File", "Edit", "View", "Help"}));
   EXPECT_EQ(ActionTexts(form->ui.FileMenuItem->actions()),
             QStringList({"Open...", "Open Recent", "-", "Extract Selected", "Extract All", "-", "Test Archive",
                          "Archive Information", "-", "Exit"}));
-  EXPECT_EQ(ActionTexts(form->ui.HelpMenuItem->actions()), QStringList({"Home Page", "About"}));
+  EXPECT_EQ(ActionTexts(form->ui.HelpMenuItem->actions()),
+            QStringList({"Manual", "Keyboard Shortcuts", "-", "Home Page", "About"}));
   // The entry's own Open and Open With come above the archive's commands.
   EXPECT_EQ(ActionTexts(form->PopupMenu->actions()),
             QStringList({"Open", "Open With\u2026", "-", "Open...", "-", "Extract Selected", "Extract All", "-", "Test Archive",
                          "Archive Information"}));
   QStringList shortcuts;
   for (const QAction* action : form->ui.FileMenuItem->actions() + form->ui.HelpMenuItem->actions())
-    if (!action->shortcut().isEmpty()) shortcuts << action->text() + "=" + action->shortcut().toString();
-  EXPECT_EQ(shortcuts, QStringList({"Open...=Ctrl+O", "Extract All=Ctrl+E", "Test Archive=Ctrl+T",
-                                    "Archive Information=Ctrl+I"}));
+    if (!action->shortcut().isEmpty()) shortcuts << Readable(action->text()) + "=" + action->shortcut().toString();
+  EXPECT_EQ(shortcuts, QStringList({"Open...=Ctrl+O", "Extract Selected=Ctrl+Shift+E", "Extract All=Ctrl+E",
+                                    "Test Archive=Ctrl+T", "Archive Information=Ctrl+I", "Exit=Ctrl+Q",
+                                    "Manual=F1", "Keyboard Shortcuts=Ctrl+F1"}));
   for (const QAction* action : form->PopupMenu->actions()) EXPECT_TRUE(action->shortcut().isEmpty());
 
   // Columns start at their designed widths, widened where the caption or a
@@ -85,16 +88,16 @@ TEST_F(OpenFormTest, DestinationDialogLayout) {
   // The designed 419 x 135, a row taller for each added check box: a new
   // folder, the folder structure (kept) and newer files (replaced).
   EXPECT_EQ(folderDlg->size(), QSize(419, 135 + 3 * 22));
-  EXPECT_EQ(folderDlg->KeepFoldersCheckBox->text(), QStringLiteral("Keep folder structure"));
+  EXPECT_EQ(folderDlg->KeepFoldersCheckBox->text(), QStringLiteral("&Keep folder structure"));
   EXPECT_TRUE(folderDlg->KeepFoldersCheckBox->isChecked());
-  EXPECT_EQ(folderDlg->KeepNewerCheckBox->text(), QStringLiteral("Do not replace newer files"));
+  EXPECT_EQ(folderDlg->KeepNewerCheckBox->text(), QStringLiteral("Do not &replace newer files"));
   EXPECT_FALSE(folderDlg->KeepNewerCheckBox->isChecked());
   EXPECT_EQ(folderDlg->minimumSize(), folderDlg->maximumSize());
-  EXPECT_EQ(folderDlg->ui.FolderLabel->text(), QStringLiteral("Files will be extracted to this folder:"));
-  EXPECT_EQ(folderDlg->ui.OpenFolderCheckBox->text(), QStringLiteral("Show extracted files when complete"));
+  EXPECT_EQ(Readable(folderDlg->ui.FolderLabel->text()), QStringLiteral("Files will be extracted to this folder:"));
+  EXPECT_EQ(Readable(folderDlg->ui.OpenFolderCheckBox->text()), QStringLiteral("Show extracted files when complete"));
   EXPECT_TRUE(folderDlg->ui.OpenFolderCheckBox->isChecked());
   EXPECT_TRUE(folderDlg->ui.ExtractButton->isDefault());
-  EXPECT_EQ(folderDlg->ui.BrowseButton->text(), QStringLiteral("Browse..."));
+  EXPECT_EQ(Readable(folderDlg->ui.BrowseButton->text()), QStringLiteral("Browse..."));
   EXPECT_TRUE(folderDlg->ui.FolderEdit->text().isEmpty());
 }
 
@@ -186,9 +189,16 @@ TEST_F(OpenFormTest, ArchiveCommandsDoNothingBeforeAnOpen) {
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
   // A build names its home page only when it has one (none by default).
   const QString homePage = QString::fromUtf8(HomePageAddress);
+  // The version, the library's interface version (the fake library's), the
+  // licence and the copyright.
+  const QString about = QStringLiteral(
+                            "Quillfen\r\n\r\nVersion " QUILLFEN_VERSION
+                            "\r\nRAR library interface version %1\r\nLicensed under the MIT License.\r\n"
+                            "Copyright (c) 2026 Quillfen developers")
+                            .arg(LibraryInterfaceVersion(FAKE_UNRAR_PATH));
+  EXPECT_GT(LibraryInterfaceVersion(FAKE_UNRAR_PATH), 0);
   EXPECT_EQ(dialogs.messages[0].text,
-            homePage.isEmpty() ? QStringLiteral("Quillfen")
-                               : QStringLiteral("Quillfen\r\n\r\n\r\nHome page: \t") + homePage);
+            homePage.isEmpty() ? about : about + QStringLiteral("\r\n\r\nHome page: \t") + homePage);
   EXPECT_EQ(form->ui.HomePageMenuItem->isVisible(), !homePage.isEmpty());
   EXPECT_EQ(dialogs.shellRequests,
             homePage.isEmpty() ? std::vector<QString>() : std::vector<QString>({homePage}));

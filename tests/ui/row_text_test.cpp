@@ -31,11 +31,11 @@ TEST(RowText, MethodNamesAndVersions) {
 
 TEST(RowText, DateShowsTimeUnlessMidnightAndNoZone) {
   const QLocale german(QLocale::German, QLocale::Germany);
-  EXPECT_EQ(listingtext::DateTimeText({2024, 2, 1, 0, 0, 0}, german), QStringLiteral("01.02.24"));
-  EXPECT_EQ(listingtext::DateTimeText({2024, 2, 1, 13, 5, 9}, german), QStringLiteral("01.02.24 13:05:09"));
-  EXPECT_EQ(listingtext::DateTimeText({2024, 2, 1, 0, 0, 1}, german), QStringLiteral("01.02.24 00:00:01"));
+  EXPECT_EQ(listingtext::DateTimeText({2024, 2, 1, 0, 0, 0}, german), QStringLiteral("01.02.2024"));
+  EXPECT_EQ(listingtext::DateTimeText({2024, 2, 1, 13, 5, 9}, german), QStringLiteral("01.02.2024 13:05:09"));
+  EXPECT_EQ(listingtext::DateTimeText({2024, 2, 1, 0, 0, 1}, german), QStringLiteral("01.02.2024 00:00:01"));
   const QLocale us(QLocale::English, QLocale::UnitedStates);
-  EXPECT_EQ(listingtext::DateTimeText({1999, 12, 31, 23, 59, 58}, us), QStringLiteral("12/31/99 11:59:58 PM"));
+  EXPECT_EQ(listingtext::DateTimeText({1999, 12, 31, 23, 59, 58}, us), QStringLiteral("12/31/1999 11:59:58 PM"));
   EXPECT_EQ(listingtext::DateTimeText({}, us), QString());
 }
 
@@ -82,7 +82,7 @@ TEST(FileListModel, ElevenCellsOfARow) {
   for (int column = 0; column < 12; ++column)
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), QString::fromLatin1(captions[column]));
   const QString cells[] = {QStringLiteral("docs/\u00e4rger.txt"), "1,5 KB", "5 GB", "A", "Unix", "",
-                           "01.02.24", "", "2.9", "True", "1A2B", "docs"};
+                           "01.02.2024", "", "2.9", "True", "1A2B", "docs"};
   for (int column = 0; column < 12; ++column)
     EXPECT_EQ(model.data(model.index(0, column)).toString(), cells[column]) << "column " << column;
   EXPECT_EQ(model.FileNameW(0), u"docs/\u00e4rger.txt");

@@ -48,6 +48,7 @@ struct ScriptedDialogs : DialogService {
   std::deque<InputAnswer> inputAnswers;  // none left: cancelled
   std::deque<QString> openAnswers;       // none left or empty: cancelled
   int openRequests = 0;
+  QStringList openFilters;  // the filters of the last file-open dialog
   std::deque<DialogAnswer> dialogAnswers;  // none left: cancelled
   std::vector<QString> dialogOffers;       // the folder text each dialog showed
   std::optional<QString> browseAnswer;
@@ -90,8 +91,9 @@ struct ScriptedDialogs : DialogService {
     if (answer.confirm) text = answer.text.left(maxLength);
     return answer.confirm;
   }
-  QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {
+  QString openFileName(QWidget*, const QString&, const QStringList& filters, const QString&) override {
     ++openRequests;
+    openFilters = filters;
     if (openAnswers.empty()) return QString();
     QString answer = openAnswers.front();
     openAnswers.pop_front();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -18,8 +19,10 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
+#include "FolderTreeView.h"
 #include "OpenForms.h"
 #include "archive_writer.h"
 #include "ImageView.h"
@@ -328,6 +331,35 @@ TEST_F(PreviewWindowTest, WritesNoFileAnywhere) {
   ::chmod(sealed.path().toLocal8Bit().constData(), 0755);
   EXPECT_TRUE(QDir(sealed.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"made.rar"});
+}
+
+TEST_F(PreviewWindowTest, TabGoesFromTreeToListPreviewAndFilter) {
+  form->findChild<QAction*>(QStringLiteral("FoldersAction"))->setChecked(true);
+  ShowPane();
+  QApplication::setActiveWindow(form.get());
+  form->OpenArchive(Write({Stored("notes.txt", "Tab goes round the panes.")}));
+  SelectAndWait(QStringLiteral("notes.txt"));
+  QWidget* tree = form->findChild<FolderTreeView*>();
+  ASSERT_NE(tree, nullptr);
+  tree->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  std::vector<QWidget*> visited;
+  for (int step = 0; step < 6; ++step) {
+    visited.push_back(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  std::string names;
+  for (const QWidget* widget : visited)
+    names += std::string(widget != nullptr ? widget->metaObject()->className() : "none") + ' ';
+  SCOPED_TRACE(names);
+  EXPECT_EQ(visited[0], tree);
+  EXPECT_EQ(visited[1], form->ui.ListView);
+  // The preview's controls, then the filter.
+  size_t next = 2;
+  while (next < visited.size() && visited[next] != nullptr && pane->isAncestorOf(visited[next])) ++next;
+  EXPECT_GT(next, 2u);
+  ASSERT_LT(next, visited.size());
+  EXPECT_EQ(visited[next], form->FilterField());
 }
 
 }  // namespace

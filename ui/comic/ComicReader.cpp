@@ -15,6 +15,7 @@
 #include "ErrorText.h"
 #include "PageDecoder.h"
 #include "VisibleName.h"
+#include "WindowWords.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ ComicReader::ComicReader(DialogService& Dialogs, QWidget* Parent)
   FLoadingPanel = new QWidget(this);
   FLoadingPanel->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(FLoadingPanel);
-  FLoadingLabel = new QLabel(QStringLiteral("Loading…"), FLoadingPanel);
+  FLoadingLabel = new QLabel(tr("Loading…"), FLoadingPanel);
   FLoadingLabel->setAlignment(Qt::AlignCenter);
   FLoadingBar = new QProgressBar(FLoadingPanel);
   FLoadingBar->setRange(0, 100);
@@ -140,7 +141,7 @@ QString ComicReader::PageText(int PageIndex) const {
   switch (State(PageIndex)) {
     case PageState::Ready: return QString();
     case PageState::Failed: return FFailed.at(PageIndex);
-    default: return QStringLiteral("Loading…");
+    default: return tr("Loading…");
   }
 }
 
@@ -240,7 +241,7 @@ void ComicReader::Refresh() {
   if (loading >= 0) {
     auto percent = FPercent.find(loading);
     FLoadingBar->setValue(percent == FPercent.end() ? 0 : percent->second);
-    FLoadingLabel->setText(QStringLiteral("Loading…\n") + NameOf(FPages[loading]));
+    FLoadingLabel->setText(tr("Loading…") + u'\n' + NameOf(FPages[loading]));
     FLoadingPanel->show();
     FLoadingPanel->raise();
   } else {
@@ -316,14 +317,14 @@ void ComicReader::PageLoaded(EntryLoader::Ticket Which, const EntryReadResult& R
       FDecoder->Decode(TagOf(FGeneration, page), QByteArray::fromStdString(Result.Data));
       return;
     case EntryReadStatus::Truncated:
-      Fail(page, QStringLiteral("%1\nThis page is larger than %2 MiB and is not shown.")
+      Fail(page, tr("%1\nThis page is larger than %2 MiB and is not shown.")
                      .arg(name)
                      .arg(kMaxPageBytes >> 20));
       return;
     case EntryReadStatus::NeedsPassword:
       FLocked.insert(page);
       if (FPasswordDeclined) {
-        Fail(page, name + QStringLiteral("\nThis page is encrypted and no password was given."));
+        Fail(page, name + u'\n' + tr("This page is encrypted and no password was given."));
       } else if (!FAsking) {
         // Asked outside the loader's signal, so the prompt's own event loop
         // does not run inside it.
@@ -333,9 +334,9 @@ void ComicReader::PageLoaded(EntryLoader::Ticket Which, const EntryReadResult& R
       return;
     case EntryReadStatus::Stopped: return;
     case EntryReadStatus::Failed: {
-      const std::string cause = Result.ErrorCode != 0 ? textformat::ErrorCodeText(Result.ErrorCode)
-                                                      : std::string("the data does not match its size");
-      Fail(page, QStringLiteral("%1\nThis page could not be read from the archive: %2.")
+      const std::string cause = Result.ErrorCode != 0 ? textformat::ErrorCodeText(Result.ErrorCode, WindowWords)
+                                                      : tr("the data does not match its size").toStdString();
+      Fail(page, tr("%1\nThis page could not be read from the archive: %2.")
                      .arg(name, QString::fromStdString(cause)));
       return;
     }
@@ -347,7 +348,7 @@ void ComicReader::PageDecoded(quint64 Tag, const QImage& Image, const QString& E
   const int page = int(Tag & 0xffffffffu);
   if (FDecoding.erase(page) == 0) return;
   if (Image.isNull()) {
-    Fail(page, QStringLiteral("%1\nThis page is not an image that can be shown (%2).").arg(NameOf(FPages[page]), Error));
+    Fail(page, tr("%1\nThis page is not an image that can be shown (%2).").arg(NameOf(FPages[page]), Error));
     return;
   }
   // A page read ahead that finds no room stays unread until the reader moves.
@@ -368,8 +369,8 @@ void ComicReader::AskPassword() {
   if (FLocked.empty() || FPasswordDeclined) return;
   const QString name = NameOf(FPages[*FLocked.begin()]);
   QString typed;
-  const QString prompt = FPasswordTyped ? name + QStringLiteral("\nThe last password was wrong.") : name;
-  const bool given = FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, typed, true);
+  const QString prompt = FPasswordTyped ? name + u'\n' + tr("The last password was wrong.") : name;
+  const bool given = FDialogs.inputBox(tr("Password required for %1").arg(name), prompt, typed, true);
   setFocus(Qt::OtherFocusReason);
   QByteArray bytes = given ? typed.toUtf8() : QByteArray();
   std::string password(bytes.constData(), static_cast<size_t>(bytes.size()));
@@ -386,5 +387,5 @@ void ComicReader::AskPassword() {
   }
   FPasswordDeclined = true;
   for (int page : locked)
-    Fail(page, NameOf(FPages[page]) + QStringLiteral("\nThis page is encrypted and no password was given."));
+    Fail(page, NameOf(FPages[page]) + u'\n' + tr("This page is encrypted and no password was given."));
 }

@@ -1,9 +1,12 @@
 #include "CommandRun.h"
 
+#include <QCoreApplication>
+
 #include "ErrorText.h"
 #include "RAR.h"
 #include "VisibleName.h"
 #include "platform/text.h"
+#include "WindowWords.h"
 
 namespace {
 
@@ -47,15 +50,14 @@ CommandRun::CommandRun() {
   FEntries.OnBroken = [this](const EntryRun::Break& Stop) {
     if (FStopped) return;
     if (!Stop.MissingVolume.empty()) {
-      FBreak = QStringLiteral("The volume ") + Quoted(Stop.MissingVolume.substr(Stop.MissingVolume.rfind('/') + 1)) +
-               QStringLiteral(" is missing: the entries from there on could not be read.");
+      FBreak = QCoreApplication::translate("CommandRun", "The volume %1 is missing: the entries from there on could not be read.")
+                   .arg(Quoted(Stop.MissingVolume.substr(Stop.MissingVolume.rfind('/') + 1)));
       return;
     }
     FDamage = FDamage || Stop.Code != ERAR_EOPEN;
-    FBreak = (Stop.After.empty() ? QStringLiteral("The archive could not be read: ")
-                                 : QStringLiteral("The archive could not be read past ") + Quoted(Stop.After) +
-                                       QStringLiteral(": ")) +
-             QString::fromStdString(textformat::ErrorCodeText(Stop.Code)) + u'.';
+    const QString cause = QString::fromStdString(textformat::ErrorCodeText(Stop.Code, WindowWords));
+    FBreak = Stop.After.empty() ? QCoreApplication::translate("CommandRun", "The archive could not be read: %1.").arg(cause)
+                                : QCoreApplication::translate("CommandRun", "The archive could not be read past %1: %2.").arg(Quoted(Stop.After), cause);
   };
 }
 
@@ -117,7 +119,7 @@ QStringList CommandRun::FailureLines(const QString& VolumeLine) const {
     }
     lines << line;
   }
-  if (hidden > 0) lines << QStringLiteral("... and %1 more.").arg(hidden);
+  if (hidden > 0) lines << QCoreApplication::translate("CommandRun", "... and %1 more.").arg(hidden);
   if (!FBreak.isEmpty()) lines << FBreak;
   return lines;
 }

@@ -1,5 +1,6 @@
 #include "CommandSession.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QFileInfo>
 #include <cerrno>
@@ -45,13 +46,13 @@ void CommandSession::StartExtraction(const QString& Destination, bool AskBeforeR
 
 void CommandSession::OpenFailed(const QString& Path) {
   const QFileInfo file(Path);
-  const QString shown = QStringLiteral("\"") + VisibleName(Path) + u'"';
+  const QString shown = VisibleName(Path);
   if (!FRAR->IsDLLLoaded())
     FCause.LibraryMissing(QString::fromStdString(FRAR->DllName()));
   else if (!file.exists())
-    FCause.ArchiveProblem(shown + QStringLiteral(" does not exist."));
+    FCause.ArchiveProblem(QCoreApplication::translate("CommandSession", "\"%1\" does not exist.").arg(shown));
   else if (file.isDir())
-    FCause.ArchiveProblem(shown + QStringLiteral(" is a folder, not an archive."));
+    FCause.ArchiveProblem(QCoreApplication::translate("CommandSession", "\"%1\" is a folder, not an archive.").arg(shown));
 }
 
 void CommandSession::StoppedByUser() {
@@ -97,8 +98,8 @@ bool CommandSession::AskPassword(bool HeaderPassword, const std::string& FileNam
   if (!answered) {
     const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
     QString typed;
-    const QString prompt = FPasswords.LastWasWrong() ? name + QStringLiteral("\nThe last password was wrong.") : name;
-    answered = FDialogs.inputBox(QStringLiteral("Password required for ") + name, prompt, typed, true);
+    const QString prompt = FPasswords.LastWasWrong() ? name + u'\n' + QCoreApplication::translate("CommandSession", "The last password was wrong.") : name;
+    answered = FDialogs.inputBox(QCoreApplication::translate("CommandSession", "Password required for %1").arg(name), prompt, typed, true);
     QByteArray bytes = answered ? typed.toUtf8() : QByteArray();
     Password.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     // The window's copies of the typed text are overwritten; the component

@@ -6,6 +6,7 @@
 #include "ErrorText.h"
 #include "VisibleName.h"
 #include "unrar.h"
+#include "WindowWords.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 // archive when no entry is known.
 QString Sentence(const std::string& Words, const QString& Entry) {
   QString text = QString::fromStdString(Words);
-  if (!Entry.isEmpty()) return u'"' + Entry + QStringLiteral("\": ") + text + u'.';
+  if (!Entry.isEmpty()) return QCoreApplication::translate("FailureCause", "\"%1\": %2.").arg(Entry, text);
   if (!text.isEmpty()) text[0] = text[0].toUpper();
   return text + u'.';
 }
@@ -37,9 +38,9 @@ void FailureCause::LibraryMissing(const QString& LibraryName) {
   // the program.
   QString tried = u'"' + LibraryName + u'"';
   if (!LibraryName.contains(u'/'))
-    tried += QStringLiteral(" (the system's library path, then \"") + QCoreApplication::applicationDirPath() + u'/' +
-             LibraryName + QStringLiteral("\")");
-  FProblem = Sentence(textformat::LibraryMissingText(VisibleName(tried).toStdString()), QString());
+    tried += QCoreApplication::translate("FailureCause", " (the system's library path, then \"%1\")")
+                 .arg(QCoreApplication::applicationDirPath() + u'/' + LibraryName);
+  FProblem = Sentence(textformat::LibraryMissingText(VisibleName(tried).toStdString(), WindowWords), QString());
 }
 
 int32_t FailureCause::Code() const {
@@ -63,23 +64,23 @@ void FailureCause::VolumeAsked(const QString& VolumeName, bool Supplied) {
 
 QString FailureCause::Line() const {
   if (!FProblem.isEmpty()) return FProblem;
-  if (FStopped) return QStringLiteral("Stopped at your request.");
+  if (FStopped) return QCoreApplication::translate("FailureCause", "Stopped at your request.");
   if (!FMissingVolume.isEmpty())
-    return QStringLiteral("The volume \"") + VisibleName(FMissingVolume) + QStringLiteral("\" is missing.");
+    return QCoreApplication::translate("FailureCause", "The volume \"%1\" is missing.").arg(VisibleName(FMissingVolume));
   if (FPasswordRefused)
-    return FEntry.isEmpty() ? QStringLiteral("The password prompt was cancelled.")
-                            : u'"' + VisibleName(FEntry) + QStringLiteral("\" was left out: the password prompt was cancelled.");
+    return FEntry.isEmpty() ? QCoreApplication::translate("FailureCause", "The password prompt was cancelled.")
+                            : QCoreApplication::translate("FailureCause", "\"%1\" was left out: the password prompt was cancelled.").arg(VisibleName(FEntry));
   const int32_t code = Code();
   if (code == 0) return {};
   const QString entry = VisibleName(FEntry);
   const bool looksLikePassword =
       code == ERAR_BAD_DATA || code == ERAR_UNKNOWN || code == textformat::kNoArchiveHandle;
   if (FPasswordsGiven > 0 && looksLikePassword)
-    return entry.isEmpty() ? QStringLiteral("The password was wrong.")
-                           : QStringLiteral("The password was wrong for \"") + entry + QStringLiteral("\".");
+    return entry.isEmpty() ? QCoreApplication::translate("FailureCause", "The password was wrong.")
+                           : QCoreApplication::translate("FailureCause", "The password was wrong for \"%1\".").arg(entry);
   if ((code == ERAR_ECREATE || code == ERAR_EWRITE || code == ERAR_ECLOSE) && !FDestination.isEmpty())
     return WriteFailureLine();
-  return Sentence(textformat::ErrorCodeText(code), entry);
+  return Sentence(textformat::ErrorCodeText(code, WindowWords), entry);
 }
 
 // A write failure: a destination that is a file fails every entry, and
@@ -87,12 +88,12 @@ QString FailureCause::Line() const {
 QString FailureCause::WriteFailureLine() const {
   const QFileInfo folder(FDestination);
   if (folder.exists() && !folder.isDir())
-    return QStringLiteral("\"") + VisibleName(FDestination) + QStringLiteral("\" is not a folder.");
+    return QCoreApplication::translate("FailureCause", "\"%1\" is not a folder.").arg(VisibleName(FDestination));
   QString target = FDestination;
   if (!FEntry.isEmpty()) {
     if (!target.endsWith(u'/')) target += u'/';
     target += FEntry;
   }
   const std::string quoted = '"' + VisibleName(target).toStdString() + '"';
-  return Sentence(textformat::WriteFailureText(FCode, FSystemError, quoted), QString());
+  return Sentence(textformat::WriteFailureText(FCode, FSystemError, quoted, WindowWords), QString());
 }

@@ -1,5 +1,6 @@
 #include "MemoryAllowance.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "DialogService.h"
@@ -29,13 +30,13 @@ void MemoryAllowance::Prepare(TRAR& Archive, DialogService& Dialogs, QWidget* Pa
   auto answer = FAnswers.find(archive);
   if (answer == FAnswers.end() || (answer.value() != 0 && answer.value() < needed)) {
     const QString text =
-        QStringLiteral(
+        QCoreApplication::translate("MemoryAllowance", 
             "Unpacking this archive needs up to %1 MiB of memory, more than the usual limit of %2 MiB.\n\n"
             "Only allow it for an archive you trust: a damaged or hostile archive can ask for this much to "
             "exhaust the computer's memory.\n\nAllow %1 MiB for this archive?")
             .arg(needed)
             .arg(kDefaultMaxMemoryMiB);
-    const bool allowed = Dialogs.question(Parent, text, QStringLiteral("Memory"));
+    const bool allowed = Dialogs.question(Parent, text, QCoreApplication::translate("MemoryAllowance", "Memory"));
     answer = FAnswers.insert(archive, allowed ? needed : 0);
   }
   if (answer.value() != 0) Archive.SetMaxMemoryMiB(answer.value());

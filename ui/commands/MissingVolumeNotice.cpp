@@ -1,5 +1,6 @@
 #include "MissingVolumeNotice.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -18,8 +19,8 @@ QString NameList(const QStringList& Names) {
   QStringList shown;
   for (int i = 0; i < Names.size() && i < kNamesShown; ++i) shown << Quoted(Names[i]);
   QString text = shown.join(QStringLiteral(", "));
-  if (Names.size() > kNamesShown) text += QStringLiteral(" and ") + QString::number(Names.size() - kNamesShown) +
-                                          QStringLiteral(" more");
+  if (Names.size() > kNamesShown)
+    text = QCoreApplication::translate("MissingVolumeNotice", "%1 and %2 more").arg(text, QString::number(Names.size() - kNamesShown));
   return text;
 }
 
@@ -31,20 +32,18 @@ QString MissingVolumeNotice::AfterListing(const TRARArchiveInformation& Info,
   const QString missing = NamePart(QString::fromStdString(Info.MissingVolume()));
   QString text;
   if (missing.isEmpty())
-    text = QStringLiteral("The volumes before ") + Quoted(NamePart(QString::fromStdString(Info.FileName()))) +
-           QStringLiteral(" are missing: entries that start in them are not shown.");
+    text = QCoreApplication::translate("MissingVolumeNotice", "The volumes before %1 are missing: entries that start in them are not shown.")
+               .arg(Quoted(NamePart(QString::fromStdString(Info.FileName()))));
   else if (Info.EarlierVolumes() == 1)
-    text = QStringLiteral("The volume ") + Quoted(missing) +
-           QStringLiteral(" is missing: entries that start in it are not shown.");
+    text = QCoreApplication::translate("MissingVolumeNotice", "The volume %1 is missing: entries that start in it are not shown.").arg(Quoted(missing));
   else
-    text = QStringLiteral("The volume ") + Quoted(missing) +
-           QStringLiteral(" is missing, so the volumes before it cannot be read either: entries that start in "
-                          "them are not shown.");
+    text = QCoreApplication::translate("MissingVolumeNotice", "The volume %1 is missing, so the volumes before it cannot be read either: entries that start in "
+              "them are not shown.")
+               .arg(Quoted(missing));
   if (!StartingEarlier.empty()) {
     QStringList names;
     for (const std::u16string& name : StartingEarlier) names << QString::fromStdU16String(name);
-    text += QStringLiteral("\nListed but starting there, so they cannot be tested or extracted: ") + NameList(names) +
-            u'.';
+    text += u'\n' + QCoreApplication::translate("MissingVolumeNotice", "Listed but starting there, so they cannot be tested or extracted: %1.").arg(NameList(names));
   }
   return text;
 }
@@ -78,12 +77,24 @@ QString MissingVolumeNotice::CauseLine(const TRAR& Component) const {
   QStringList sentences;
   for (const auto& [entries, volume] : {std::pair{startingEarlier, listed}, std::pair{cut, FRefused}}) {
     if (entries.isEmpty()) continue;
-    QString text = NameList(entries) + (FExtracting ? QStringLiteral(" could not be extracted: ")
-                                                    : QStringLiteral(" could not be tested: "));
-    text += entries.size() == 1 ? QStringLiteral("it needs ") : QStringLiteral("they need ");
-    text += volume.isEmpty() ? QStringLiteral("a volume that is missing.")
-                             : QStringLiteral("the volume ") + Quoted(volume) + QStringLiteral(", which is missing.");
-    sentences << text;
+    // [extracting][several entries][volume known], whole sentences so that
+    // each reads well in every language.
+    static const char* const kSentences[2][2][2] = {
+        {{QT_TRANSLATE_NOOP("MissingVolumeNotice", "%1 could not be tested: it needs a volume that is missing."),
+          QT_TRANSLATE_NOOP("MissingVolumeNotice", "%1 could not be tested: it needs the volume %2, which is missing.")},
+         {QT_TRANSLATE_NOOP("MissingVolumeNotice", "%1 could not be tested: they need a volume that is missing."),
+          QT_TRANSLATE_NOOP("MissingVolumeNotice",
+                            "%1 could not be tested: they need the volume %2, which is missing.")}},
+        {{QT_TRANSLATE_NOOP("MissingVolumeNotice", "%1 could not be extracted: it needs a volume that is missing."),
+          QT_TRANSLATE_NOOP("MissingVolumeNotice",
+                            "%1 could not be extracted: it needs the volume %2, which is missing.")},
+         {QT_TRANSLATE_NOOP("MissingVolumeNotice", "%1 could not be extracted: they need a volume that is missing."),
+          QT_TRANSLATE_NOOP("MissingVolumeNotice",
+                            "%1 could not be extracted: they need the volume %2, which is missing.")}}};
+    const QString sentence =
+        QCoreApplication::translate("MissingVolumeNotice",
+                                    kSentences[FExtracting ? 1 : 0][entries.size() == 1 ? 0 : 1][volume.isEmpty() ? 0 : 1]);
+    sentences << (volume.isEmpty() ? sentence.arg(NameList(entries)) : sentence.arg(NameList(entries), Quoted(volume)));
   }
   return sentences.join(u' ');
 }

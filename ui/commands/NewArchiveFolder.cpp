@@ -1,5 +1,6 @@
 #include "NewArchiveFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -12,7 +13,7 @@ QString MakeNewArchiveFolder(const QString& Parent, const std::string& ArchivePa
   QDir().mkpath(Parent);
   const std::string created = CreateUniqueFolder(Parent.toStdString(), FolderNameForArchive(ArchivePath));
   if (created.empty())
-    Problem = QStringLiteral("Cannot create a folder in \"") + VisibleName(Parent) + QStringLiteral("\": ") +
-              QString::fromLocal8Bit(std::strerror(errno)) + u'.';
+    Problem = QCoreApplication::translate("NewArchiveFolder", "Cannot create a folder in \"%1\": %2.")
+                  .arg(VisibleName(Parent), QString::fromLocal8Bit(std::strerror(errno)));
   return QString::fromStdString(created);
 }

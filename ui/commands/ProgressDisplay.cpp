@@ -1,5 +1,6 @@
 #include "ProgressDisplay.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -46,12 +47,11 @@ void ProgressDisplay::Draw() {
   FPending = false;
   const Report& r = FLast;
   SetFitted(FControls.ArchiveLabel,
-            QStringLiteral("Archive: ") + SizeText(r.ArchiveBytesDone) + QStringLiteral(" of ") +
-                SizeText(r.ArchiveBytesTotal),
+            QCoreApplication::translate("ProgressDisplay", "Archive: %1 of %2").arg(SizeText(r.ArchiveBytesDone), SizeText(r.ArchiveBytesTotal)),
             FControls.Panel);
   SetFitted(FControls.FileLabel,
-            QStringLiteral("File: ") + SizeText(r.FileBytesDone) + QStringLiteral(" of ") +
-                SizeText(r.FileBytesTotal) + u' ' + VisibleName(QString::fromStdU16String(r.FileName)),
+            QCoreApplication::translate("ProgressDisplay", "File: %1 of %2").arg(SizeText(r.FileBytesDone), SizeText(r.FileBytesTotal)) + u' ' +
+                VisibleName(QString::fromStdU16String(r.FileName)),
             FControls.Panel);
   FControls.SingleBar->setValue(BarPosition(r.FileBytesDone, r.FileBytesTotal));
   FControls.OverallBar->setValue(BarPosition(r.ArchiveBytesDone, r.ArchiveBytesTotal));

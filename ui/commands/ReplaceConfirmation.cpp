@@ -1,11 +1,13 @@
 #include "ReplaceConfirmation.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <tuple>
 
 #include "ListingText.h"
 #include "TextFormat.h"
 #include "VisibleName.h"
+#include "WindowWords.h"
 
 namespace {
 
@@ -13,14 +15,14 @@ namespace {
 // two files of nearly the same size apart.
 QString SizeText(int64_t Size) {
   const QLocale locale = QLocale::system();
-  const QString rounded = QString::fromStdString(FormatSize(Size, locale.decimalPoint().toStdString()));
+  const QString rounded = QString::fromStdString(FormatSize(Size, locale.decimalPoint().toStdString(), WindowWords));
   if (Size < 1024) return rounded;
-  return rounded + QStringLiteral(" (") + locale.toString(static_cast<qlonglong>(Size)) + QStringLiteral(" bytes)");
+  return QCoreApplication::translate("ReplaceConfirmation", "%1 (%2 bytes)").arg(rounded, locale.toString(static_cast<qlonglong>(Size)));
 }
 
 QString DateText(const TDateTime& Time) {
   const QString text = listingtext::DateTimeText(Time, QLocale::system());
-  return text.isEmpty() ? QStringLiteral("unknown") : text;
+  return text.isEmpty() ? QCoreApplication::translate("ReplaceConfirmation", "unknown") : text;
 }
 
 // True when both times are known and Time is later than Than.
@@ -78,6 +80,6 @@ TRARReplace ReplaceConfirmation::Decide(QWidget* Parent, const TRARReplaceData& 
 
 QString ReplaceConfirmation::SkippedLine() const {
   if (FSkipped == 0) return {};
-  if (FSkipped == 1) return QStringLiteral("1 existing file was skipped.");
-  return QStringLiteral("%1 existing files were skipped.").arg(FSkipped);
+  if (FSkipped == 1) return QCoreApplication::translate("ReplaceConfirmation", "1 existing file was skipped.");
+  return QCoreApplication::translate("ReplaceConfirmation", "%1 existing files were skipped.").arg(FSkipped);
 }

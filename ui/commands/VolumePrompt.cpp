@@ -1,5 +1,6 @@
 #include "VolumePrompt.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void VolumePrompt::Start() {
@@ -14,18 +15,17 @@ bool VolumePrompt::Ask(QWidget* Parent, const std::string& Required, std::string
   if (Required == FLastRequired && !FLastAnswer.empty()) {
     const QString given = QString::fromStdString(FLastAnswer);
     prompt += QFileInfo(given).isFile()
-                  ? QStringLiteral("\n\"") + given + QStringLiteral("\" is not this volume of the archive.")
-                  : QStringLiteral("\n\"") + given + QStringLiteral("\" does not exist.");
+                  ? u'\n' + QCoreApplication::translate("VolumePrompt", "\"%1\" is not this volume of the archive.").arg(given)
+                  : u'\n' + QCoreApplication::translate("VolumePrompt", "\"%1\" does not exist.").arg(given);
   }
   QString text = required;
   for (;;) {
-    if (!FDialogs.inputBox(QStringLiteral("Next volume"), prompt, text, false, MaxPathBytes)) return false;
+    if (!FDialogs.inputBox(QCoreApplication::translate("VolumePrompt", "Next volume"), prompt, text, false, MaxPathBytes)) return false;
     // Characters beyond ASCII take more than one byte each.
     if (text.toUtf8().size() <= MaxPathBytes) break;
     FDialogs.messageBox(Parent,
-                        QStringLiteral("The path is too long: a volume's path may take at most ") +
-                            QString::number(MaxPathBytes) + QStringLiteral(" bytes."),
-                        QStringLiteral("Error"), DialogService::Icon::Error);
+                        QCoreApplication::translate("VolumePrompt", "The path is too long: a volume's path may take at most %1 bytes.").arg(MaxPathBytes),
+                        QCoreApplication::translate("VolumePrompt", "Error"), DialogService::Icon::Error);
   }
   Answer = text.toStdString();
   FLastRequired = Required;

@@ -11,9 +11,9 @@
 EntryOpenMenu::EntryOpenMenu(QMenu& Menu, QTreeView& List, const EntryProxyModel& Proxy, const FileListModel& Model,
                              DialogService& Dialogs, Stager Stage)
     : QObject(&Menu), FList(List), FProxy(Proxy), FModel(Model), FDialogs(Dialogs), FStage(std::move(Stage)) {
-  FOpenItem = Menu.addAction(tr("Open"), this, [this] { Open(CurrentFileRow()); });
+  FOpenItem = Menu.addAction(tr("&Open"), this, [this] { Open(CurrentFileRow()); });
   FOpenItem->setObjectName(QStringLiteral("OpenEntryMenuItem"));
-  FOpenWithItem = Menu.addAction(tr("Open With\u2026"), this, [this] { OpenWith(CurrentFileRow()); });
+  FOpenWithItem = Menu.addAction(tr("Open &With\u2026"), this, [this] { OpenWith(CurrentFileRow()); });
   FOpenWithItem->setObjectName(QStringLiteral("OpenWithMenuItem"));
 }
 

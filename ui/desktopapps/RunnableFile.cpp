@@ -8,8 +8,6 @@
 
 namespace {
 
-QString Tr(const char* Text) { return QCoreApplication::translate("RunnableFile", Text); }
-
 bool StartsWithInterpreterLine(const QString& File) {
   QFile file(File);
   return file.open(QIODevice::ReadOnly) && file.read(2) == "#!";
@@ -33,11 +31,11 @@ bool IsProgramType(const QMimeType& Type) {
 QString RunnableKind(const QString& File, const QMimeType& Type) {
   if (File.endsWith(QStringLiteral(".desktop"), Qt::CaseInsensitive) ||
       Type.inherits(QStringLiteral("application/x-desktop")))
-    return Tr("a desktop launcher");
-  if (StartsWithInterpreterLine(File)) return Tr("a script");
-  if (platform::executableTypeOf(QFile::encodeName(File).toStdString())) return Tr("a program");
+    return QCoreApplication::translate("RunnableFile", "a desktop launcher");
+  if (StartsWithInterpreterLine(File)) return QCoreApplication::translate("RunnableFile", "a script");
+  if (platform::executableTypeOf(QFile::encodeName(File).toStdString())) return QCoreApplication::translate("RunnableFile", "a program");
   if (Type.inherits(QStringLiteral("application/x-executable")) && Type.inherits(QStringLiteral("text/plain")))
-    return Tr("a script");
-  if (IsProgramType(Type)) return Tr("a program");
+    return QCoreApplication::translate("RunnableFile", "a script");
+  if (IsProgramType(Type)) return QCoreApplication::translate("RunnableFile", "a program");
   return QString();
 }

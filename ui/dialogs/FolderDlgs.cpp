@@ -25,12 +25,12 @@ TFolderDlg::TFolderDlg(DialogService& Dialogs, QWidget* parent) : QDialog(parent
     previous = box;
     return box;
   };
-  NewFolderCheckBox = addChoice(QStringLiteral("Extract into a new folder named after the archive"),
+  NewFolderCheckBox = addChoice(tr("Extract into a &new folder named after the archive"),
                                 QStringLiteral("NewFolderCheckBox"),
                                 QSettings().value(QStringLiteral("NewFolderForArchive"), false).toBool());
-  KeepFoldersCheckBox = addChoice(QStringLiteral("Keep folder structure"), QStringLiteral("KeepFoldersCheckBox"), true);
+  KeepFoldersCheckBox = addChoice(tr("&Keep folder structure"), QStringLiteral("KeepFoldersCheckBox"), true);
   KeepNewerCheckBox =
-      addChoice(QStringLiteral("Do not replace newer files"), QStringLiteral("KeepNewerCheckBox"), false);
+      addChoice(tr("Do not &replace newer files"), QStringLiteral("KeepNewerCheckBox"), false);
   for (QWidget* button : {static_cast<QWidget*>(ui.ExtractButton), static_cast<QWidget*>(ui.CancelButton)})
     button->move(button->x(), button->y() + step * added);
   resize(width(), height() + step * added);
@@ -44,7 +44,7 @@ TFolderDlg::TFolderDlg(DialogService& Dialogs, QWidget* parent) : QDialog(parent
 
 void TFolderDlg::BrowseButtonClick() {
   QString folder;
-  if (FDialogs.browseFolder(this, QStringLiteral("Select a directory"), ui.FolderEdit->text(), folder))
+  if (FDialogs.browseFolder(this, tr("Select a directory"), ui.FolderEdit->text(), folder))
     ui.FolderEdit->setText(folder);
 }
 

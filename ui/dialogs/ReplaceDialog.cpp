@@ -25,7 +25,7 @@ QLabel* PlainLabel(const QString& Text, QWidget* Parent) {
 
 ReplaceDialog::ReplaceDialog(const DialogService::ReplaceQuestion& Question, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ReplaceDialog"));
-  setWindowTitle(QStringLiteral("Confirm File Replace"));
+  setWindowTitle(tr("Confirm File Replace"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   auto* layout = new QVBoxLayout(this);
@@ -36,7 +36,7 @@ ReplaceDialog::ReplaceDialog(const DialogService::ReplaceQuestion& Question, QWi
   icon->setAlignment(Qt::AlignTop);
   head->addWidget(icon);
   auto* text = new QVBoxLayout;
-  text->addWidget(PlainLabel(QStringLiteral("This file already exists:"), this));
+  text->addWidget(PlainLabel(tr("This file already exists:"), this));
   QLabel* name = PlainLabel(Question.Name, this);
   name->setObjectName(QStringLiteral("NameLabel"));
   name->setWordWrap(true);
@@ -54,12 +54,12 @@ ReplaceDialog::ReplaceDialog(const DialogService::ReplaceQuestion& Question, QWi
     const QString& Size;
     const QString& Date;
     const char* Object;
-  } rows[] = {{"Existing file:", Question.ExistingSize, Question.ExistingDate, "ExistingLabel"},
-              {"From the archive:", Question.NewSize, Question.NewDate, "NewLabel"}};
+  } rows[] = {{QT_TRANSLATE_NOOP("ReplaceDialog", "Existing file:"), Question.ExistingSize, Question.ExistingDate, "ExistingLabel"},
+              {QT_TRANSLATE_NOOP("ReplaceDialog", "From the archive:"), Question.NewSize, Question.NewDate, "NewLabel"}};
   int row = 0;
   for (const auto& fact : rows) {
-    facts->addWidget(PlainLabel(QString::fromLatin1(fact.Caption), this), row, 0);
-    QLabel* value = PlainLabel(fact.Size + QStringLiteral(", modified ") + fact.Date, this);
+    facts->addWidget(PlainLabel(tr(fact.Caption), this), row, 0);
+    QLabel* value = PlainLabel(tr("%1, modified %2").arg(fact.Size, fact.Date), this);
     value->setObjectName(QString::fromLatin1(fact.Object));
     facts->addWidget(value, row, 1);
     ++row;
@@ -68,7 +68,7 @@ ReplaceDialog::ReplaceDialog(const DialogService::ReplaceQuestion& Question, QWi
   text->addSpacing(6);
   text->addLayout(facts);
   text->addSpacing(6);
-  text->addWidget(PlainLabel(QStringLiteral("Replace the existing file with the one from the archive?"), this));
+  text->addWidget(PlainLabel(tr("Replace the existing file with the one from the archive?"), this));
   head->addLayout(text, 1);
   layout->addLayout(head);
 
@@ -77,13 +77,13 @@ ReplaceDialog::ReplaceDialog(const DialogService::ReplaceQuestion& Question, QWi
     const char* Caption;
     Answer Result;
     const char* Object;
-  } answers[] = {{"Replace", Answer::Replace, "ReplaceButton"},
-                 {"Skip", Answer::Skip, "SkipButton"},
-                 {"Replace all", Answer::ReplaceAll, "ReplaceAllButton"},
-                 {"Skip all", Answer::SkipAll, "SkipAllButton"},
-                 {"Cancel", Answer::Cancel, "CancelButton"}};
+  } answers[] = {{QT_TRANSLATE_NOOP("ReplaceDialog", "&Replace"), Answer::Replace, "ReplaceButton"},
+                 {QT_TRANSLATE_NOOP("ReplaceDialog", "&Skip"), Answer::Skip, "SkipButton"},
+                 {QT_TRANSLATE_NOOP("ReplaceDialog", "Replace &all"), Answer::ReplaceAll, "ReplaceAllButton"},
+                 {QT_TRANSLATE_NOOP("ReplaceDialog", "S&kip all"), Answer::SkipAll, "SkipAllButton"},
+                 {QT_TRANSLATE_NOOP("ReplaceDialog", "&Cancel"), Answer::Cancel, "CancelButton"}};
   for (const auto& answer : answers) {
-    QPushButton* button = buttons->addButton(QString::fromLatin1(answer.Caption),
+    QPushButton* button = buttons->addButton(tr(answer.Caption),
                                              answer.Result == Answer::Cancel ? QDialogButtonBox::RejectRole
                                                                              : QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromLatin1(answer.Object));

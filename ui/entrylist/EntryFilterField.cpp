@@ -15,9 +15,9 @@ EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, Q
       FModel(Model),
       FList(List),
       FCount(new QLabel(this)),
-      FNoMatch(new QLabel(QStringLiteral("No entries match the filter."), List->viewport())) {
+      FNoMatch(new QLabel(tr("No entries match the filter."), List->viewport())) {
   setObjectName(QStringLiteral("FilterEdit"));
-  setPlaceholderText(QStringLiteral("Filter by name (Ctrl+F)"));
+  setPlaceholderText(tr("Filter by name (Ctrl+F)"));
   setClearButtonEnabled(true);
   // A file dropped here is an archive to open (the window takes it), not
   // text to filter by.
@@ -25,6 +25,7 @@ EntryFilterField::EntryFilterField(EntryProxyModel* Model, QWidget* Shortcuts, Q
   connect(this, &QLineEdit::textChanged, Model, &EntryProxyModel::SetNameFilter);
   auto* find = new QAction(this);
   find->setObjectName(QStringLiteral("FindAction"));
+  find->setText(tr("Filter by name"));
   find->setShortcuts(QKeySequence::Find);
   find->setShortcutContext(Qt::WindowShortcut);
   connect(find, &QAction::triggered, this, [this] {
@@ -55,7 +56,7 @@ void EntryFilterField::ShowMatches() {
   FCount->setVisible(filtering);
   if (filtering) {
     const QLocale locale = QLocale::system();
-    FCount->setText(locale.toString(shown) + QStringLiteral(" of ") + locale.toString(all));
+    FCount->setText(tr("%1 of %2").arg(locale.toString(shown), locale.toString(all)));
     PlaceCount();
   }
   setTextMargins(0, 0, filtering ? FCount->width() + 8 : 0, 0);

@@ -11,12 +11,24 @@
 #include "ListingText.h"
 #include "TextFormat.h"
 #include "VisibleName.h"
+#include "WindowWords.h"
 
 namespace {
 
 const char* const ColumnCaptions[FileListModel::ColumnCount] = {
-    "File Name", "Compressed", "Uncompressed", "Attr",    "OS",  "Comment",
-    "Date",      "Compression", "Version",     "Encrypted", "CRC", "Location"};
+    QT_TRANSLATE_NOOP("FileListModel", "File Name"),
+    QT_TRANSLATE_NOOP("FileListModel", "Compressed"),
+    QT_TRANSLATE_NOOP("FileListModel", "Uncompressed"),
+    QT_TRANSLATE_NOOP("FileListModel", "Attr"),
+    QT_TRANSLATE_NOOP("FileListModel", "OS"),
+    QT_TRANSLATE_NOOP("FileListModel", "Comment"),
+    QT_TRANSLATE_NOOP("FileListModel", "Date"),
+    QT_TRANSLATE_NOOP("FileListModel", "Compression"),
+    QT_TRANSLATE_NOOP("FileListModel", "Version"),
+    QT_TRANSLATE_NOOP("FileListModel", "Encrypted"),
+    QT_TRANSLATE_NOOP("FileListModel", "CRC"),
+    QT_TRANSLATE_NOOP("FileListModel", "Location"),
+};
 
 // True when Text is what the component writes for a CRC value (upper-case
 // hex digits, no leading zero, at most eight), so the value alone restores it.
@@ -34,7 +46,7 @@ bool ParsePlainHex(const std::u16string& Text, uint32_t& Value) {
 }
 
 QString Size(uint64_t Value, const QString& DecimalSeparator) {
-  return QString::fromStdString(FormatSize(static_cast<int64_t>(Value), DecimalSeparator.toStdString()));
+  return QString::fromStdString(FormatSize(static_cast<int64_t>(Value), DecimalSeparator.toStdString(), WindowWords));
 }
 
 }  // namespace
@@ -69,7 +81,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
     return QVariant();
-  return QString::fromLatin1(ColumnCaptions[section]);
+  return tr(ColumnCaptions[section]);
 }
 
 void FileListModel::BeginUpdate() { ++FUpdateDepth; }
@@ -359,7 +371,7 @@ QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {
       return listingtext::DateTimeText({row.Year, row.Month, row.Day, row.Hour, row.Minute, row.Second}, FLocale);
     case CompressionColumn: return listingtext::MethodName(row.CompressionMethod);
     case VersionColumn: return listingtext::VersionText(row.ArchiverVersion);
-    case EncryptedColumn: return QString::fromStdString(BoolToText(row.Encrypted));
+    case EncryptedColumn: return QString::fromStdString(BoolToText(row.Encrypted, WindowWords));
     case CRCColumn:
       return row.CRCText == NoText ? QString::number(row.CRC, 16).toUpper() : FTexts[row.CRCText];
     default: return QString();

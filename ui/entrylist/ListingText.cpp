@@ -1,7 +1,9 @@
 #include "ListingText.h"
 
 #include "TextFormat.h"
+#include "WindowWords.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
@@ -22,12 +24,12 @@ QString AttributeLetter(uint32_t Attributes) {
 
 QString MethodName(uint32_t Method) {
   switch (Method) {
-    case 0x30: return QStringLiteral("stored");
-    case 0x31: return QStringLiteral("fastest");
-    case 0x32: return QStringLiteral("fast");
-    case 0x33: return QStringLiteral("normal");
-    case 0x34: return QStringLiteral("good");
-    case 0x35: return QStringLiteral("best");
+    case 0x30: return QCoreApplication::translate("listingtext", "stored");
+    case 0x31: return QCoreApplication::translate("listingtext", "fastest");
+    case 0x32: return QCoreApplication::translate("listingtext", "fast");
+    case 0x33: return QCoreApplication::translate("listingtext", "normal");
+    case 0x34: return QCoreApplication::translate("listingtext", "good");
+    case 0x35: return QCoreApplication::translate("listingtext", "best");
     default: return QString();
   }
 }
@@ -52,10 +54,29 @@ QString LongTimeFormatWithoutZone(const QLocale& Locale) {
 
 }  // namespace
 
+QString FourDigitYearDateFormat(const QLocale& Locale) {
+  const QString format = Locale.dateFormat(QLocale::ShortFormat);
+  QString result;
+  bool quoted = false;
+  for (qsizetype i = 0; i < format.size();) {
+    const QChar c = format[i];
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c != u'y') {
+      result += c;
+      ++i;
+      continue;
+    }
+    // A year of any width is written with all its four digits.
+    while (i < format.size() && format[i] == u'y') ++i;
+    result += QStringLiteral("yyyy");
+  }
+  return result;
+}
+
 QString DateTimeText(const platform::DateTime& Value, const QLocale& Locale) {
   const QDate date(Value.year, Value.month, Value.day);
   if (!date.isValid()) return QString();
-  QString text = Locale.toString(date, QLocale::ShortFormat);
+  QString text = Locale.toString(date, FourDigitYearDateFormat(Locale));
   if (Value.hour != 0 || Value.minute != 0 || Value.second != 0) {
     const QTime time(Value.hour, Value.minute, Value.second);
     text += u' ' + Locale.toString(time, LongTimeFormatWithoutZone(Locale));
@@ -64,7 +85,7 @@ QString DateTimeText(const platform::DateTime& Value, const QLocale& Locale) {
 }
 
 QString SizeText(uint64_t Count, const QLocale& Locale) {
-  return QString::fromStdString(FormatSize(static_cast<int64_t>(Count), Locale.decimalPoint().toStdString()));
+  return QString::fromStdString(FormatSize(static_cast<int64_t>(Count), Locale.decimalPoint().toStdString(), WindowWords));
 }
 
 }  // namespace listingtext

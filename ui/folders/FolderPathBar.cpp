@@ -37,9 +37,9 @@ FolderPathBar::FolderPathBar(FileListModel* Rows, FolderTreeModel* Tree, FolderT
     : QWidget(parent),
       FTree(Tree),
       FView(View),
-      FBackButton(CommandButton(this, style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"),
+      FBackButton(CommandButton(this, style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"),
                                 QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("PathBackButton"))),
-      FUpButton(CommandButton(this, style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("Up"),
+      FUpButton(CommandButton(this, style()->standardIcon(QStyle::SP_ArrowUp), tr("Up"),
                               QKeySequence(Qt::ALT | Qt::Key_Up), QStringLiteral("PathUpButton"))),
       FLevels(new QHBoxLayout) {
   setObjectName(QStringLiteral("FolderPathBar"));

@@ -1,5 +1,7 @@
 #include "EntryFacts.h"
 
+#include <QCoreApplication>
+
 #include "FileListModel.h"
 #include "VisibleName.h"
 
@@ -8,25 +10,25 @@ namespace preview {
 QString EntryFacts(const FileListModel& Model, int Row) {
   const auto cell = [&](int Column) { return Model.CellText(Row, Column); };
   QStringList lines;
-  lines << QStringLiteral("Name: ") + VisibleName(cell(FileListModel::FileNameColumn));
+  lines << QCoreApplication::translate("EntryFacts", "Name: %1").arg(VisibleName(cell(FileListModel::FileNameColumn)));
   if (Model.IsFolder(Row)) {
-    lines << QStringLiteral("Type: folder");
+    lines << QCoreApplication::translate("EntryFacts", "Type: folder");
   } else if (Model.IsLink(Row)) {
-    lines << QStringLiteral("Type: link to ") + VisibleName(Model.LinkTarget(Row));
+    lines << QCoreApplication::translate("EntryFacts", "Type: link to %1").arg(VisibleName(Model.LinkTarget(Row)));
   } else {
-    lines << QStringLiteral("Size: ") + cell(FileListModel::UncompressedColumn);
-    lines << QStringLiteral("Packed: ") + cell(FileListModel::CompressedColumn);
+    lines << QCoreApplication::translate("EntryFacts", "Size: %1").arg(cell(FileListModel::UncompressedColumn));
+    lines << QCoreApplication::translate("EntryFacts", "Packed: %1").arg(cell(FileListModel::CompressedColumn));
   }
-  lines << QStringLiteral("Modified: ") + cell(FileListModel::DateColumn);
+  lines << QCoreApplication::translate("EntryFacts", "Modified: %1").arg(cell(FileListModel::DateColumn));
   if (!Model.IsFolder(Row)) {
     lines << QStringLiteral("CRC: ") + cell(FileListModel::CRCColumn);
     const QString method = cell(FileListModel::CompressionColumn);
-    if (!method.isEmpty()) lines << QStringLiteral("Method: ") + method;
-    lines << QStringLiteral("Encrypted: ") + (Model.IsEncrypted(Row) ? QStringLiteral("yes") : QStringLiteral("no"));
+    if (!method.isEmpty()) lines << QCoreApplication::translate("EntryFacts", "Method: %1").arg(method);
+    lines << QCoreApplication::translate("EntryFacts", "Encrypted: %1").arg(Model.IsEncrypted(Row) ? QCoreApplication::translate("EntryFacts", "yes") : QCoreApplication::translate("EntryFacts", "no"));
   }
   const QString attributes = cell(FileListModel::AttrColumn);
-  if (!attributes.isEmpty()) lines << QStringLiteral("Attributes: ") + attributes;
-  lines << QStringLiteral("Host: ") + cell(FileListModel::OSColumn);
+  if (!attributes.isEmpty()) lines << QCoreApplication::translate("EntryFacts", "Attributes: %1").arg(attributes);
+  lines << QCoreApplication::translate("EntryFacts", "Host: %1").arg(cell(FileListModel::OSColumn));
   return lines.join(u'\n');
 }
 

@@ -29,6 +29,7 @@
 #include "TextDecoding.h"
 #include "VisibleName.h"
 #include "unrar.h"
+#include "WindowWords.h"
 
 namespace preview {
 
@@ -65,8 +66,8 @@ PreviewPane::PreviewPane(DialogService& Dialogs, PasswordMemory& Passwords, std:
   FCaption->setFont(bold);
   FEncoding = new QComboBox(this);
   FEncoding->setObjectName(QStringLiteral("PreviewEncoding"));
-  FEncoding->setToolTip(QStringLiteral("Encoding of the text"));
-  FEncoding->addItem(QStringLiteral("Automatic"), QByteArray());
+  FEncoding->setToolTip(tr("Encoding of the text"));
+  FEncoding->addItem(tr("Automatic"), QByteArray());
   for (const char* name : {"UTF-8", "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254",
                            "IBM866", "KOI8-R", "ISO-8859-2", "ISO-8859-15", "Shift_JIS", "EUC-JP", "GB18030", "Big5",
                            "EUC-KR"})
@@ -210,20 +211,20 @@ void PreviewPane::Start() {
     if (FArchive.isEmpty())
       ShowMessage(QString());
     else if (FSelectedRows == 0)
-      ShowMessage(QStringLiteral("Select an entry to preview it."));
+      ShowMessage(tr("Select an entry to preview it."));
     else
-      ShowMessage(QStringLiteral("%1 entries are selected.").arg(FSelectedRows));
+      ShowMessage(tr("%1 entries are selected.").arg(FSelectedRows));
     return;
   }
   FCaption->setText(VisibleName(QString::fromStdU16String(FEntry.Name)));
   if (FEntry.Kind != Entry::File || FEntry.Size == 0) {
-    ShowFacts(FEntry.Kind == Entry::File ? QStringLiteral("There is no preview: the entry is empty.") : QString());
+    ShowFacts(FEntry.Kind == Entry::File ? tr("There is no preview: the entry is empty.") : QString());
     Finish();
     return;
   }
   const bool image = HasImageSuffix(QString::fromStdU16String(FEntry.Name));
   if (image && FEntry.Size > kMaxEntryBytes) {
-    ShowFacts(QStringLiteral("The image is too large to preview (over %1).").arg(SizeText(kMaxEntryBytes)));
+    ShowFacts(tr("The image is too large to preview (over %1).").arg(SizeText(kMaxEntryBytes)));
     Finish();
     return;
   }
@@ -258,8 +259,7 @@ void PreviewPane::Request(uint64_t MaxBytes) {
   FOffered = request.Passwords;
   FTicket = FLoader->Load(request);
   for (std::string& password : request.Passwords) Wipe(password);
-  FProgressLabel->setText(QStringLiteral("Reading ") + VisibleName(NamePart(QString::fromStdU16String(FEntry.Name))) +
-                          QStringLiteral("…"));
+  FProgressLabel->setText(tr("Reading %1…").arg(VisibleName(NamePart(QString::fromStdU16String(FEntry.Name)))));
   FProgressBar->setValue(0);
   FPages->setCurrentIndex(static_cast<int>(Page::Progress));
 }
@@ -298,8 +298,8 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
           AskPassword(true);
         return;
       }
-      ShowFacts(QStringLiteral("There is no preview: the entry could not be read (") +
-                QString::fromStdString(textformat::ErrorCodeText(Result.ErrorCode)) + QStringLiteral(")."));
+      ShowFacts(tr("There is no preview: the entry could not be read (%1).")
+                    .arg(QString::fromStdString(textformat::ErrorCodeText(Result.ErrorCode, WindowWords))));
       Finish();
       return;
     case EntryReadStatus::Stopped:
@@ -327,13 +327,13 @@ void PreviewPane::OnDecoded(quint64 Generation, const PreviewContent& Content, u
   switch (Content.What) {
     case PreviewContent::Kind::Image:
       FImage->SetImage(Content.Picture);
-      SetDetail(QStringLiteral("%1 × %2 pixels").arg(Content.Picture.width()).arg(Content.Picture.height()));
+      SetDetail(tr("%1 × %2 pixels").arg(Content.Picture.width()).arg(Content.Picture.height()));
       FPages->setCurrentIndex(static_cast<int>(Page::Image));
       break;
     case PreviewContent::Kind::Text:
       FText->setPlainText(Content.Text);
       FEncoding->show();
-      SetDetail(Cut ? QStringLiteral("%1, the first %2 of %3")
+      SetDetail(Cut ? tr("%1, the first %2 of %3")
                                  .arg(Content.Encoding, SizeText(Bytes), SizeText(FEntry.Size))
                            : Content.Encoding);
       FPages->setCurrentIndex(static_cast<int>(Page::Text));
@@ -341,13 +341,13 @@ void PreviewPane::OnDecoded(quint64 Generation, const PreviewContent& Content, u
     case PreviewContent::Kind::WholeImageNeeded:
       // The start of an image: all of it is needed.
       if (FEntry.Size > kMaxEntryBytes) {
-        ShowFacts(QStringLiteral("The image is too large to preview (over %1).").arg(SizeText(kMaxEntryBytes)));
+        ShowFacts(tr("The image is too large to preview (over %1).").arg(SizeText(kMaxEntryBytes)));
         break;
       }
       Request(kMaxEntryBytes);
       return;
     case PreviewContent::Kind::Nothing:
-      ShowFacts(QStringLiteral("There is no preview for this entry."));
+      ShowFacts(tr("There is no preview for this entry."));
       break;
   }
   Finish();
@@ -364,8 +364,8 @@ void PreviewPane::AskPassword(bool LastWasWrong) {
   const quint64 generation = FGeneration;
   const QString name = VisibleName(NamePart(QString::fromStdU16String(FEntry.Name)));
   QString password;
-  const bool given = FDialogs.inputBox(QStringLiteral("Password required for ") + name,
-                                       LastWasWrong ? name + QStringLiteral("\nThe last password was wrong.") : name,
+  const bool given = FDialogs.inputBox(tr("Password required for %1").arg(name),
+                                       LastWasWrong ? name + u'\n' + tr("The last password was wrong.") : name,
                                        password, true);
   QByteArray typed = given ? password.toUtf8() : QByteArray();
   password.fill(QChar(u'\0'));
@@ -374,7 +374,7 @@ void PreviewPane::AskPassword(bool LastWasWrong) {
     return;
   }
   if (!given) {
-    ShowFacts(QStringLiteral("There is no preview: the entry is encrypted, and no password was given."));
+    ShowFacts(tr("There is no preview: the entry is encrypted, and no password was given."));
     Finish();
     return;
   }

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -138,7 +139,7 @@ QImage ReadPngReduced(const QByteArray& Data, const QSize& Target, bool& Handled
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || job.Result.isNull()) {
     png_destroy_read_struct(png ? &png : nullptr, nullptr, nullptr);
-    Error = QStringLiteral("not enough memory for the image");
+    Error = QCoreApplication::translate("ScaledImageReader", "not enough memory for the image");
     return QImage();
   }
   png_set_read_fn(png, &input, ReadPngBytes);

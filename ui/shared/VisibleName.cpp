@@ -1,5 +1,7 @@
 #include "VisibleName.h"
 
+#include "WindowWords.h"
+
 #include "ErrorText.h"
 
 namespace {
@@ -43,7 +45,7 @@ QString VisibleName(const QString& Text, LineBreaks Breaks) {
 }
 
 QString VisibleReport(const QString& Report, const QString& ArchivePath) {
-  const QString label = QStringLiteral("Archive: \r\n");
+  const QString label = QString::fromStdString(WindowWords("Archive:")) + QStringLiteral(" \r\n");
   if (!Report.startsWith(label + ArchivePath)) return VisibleName(Report, LineBreaks::Kept);
   const QString rest = Report.mid(label.size() + ArchivePath.size());
   return label + VisibleName(ArchivePath) + VisibleName(rest, LineBreaks::Kept);

@@ -7,45 +7,48 @@
 
 namespace textformat {
 
-std::string ErrorCodeText(int32_t Code) {
+std::string ErrorCodeText(int32_t Code, Words W) {
   switch (Code) {
-    case ERAR_NO_MEMORY: return "not enough memory for this archive";
-    case ERAR_BAD_DATA: return "damaged data: a checksum or the compressed stream is wrong";
-    case ERAR_BAD_ARCHIVE: return "this volume cannot be read on its own; open the first volume";
-    case ERAR_UNKNOWN_FORMAT: return "unsupported archive format or compression method";
-    case ERAR_EOPEN: return "a volume of the archive cannot be opened";
-    case ERAR_ECREATE: return "an output file or folder cannot be created";
-    case ERAR_ECLOSE: return "a file cannot be closed";
-    case ERAR_EREAD: return "read error on the archive";
-    case ERAR_EWRITE: return "write error on an output file";
-    case ERAR_SMALL_BUF: return "the archive comment is too large";
-    case ERAR_UNKNOWN: return "the library stopped with an unknown error";
-    case kNoArchiveHandle: return "not a RAR archive, or it cannot be opened";
-    default: return "unexpected error";
+    case ERAR_NO_MEMORY: return W(QT_TRANSLATE_NOOP("textformat", "not enough memory for this archive"));
+    case ERAR_BAD_DATA: return W(QT_TRANSLATE_NOOP("textformat", "damaged data: a checksum or the compressed stream is wrong"));
+    case ERAR_BAD_ARCHIVE: return W(QT_TRANSLATE_NOOP("textformat", "this volume cannot be read on its own; open the first volume"));
+    case ERAR_UNKNOWN_FORMAT: return W(QT_TRANSLATE_NOOP("textformat", "unsupported archive format or compression method"));
+    case ERAR_EOPEN: return W(QT_TRANSLATE_NOOP("textformat", "a volume of the archive cannot be opened"));
+    case ERAR_ECREATE: return W(QT_TRANSLATE_NOOP("textformat", "an output file or folder cannot be created"));
+    case ERAR_ECLOSE: return W(QT_TRANSLATE_NOOP("textformat", "a file cannot be closed"));
+    case ERAR_EREAD: return W(QT_TRANSLATE_NOOP("textformat", "read error on the archive"));
+    case ERAR_EWRITE: return W(QT_TRANSLATE_NOOP("textformat", "write error on an output file"));
+    case ERAR_SMALL_BUF: return W(QT_TRANSLATE_NOOP("textformat", "the archive comment is too large"));
+    case ERAR_UNKNOWN: return W(QT_TRANSLATE_NOOP("textformat", "the library stopped with an unknown error"));
+    case kNoArchiveHandle: return W(QT_TRANSLATE_NOOP("textformat", "not a RAR archive, or it cannot be opened"));
+    default: return W(QT_TRANSLATE_NOOP("textformat", "unexpected error"));
   }
 }
 
 std::string ErrorCodeTextWithNumber(int32_t Code) {
   if (Code == kNoArchiveHandle) return ErrorCodeText(Code);
-  return ErrorCodeText(Code) + " (code " + std::to_string(Code) + ")";
+  return Fill("%1 (code %2)", ErrorCodeText(Code), std::to_string(Code));
 }
 
-std::string TestFailureHeadline(int32_t Code) {
-  return Code == ERAR_NO_MEMORY ? "Not enough memory to test this archive." : "Archive is damaged.";
+std::string TestFailureHeadline(int32_t Code, Words W) {
+  return Code == ERAR_NO_MEMORY ? W(QT_TRANSLATE_NOOP("textformat", "Not enough memory to test this archive."))
+                                : W(QT_TRANSLATE_NOOP("textformat", "Archive is damaged."));
 }
 
-std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven) {
+std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven, Words W) {
   switch (OpenResult) {
-    case ERAR_SUCCESS: return ErrorCodeTextWithNumber(kNoArchiveHandle);
-    case ERAR_UNKNOWN_FORMAT: return "not a RAR archive, or a format this program does not read";
-    case ERAR_EOPEN: return "the file cannot be opened";
-    case ERAR_EREAD: return "read error on the archive file";
+    case ERAR_SUCCESS: return ErrorCodeText(kNoArchiveHandle, W);
+    case ERAR_UNKNOWN_FORMAT: return W(QT_TRANSLATE_NOOP("textformat", "not a RAR archive, or a format this program does not read"));
+    case ERAR_EOPEN: return W(QT_TRANSLATE_NOOP("textformat", "the file cannot be opened"));
+    case ERAR_EREAD: return W(QT_TRANSLATE_NOOP("textformat", "read error on the archive file"));
     case ERAR_BAD_DATA:
-      return PasswordGiven ? "wrong password, or the archive's headers are damaged"
-                           : "the archive's headers are damaged";
-    case ERAR_UNKNOWN: return PasswordGiven ? "wrong password" : "the headers are encrypted and no password was given";
-    case ERAR_BAD_ARCHIVE: return "the volumes do not belong to one set";
-    default: return "the archive cannot be opened: " + ErrorCodeText(OpenResult);
+      return PasswordGiven ? W(QT_TRANSLATE_NOOP("textformat", "wrong password, or the archive's headers are damaged"))
+                           : W(QT_TRANSLATE_NOOP("textformat", "the archive's headers are damaged"));
+    case ERAR_UNKNOWN:
+      return PasswordGiven ? W(QT_TRANSLATE_NOOP("textformat", "wrong password"))
+                           : W(QT_TRANSLATE_NOOP("textformat", "the headers are encrypted and no password was given"));
+    case ERAR_BAD_ARCHIVE: return W(QT_TRANSLATE_NOOP("textformat", "the volumes do not belong to one set"));
+    default: return Fill(W(QT_TRANSLATE_NOOP("textformat", "the archive cannot be opened: %1")), ErrorCodeText(OpenResult, W));
   }
 }
 
@@ -66,18 +69,20 @@ bool IsWriteCause(int Error) {
 
 }  // namespace
 
-std::string WriteFailureText(int32_t Code, int SystemError, const std::string& Target) {
-  const std::string target = Target.empty() ? std::string("the output file") : Target;
-  if (SystemError == ELOOP) return "refused: " + target + " would be written through a link";
-  if (IsWriteCause(SystemError)) return "cannot write " + target + ": " + std::strerror(SystemError);
+std::string WriteFailureText(int32_t Code, int SystemError, const std::string& Target, Words W) {
+  const std::string target = Target.empty() ? W(QT_TRANSLATE_NOOP("textformat", "the output file")) : Target;
+  if (SystemError == ELOOP) return Fill(W(QT_TRANSLATE_NOOP("textformat", "refused: %1 would be written through a link")), target);
+  if (IsWriteCause(SystemError))
+    return Fill(W(QT_TRANSLATE_NOOP("textformat", "cannot write %1: %2")), target, std::strerror(SystemError));
   if (Code == ERAR_ECREATE)
-    return "refused or cannot be created: " + target +
-           " (a path or link that leaves the destination, or no usable file name)";
-  return "write error on " + target;
+    return Fill(W(QT_TRANSLATE_NOOP("textformat", "refused or cannot be created: %1 (a path or link that leaves the "
+                                                  "destination, or no usable file name)")),
+                target);
+  return Fill(W(QT_TRANSLATE_NOOP("textformat", "write error on %1")), target);
 }
 
-std::string LibraryMissingText(const std::string& Tried) {
-  return "the RAR library cannot be loaded: " + Tried + " is missing or unusable";
+std::string LibraryMissingText(const std::string& Tried, Words W) {
+  return Fill(W(QT_TRANSLATE_NOOP("textformat", "the RAR library cannot be loaded: %1 is missing or unusable")), Tried);
 }
 
 bool IsHiddenCharacter(char32_t C) {

@@ -6,21 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "Words.h"
+
 class TRARArchiveInformation;
 
 namespace textformat {
 
 // A byte count as "N Byte", "N KB", "N MB" or "N GB" with at most two
 // decimals (rounded half to even, trailing zeros dropped); "error" for a
-// negative count. The decimal separator is the caller's (UTF-8).
-std::string FormatSize(int64_t Size, std::string_view DecimalSeparator = ".");
+// negative count. The decimal separator is the caller's (UTF-8); the words
+// are English unless the caller hands in its own.
+std::string FormatSize(int64_t Size, std::string_view DecimalSeparator = ".", Words W = English);
 
 // "True" or "False".
-std::string BoolToText(bool Value);
+std::string BoolToText(bool Value, Words W = English);
 
 // The twenty-line Archive Information report (UTF-8), lines joined by CR LF,
 // no line break after the last one.
-std::string ArchiveInformationReport(const TRARArchiveInformation& Info, std::string_view DecimalSeparator = ".");
+std::string ArchiveInformationReport(const TRARArchiveInformation& Info, std::string_view DecimalSeparator = ".",
+                                     Words W = English);
 
 }  // namespace textformat
 

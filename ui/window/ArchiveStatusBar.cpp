@@ -1,5 +1,6 @@
 #include "ArchiveStatusBar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -11,11 +12,13 @@
 #include "RAR.h"
 #include "TextFormat.h"
 #include "VisibleName.h"
+#include "WindowWords.h"
 
 namespace {
 
+// One and Many are patterns marked for translation, with %1 for the count.
 QString Counted(int Count, const char* One, const char* Many) {
-  return QLocale::system().toString(Count) + u' ' + QString::fromLatin1(Count == 1 ? One : Many);
+  return QCoreApplication::translate("ArchiveStatusBar", Count == 1 ? One : Many).arg(QLocale::system().toString(Count));
 }
 
 QString Size(uint64_t Bytes) { return listingtext::SizeText(Bytes, QLocale::system()); }
@@ -23,18 +26,22 @@ QString Size(uint64_t Bytes) { return listingtext::SizeText(Bytes, QLocale::syst
 }  // namespace
 
 QString FilesAndFoldersText(int Files, int Folders) {
-  return Counted(Files, "file", "files") + QStringLiteral(", ") + Counted(Folders, "folder", "folders");
+  return Counted(Files, QT_TRANSLATE_NOOP("ArchiveStatusBar", "%1 file"), QT_TRANSLATE_NOOP("ArchiveStatusBar", "%1 files")) +
+         QStringLiteral(", ") +
+         Counted(Folders, QT_TRANSLATE_NOOP("ArchiveStatusBar", "%1 folder"),
+                 QT_TRANSLATE_NOOP("ArchiveStatusBar", "%1 folders"));
 }
 
 QString WithFileAndFolderCounts(const QString& Report, int TotalFiles, int Files, int Folders) {
-  const QString countLine = QStringLiteral("Files and Folders: \t") + QString::number(TotalFiles);
+  const QString label = QString::fromStdString(WindowWords("Files and Folders:")) + QStringLiteral(" \t");
+  const QString countLine = label + QString::number(TotalFiles);
   const qsizetype at = Report.indexOf(countLine);
   if (at < 0 || Folders == 0) return Report;
   // The count the component gives is of files only: with folders shown the
   // total counts both, so that it adds up.
   QString result = Report;
   return result.replace(at, countLine.size(),
-                        QStringLiteral("Files and Folders: \t") + QString::number(Files + Folders) + QStringLiteral(" (") +
+                        label + QString::number(Files + Folders) + QStringLiteral(" (") +
                             FilesAndFoldersText(Files, Folders) + u')');
 }
 
@@ -68,21 +75,22 @@ void ArchiveStatusBar::ShowSelection(const FileListModel& Model, const QList<int
   } else {
     uint64_t size = 0;
     for (int row : Rows) size += Model.UnCompressedSize(row);
-    FSelection = Counted(static_cast<int>(Rows.size()), "entry selected", "entries selected") +
+    FSelection = Counted(static_cast<int>(Rows.size()), QT_TRANSLATE_NOOP("ArchiveStatusBar", "%1 entry selected"),
+                         QT_TRANSLATE_NOOP("ArchiveStatusBar", "%1 entries selected")) +
                  QStringLiteral(", ") + Size(size);
   }
   FActivity->setText(FSelection);
 }
 
 void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent) {
-  FActivity->setText(QStringLiteral("Testing %1%: ").arg(Percent) + Entry);
+  FActivity->setText(tr("Testing %1%: ").arg(Percent) + Entry);
 }
 
 void ArchiveStatusBar::EndTesting() { FActivity->setText(FSelection); }
 
 QString ArchiveInformationText(const TRARArchiveInformation& Info, const FileListModel& Rows) {
   const QString report = QString::fromStdString(
-      textformat::ArchiveInformationReport(Info, QLocale::system().decimalPoint().toStdString()));
+      textformat::ArchiveInformationReport(Info, QLocale::system().decimalPoint().toStdString(), WindowWords));
   const FileListModel::Totals totals = Rows.Summary();
   return VisibleReport(WithFileAndFolderCounts(report, Info.TotalFiles(), totals.Files, totals.Folders),
                        QString::fromStdString(Info.FileName()));

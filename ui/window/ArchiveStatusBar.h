@@ -3,6 +3,7 @@
 // entry being tested with the share done.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -23,6 +24,8 @@ QString WithFileAndFolderCounts(const QString& Report, int TotalFiles, int Files
 QString ArchiveInformationText(const TRARArchiveInformation& Info, const FileListModel& Rows);
 
 class ArchiveStatusBar {
+  Q_DECLARE_TR_FUNCTIONS(ArchiveStatusBar)
+
  public:
   explicit ArchiveStatusBar(QMainWindow* Window);
 

@@ -38,7 +38,7 @@ CommandRunner::CommandRunner(const Parts& Window, Hooks Asks) : FWindow(Window),
 void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folder) {
   if (Report.OfferOpenFolder && !Folder.isEmpty()) {
     if (FWindow.Dialogs->messageBoxWithAction(FWindow.Window, Report.Text, Report.Caption, Report.Icon,
-                                              QStringLiteral("Open Folder")))
+                                              tr("Open Folder")))
       FWindow.Dialogs->shellOpen(Folder);
     FWindow.Form->ListView->setFocus(Qt::OtherFocusReason);
     return;
@@ -47,7 +47,7 @@ void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folde
 }
 
 void CommandRunner::Failed(const QString& Problem) {
-  FAsks.Say(QStringLiteral("Failed to extract file.\n") + Problem, QStringLiteral("Error"), Icon::Error);
+  FAsks.Say(tr("Failed to extract file.") + u'\n' + Problem, tr("Error"), Icon::Error);
 }
 
 void CommandRunner::Test() {
@@ -91,15 +91,15 @@ void CommandRunner::ExtractTo(QString& LastFolder, const std::vector<std::u16str
 void CommandRunner::ShowExtracted(const QString& Folder, const std::vector<std::u16string>* Files, Choices How,
                                   bool ShowAtOnce) {
   const QString skipped = FWindow.Session->Replace().SkippedLine();
-  const QString text = QStringLiteral("Extract the file has been successfully") + u'\n' +
-                       QStringLiteral("The files are in \"%1\".").arg(QDir::toNativeSeparators(Folder)) +
+  const QString text = tr("Extract the file has been successfully") + u'\n' +
+                       tr("The files are in \"%1\".").arg(QDir::toNativeSeparators(Folder)) +
                        (skipped.isEmpty() ? QString() : u'\n' + skipped);
   bool show = ShowAtOnce;
   if (ShowAtOnce) {
-    FAsks.Say(text, QStringLiteral("Information"), Icon::Information);
+    FAsks.Say(text, tr("Information"), Icon::Information);
   } else {
-    show = FWindow.Dialogs->messageBoxWithAction(FWindow.Window, text, QStringLiteral("Information"),
-                                                 Icon::Information, QStringLiteral("Show the Files"));
+    show = FWindow.Dialogs->messageBoxWithAction(FWindow.Window, text, tr("Information"), Icon::Information,
+                                                 tr("Show the Files"));
     FWindow.Form->ListView->setFocus(Qt::OtherFocusReason);
   }
   if (!show) return;
@@ -147,8 +147,7 @@ bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u
 QList<QUrl> CommandRunner::StageRows(const QList<int>& SourceRows) {
   const QString folder = FWindow.Staging->Path();
   if (folder.isEmpty()) {
-    Failed(QStringLiteral("No private temporary folder can be made in \"") + QDir::tempPath() +
-           QStringLiteral("\"."));
+    Failed(tr("No private temporary folder can be made in \"%1\".").arg(QDir::tempPath()));
     return {};
   }
   const FileListModel& model = *FWindow.Model;
@@ -162,7 +161,7 @@ QList<QUrl> CommandRunner::StageRows(const QList<int>& SourceRows) {
   QStringList refused;
   const QList<QUrl> urls = StagedRowUrls(folder, model, SourceRows, refused);
   if (!refused.isEmpty())
-    FAsks.Say(QStringLiteral("Not handed to the desktop:\n") + refused.join(u'\n'), QStringLiteral("Information"),
+    FAsks.Say(tr("Not handed to the desktop:") + u'\n' + refused.join(u'\n'), tr("Information"),
                   Icon::Information);
   return urls;
 }

@@ -6,6 +6,7 @@
 // The window keeps its menus and the listing and hands these commands here.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -37,6 +38,8 @@ struct ExtractionChoices {
 };
 
 class CommandRunner {
+  Q_DECLARE_TR_FUNCTIONS(CommandRunner)
+
  public:
   // The parts of the window the commands use.
   struct Parts {

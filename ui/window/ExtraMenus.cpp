@@ -1,5 +1,6 @@
 #include "ExtraMenus.h"
 
+#include <QAbstractItemView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,11 +11,11 @@
 
 ExtraMenus::ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<void(const QString&)> Open)
     : FWindow(Window) {
-  auto* recentMenu = new QMenu(QStringLiteral("Open Recent"), Window);
+  auto* recentMenu = new QMenu(tr("Open &Recent"), Window);
   recentMenu->setObjectName(QStringLiteral("RecentMenu"));
   Form.FileMenuItem->insertMenu(Form.FileMenuItem->actions().value(1), recentMenu);
   FRecent = new RecentArchives(recentMenu, std::move(Open), Window);
-  FViewMenu = new QMenu(QStringLiteral("View"), Window);
+  FViewMenu = new QMenu(tr("&View"), Window);
   FViewMenu->setObjectName(QStringLiteral("ViewMenu"));
   Window->menuBar()->insertMenu(Form.HelpMenuItem->menuAction(), FViewMenu);
   FToolBar = std::make_unique<MainToolBar>(Window, FViewMenu,
@@ -22,9 +23,10 @@ ExtraMenus::ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<vo
                                                            Form.ExtractSelectedMenuItem, Form.TestMenuItem,
                                                            Form.ArchiveInformationMenuItem});
   static const QString foldersKey = QStringLiteral("Window/Folders");
-  FFolders = new QAction(QStringLiteral("Folders"), Window);
+  FFolders = new QAction(tr("&Folders"), Window);
   FFolders->setObjectName(QStringLiteral("FoldersAction"));
   FFolders->setCheckable(true);
+  FFolders->setShortcut(QKeySequence(Qt::Key_F9));
   FFolders->setChecked(QSettings().value(foldersKey, false).toBool());
   FViewMenu->addAction(FFolders);
   QObject::connect(FFolders, &QAction::toggled, Window, [](bool on) { QSettings().setValue(foldersKey, on); });
@@ -41,7 +43,7 @@ int ExtraMenus::ToolBarHeight() const {
 
 QAction* ExtraMenus::AddPreviewSwitch(QWidget* Pane) {
   static const QString key = QStringLiteral("Window/Preview");
-  auto* toggle = new QAction(QStringLiteral("Preview"), FWindow);
+  auto* toggle = new QAction(tr("&Preview"), FWindow);
   toggle->setObjectName(QStringLiteral("PreviewAction"));
   toggle->setCheckable(true);
   toggle->setShortcut(QKeySequence(Qt::Key_F3));
@@ -53,4 +55,17 @@ QAction* ExtraMenus::AddPreviewSwitch(QWidget* Pane) {
     QSettings().setValue(key, shown);
   });
   return toggle;
+}
+
+void ExtraMenus::AddEditMenu(QAbstractItemView* List) {
+  auto* menu = new QMenu(tr("&Edit"), FWindow);
+  menu->setObjectName(QStringLiteral("EditMenu"));
+  FWindow->menuBar()->insertMenu(FViewMenu->menuAction(), menu);
+  QAction* selectAll = menu->addAction(tr("Select &All"));
+  selectAll->setObjectName(QStringLiteral("SelectAllMenuItem"));
+  selectAll->setShortcut(QKeySequence::SelectAll);
+  QObject::connect(selectAll, &QAction::triggered, List, [List] {
+    List->selectAll();
+    List->setFocus(Qt::ShortcutFocusReason);
+  });
 }

@@ -3,6 +3,7 @@
 // toolbar itself.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "MainToolBar.h"
 #include "ui_OpenForm.h"
 
+class QAbstractItemView;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -17,6 +19,8 @@ class QWidget;
 class RecentArchives;
 
 class ExtraMenus {
+  Q_DECLARE_TR_FUNCTIONS(ExtraMenus)
+
  public:
   // Open is what choosing a recent archive does.
   ExtraMenus(QMainWindow* Window, Ui::OpenForm& Form, std::function<void(const QString&)> Open);
@@ -33,6 +37,9 @@ class ExtraMenus {
   // View > Preview (F3) shows or hides Pane; the choice is kept across
   // runs, and a first run starts without it.
   QAction* AddPreviewSwitch(QWidget* Pane);
+  // Edit > Select All (Ctrl+A) selects every row of List; a text field
+  // with the focus keeps the keys for its own text.
+  void AddEditMenu(QAbstractItemView* List);
 
  private:
   QMainWindow* FWindow;

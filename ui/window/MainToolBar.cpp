@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QToolBar>
+
+#include "ReadableCaption.h"
 
 namespace {
 
@@ -25,10 +28,17 @@ constexpr IconChoice kIcons[] = {
     {"document-properties", QStyle::SP_FileDialogInfoView},
 };
 
+// A menu caption as a button shows it: readable, and without the dots
+// that promise a dialog.
+QString ButtonText(const QString& Caption) {
+  static const QRegularExpression dots(QStringLiteral("\\s*(\\.\\.\\.|…)$"));
+  return ReadableCaption(Caption).remove(dots);
+}
+
 }  // namespace
 
 MainToolBar::MainToolBar(QMainWindow* Window, QMenu* ViewMenu, const QList<QAction*>& Actions)
-    : FBar(Window->addToolBar(QStringLiteral("Toolbar"))) {
+    : FBar(Window->addToolBar(tr("Toolbar"))) {
   FBar->setObjectName(QStringLiteral("MainToolBar"));
   FBar->setMovable(false);
   FBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -36,12 +46,13 @@ MainToolBar::MainToolBar(QMainWindow* Window, QMenu* ViewMenu, const QList<QActi
     QAction* action = Actions[i];
     action->setIcon(QIcon::fromTheme(QString::fromLatin1(kIcons[i].Theme),
                                      QApplication::style()->standardIcon(kIcons[i].Fallback)));
+    action->setIconText(ButtonText(action->text()));
     FBar->addAction(action);
   }
   // A switch of its own rather than the bar's view action, whose check mark
   // follows show events and so is wrong before the window first shows.
   FBar->toggleViewAction()->setVisible(false);
-  FToggle = new QAction(QStringLiteral("Toolbar"), Window);
+  FToggle = new QAction(tr("&Toolbar"), Window);
   FToggle->setObjectName(QStringLiteral("ToolBarAction"));
   FToggle->setCheckable(true);
   FToggle->setChecked(QSettings().value(kKey, true).toBool());

@@ -3,6 +3,7 @@
 // View > Toolbar shows or hides it; the choice is kept across runs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 
 class QAction;
@@ -11,6 +12,8 @@ class QMenu;
 class QToolBar;
 
 class MainToolBar {
+  Q_DECLARE_TR_FUNCTIONS(MainToolBar)
+
  public:
   // Actions in order: open, extract all, extract selected, test, information.
   MainToolBar(QMainWindow* Window, QMenu* ViewMenu, const QList<QAction*>& Actions);

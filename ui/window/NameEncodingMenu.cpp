@@ -11,33 +11,33 @@ struct CodePageItem {
 };
 
 constexpr CodePageItem kItems[] = {
-    {"Automatic", ""},
-    {"Western European (DOS, CP437)", "CP437"},
-    {"Western European (DOS, CP850)", "CP850"},
-    {"Central European (DOS, CP852)", "CP852"},
-    {"Cyrillic (DOS, CP866)", "CP866"},
-    {"Greek (DOS, CP737)", "CP737"},
-    {"Turkish (DOS, CP857)", "CP857"},
-    {"Hebrew (DOS, CP862)", "CP862"},
-    {"Western European (Windows-1252)", "CP1252"},
-    {"Central European (Windows-1250)", "CP1250"},
-    {"Cyrillic (Windows-1251)", "CP1251"},
-    {"Japanese (Shift-JIS, CP932)", "CP932"},
-    {"Chinese Simplified (GBK, CP936)", "CP936"},
-    {"Korean (CP949)", "CP949"},
-    {"Chinese Traditional (Big5, CP950)", "CP950"},
-    {"Unicode (UTF-8)", "UTF-8"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "&Automatic"), ""},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Western European (DOS, CP437)"), "CP437"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Western European (DOS, CP850)"), "CP850"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Central European (DOS, CP852)"), "CP852"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Cyrillic (DOS, CP866)"), "CP866"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Greek (DOS, CP737)"), "CP737"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Turkish (DOS, CP857)"), "CP857"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Hebrew (DOS, CP862)"), "CP862"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Western European (Windows-1252)"), "CP1252"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Central European (Windows-1250)"), "CP1250"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Cyrillic (Windows-1251)"), "CP1251"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Japanese (Shift-JIS, CP932)"), "CP932"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Chinese Simplified (GBK, CP936)"), "CP936"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Korean (CP949)"), "CP949"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Chinese Traditional (Big5, CP950)"), "CP950"},
+    {QT_TRANSLATE_NOOP("NameEncodingMenu", "Unicode (UTF-8)"), "UTF-8"},
 };
 
 }  // namespace
 
 NameEncodingMenu::NameEncodingMenu(QMenu* ViewMenu, QWidget* Parent) : QObject(Parent) {
-  FMenu = new QMenu(QStringLiteral("Name Encoding"), Parent);
+  FMenu = new QMenu(tr("Name &Encoding"), Parent);
   FMenu->setObjectName(QStringLiteral("NameEncodingMenu"));
   FGroup = new QActionGroup(this);
   FGroup->setExclusive(true);
   for (const CodePageItem& item : kItems) {
-    QAction* action = FMenu->addAction(QString::fromLatin1(item.Caption));
+    QAction* action = FMenu->addAction(tr(item.Caption));
     action->setCheckable(true);
     action->setData(QString::fromLatin1(item.CodePage));
     action->setObjectName(QStringLiteral("NameEncoding_") +

@@ -21,6 +21,7 @@
 #include "FolderPane.h"
 #include "FolderPathBar.h"
 #include "FolderTreeModel.h"
+#include "HelpMenu.h"
 #include "MemoryCeiling.h"
 #include "MenuShortcutsFirst.h"
 #include "NameEncodingMenu.h"
@@ -29,6 +30,7 @@
 #include "PreviewPane.h"
 #include "ProgressDisplay.h"
 #include "ProgressPercent.h"
+#include "RAR_DLL.h"
 #include "RowsWithContents.h"
 #include "ScreenFit.h"
 #include "SortOrderCycle.h"
@@ -164,8 +166,11 @@ void TOpenForm::ConnectCommands() {
   ui.HomePageMenuItem->setVisible(*HomePageAddress != '\0');
   connect(ui.CancelButton, &QPushButton::clicked, this, &TOpenForm::CancelButtonClick);
   // The menu's shortcuts reach their commands also from the filter field.
-  new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem, ui.ArchiveInformationMenuItem},
+  new MenuShortcutsFirst({ui.OpenMenuItem, ui.ExtractSelectedMenuItem, ui.ExtractAllMenuItem, ui.TestMenuItem,
+                          ui.ArchiveInformationMenuItem, ui.ExitMenuItem},
                          FFilterField);
+  new HelpMenu(this, ui.HelpMenuItem, FDialogs);
+  FExtraMenus->AddEditMenu(ui.ListView);
   FNameEncoding = new NameEncodingMenu(FExtraMenus->ViewMenu(), this);
   FNameEncoding->Reread = [this] { OpenArchive(FNameEncoding->CurrentArchive()); };
 }
@@ -252,18 +257,19 @@ void TOpenForm::Failure(const QString& Text, const QString& After) {
   const QString cause = FSession.CauseLine();
   QString text = cause.isEmpty() ? Text : Text + u'\n' + cause;
   if (!After.isEmpty()) text += u'\n' + After;
-  Message(text, QStringLiteral("Error"), Icon::Error);
+  Message(text, tr("Error"), Icon::Error);
 }
 
 void TOpenForm::OpenMenuItemClick() {
   if (FBusy) return;
-  // The archive kinds first; all files and comic books let volumes, renamed
-  // and JPEG-prefixed archives be chosen too.
+  // The archive kinds first, the later volumes of a split archive by
+  // either naming; all files lets renamed and JPEG-prefixed archives be
+  // chosen too.
   const QString path = FDialogs.openFileName(this, FLastFolder,
-                                             {QStringLiteral("rar archives (*.rar)"),
-                                              QStringLiteral("sfx rar archives (*.exe)"),
-                                              QStringLiteral("comic book archives (*.cbr)"),
-                                              QStringLiteral("All files (*)")},
+                                             {tr("rar archives (*.rar)"), tr("sfx rar archives (*.exe)"),
+                                              tr("comic book archives (*.cbr)"),
+                                              tr("volumes of split archives (*.r[0-9][0-9] *.part*.rar)"),
+                                              tr("All files (*)")},
                                              QStringLiteral("rar"));
   if (path.isEmpty()) return;
   OpenArchive(path);
@@ -329,12 +335,11 @@ bool TOpenForm::ListArchive(const QString& Path) {
     FStatus->ShowArchive(QString(), *FModel);
     FFolderTree->SetArchiveName(QString());
     setWindowTitle(ArchiveWindowTitle({}));
-    Failure(QStringLiteral("Error opening file."));
+    Failure(tr("Error opening file."));
     return false;
   }
   if (rescued)
-    Failure(QStringLiteral("Error opening file."),
-            QStringLiteral("The entries listed before the fault can still be tested and extracted."));
+    Failure(tr("Error opening file."), tr("The entries listed before the fault can still be tested and extracted."));
   FStatus->ShowArchive(path, *FModel);
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
   setWindowTitle(ArchiveWindowTitle({QFileInfo(path).fileName()}));
@@ -351,7 +356,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
   }
   const QString notice =
       MissingVolumeNotice::AfterListing(*FRAR->ArchiveInformation(), FRAR->EntriesStartingInMissingVolumes());
-  if (!notice.isEmpty()) Message(notice, QStringLiteral("Information"), Icon::Information);
+  if (!notice.isEmpty()) Message(notice, tr("Information"), Icon::Information);
   return true;
 }
 
@@ -385,7 +390,7 @@ void TOpenForm::ExtractSelectedMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
   const std::vector<std::u16string> names = SelectedEntryNames();
   if (names.empty()) {
-    Message(QStringLiteral("Please select files."), QStringLiteral("Information"), Icon::Information);
+    Message(tr("Please select files."), tr("Information"), Icon::Information);
     return;
   }
   FRunner->ExtractTo(FLastFolder, &names);
@@ -445,16 +450,14 @@ void TOpenForm::TestMenuItemClick() {
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
   if (!FRAR->ArchiveInformation()->Opened()) return;
-  Message(ArchiveInformationText(*FRAR->ArchiveInformation(), *FModel), QStringLiteral("Archive Information"),
+  Message(ArchiveInformationText(*FRAR->ArchiveInformation(), *FModel), tr("Archive Information"),
           Icon::Information);
 }
 
 void TOpenForm::AboutMenuItemClick() {
   // A build without a home page (the default) names none.
   const QString homePage = QString::fromUtf8(HomePageAddress);
-  Message(QStringLiteral("Quillfen") +
-              (homePage.isEmpty() ? QString() : QStringLiteral("\r\n\r\n\r\nHome page: \t") + homePage),
-          QStringLiteral("About"), Icon::Information);
+  Message(HelpMenu::AboutText(LibraryInterfaceVersion(FRAR->DllName()), homePage), tr("About"), Icon::Information);
 }
 
 void TOpenForm::HomePageMenuItemClick() {

@@ -39,7 +39,7 @@ void RecentArchives::Rebuild() {
     connect(action, &QAction::triggered, this, [this, path] { FOpen(path); });
   }
   if (!paths.isEmpty()) FMenu->addSeparator();
-  QAction* clear = FMenu->addAction(QStringLiteral("Clear"));
+  QAction* clear = FMenu->addAction(tr("&Clear"));
   clear->setObjectName(QStringLiteral("ClearRecentAction"));
   clear->setEnabled(!paths.isEmpty());
   connect(clear, &QAction::triggered, this, [this] {

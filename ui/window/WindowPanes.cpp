@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ComicMode.h"
+#include "FolderTreeView.h"
 #include "DesignPixels.h"
 #include "CutTextTooltip.h"
 #include "EntryFilterField.h"
@@ -56,6 +57,16 @@ WindowPanes::WindowPanes(const Frame& Within)
   FFolders = new FolderPane(FModel, FFolderTree, FProxy, list, FFrame.Menus->FoldersAction(), FFrame.ClientArea);
   connect(FFolders, &FolderPane::LayoutChanged, this, &WindowPanes::LayoutChanged);
   FComic = new ComicMode(FFrame.ClientArea, list, FFrame.Menus->ViewMenu(), *FFrame.Dialogs, *FFrame.Passwords);
+  // Tab goes from the folder tree to the list, through the preview's
+  // controls and on to the filter.
+  QWidget::setTabOrder(FFolders->View(), list);
+  QWidget* previous = list;
+  for (QWidget* control : FPreview->findChildren<QWidget*>())
+    if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+      QWidget::setTabOrder(previous, control);
+      previous = control;
+    }
+  QWidget::setTabOrder(previous, FFilterField);
 }
 
 void WindowPanes::FitColumns() {
