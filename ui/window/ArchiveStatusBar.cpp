@@ -74,8 +74,20 @@ void ArchiveStatusBar::ShowSelection(const FileListModel& Model, const QList<int
   FActivity->setText(FSelection);
 }
 
-void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent) {
-  FActivity->setText(QStringLiteral("Testing %1%: ").arg(Percent) + Entry);
+namespace {
+
+QString WithFacts(const QString& Text, const QString& Facts) {
+  return Facts.isEmpty() ? Text : Text + QStringLiteral(" (") + Facts + u')';
+}
+
+}  // namespace
+
+void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent, const QString& Facts) {
+  FActivity->setText(WithFacts(QStringLiteral("Testing %1%: ").arg(Percent) + Entry, Facts));
+}
+
+void ArchiveStatusBar::ShowExtracting(const QString& Entry, int Percent, const QString& Facts) {
+  FActivity->setText(WithFacts(QStringLiteral("Extracting %1%: ").arg(Percent) + Entry, Facts));
 }
 
 void ArchiveStatusBar::EndTesting() { FActivity->setText(FSelection); }
