@@ -16,11 +16,13 @@ void CommandFeed::Start(int FilesTotal) {
   FPosted = false;
   FPacer.Start();
   FLastEntry.clear();
+  FRowsHandedOver = 0;
 }
 
 void CommandFeed::AddRow(const TRARFileItem& Row) {
   std::unique_lock<std::mutex> lock(FLock);
   FRows.push_back(Row);
+  if (FRows.size() < FRowsHandedOver) return;
   DeliverWhenDue(lock);
 }
 
@@ -56,6 +58,7 @@ void CommandFeed::Deliver(bool Final) {
   {
     const std::lock_guard<std::mutex> lock(FLock);
     rows.swap(FRows);
+    FRowsHandedOver += rows.size();
     latest = FLatest;
     progressed = FProgressed;
     FProgressed = false;

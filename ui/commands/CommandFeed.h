@@ -3,7 +3,11 @@
 // begun. Gathered here under a lock and handed over at most once a frame
 // (RedrawPacer), so a listing of a million entries or an extraction of many
 // tiny files costs the window a few dozen deliveries a second, not one per
-// entry, and the worker never waits on the display.
+// entry, and the worker never waits on the display. Each batch of rows
+// costs the view a pass over all its rows, so a listing's batches grow with
+// the rows shown (each at least as large as all before it): a million rows
+// arrive in some twenty batches and the window stays free to answer between
+// them.
 #pragma once
 
 #include <functional>
@@ -51,6 +55,7 @@ class CommandFeed {
   ProgressDisplay::Report FLatest;
   bool FProgressed = false;  // a report came since the last delivery
   bool FPosted = false;      // a delivery is on its way
+  size_t FRowsHandedOver = 0;
   // Worker side: the pacing of deliveries and the entry last begun.
   RedrawPacer FPacer;
   std::u16string FLastEntry;
