@@ -86,6 +86,11 @@ void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent, const QStr
   FActivity->setText(WithFacts(QStringLiteral("Testing %1%: ").arg(Percent) + Entry, Facts));
 }
 
+void ArchiveStatusBar::ShowListing(int Entries) {
+  FActivity->setText(QStringLiteral("Reading the archive: ") + QLocale::system().toString(Entries) +
+                     (Entries == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries")));
+}
+
 void ArchiveStatusBar::ShowExtracting(const QString& Entry, int Percent, const QString& Facts) {
   FActivity->setText(WithFacts(QStringLiteral("Extracting %1%: ").arg(Percent) + Entry, Facts));
 }

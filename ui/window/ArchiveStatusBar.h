@@ -37,6 +37,8 @@ class ArchiveStatusBar {
   // left").
   void ShowTesting(const QString& Entry, int Percent, const QString& Facts = QString());
   void ShowExtracting(const QString& Entry, int Percent, const QString& Facts);
+  // How many entries a running listing has read so far (ShowArchive ends it).
+  void ShowListing(int Entries);
   // Back from testing or extracting to the selection's text.
   void EndTesting();
 

@@ -59,8 +59,11 @@ CommandRunner::CommandRunner(const Parts& Window, Hooks Asks)
       FFeed(FThread, {[this](std::vector<TRARFileItem>& Rows) {
                         // The rows listed since the last delivery reach the
                         // view in one insertion.
-                        const FileListModel::BatchUpdate update(*FWindow.Model);
-                        for (const TRARFileItem& row : Rows) FWindow.Model->Append(row);
+                        {
+                          const FileListModel::BatchUpdate update(*FWindow.Model);
+                          for (const TRARFileItem& row : Rows) FWindow.Model->Append(row);
+                        }
+                        FWindow.Status->ShowListing(FWindow.Model->EntryRows());
                       },
                       [this](const ProgressDisplay::Report& Latest) { ShowProgress(Latest); }}) {}
 
