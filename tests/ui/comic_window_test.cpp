@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QBuffer>
 #include <QImage>
 #include <QSettings>
@@ -158,6 +161,37 @@ TEST_F(ComicWindowTest, KeysTurnPagesInNaturalOrderAndEscBringsTheListBack) {
   EXPECT_FALSE(form->Comic()->Active());
   EXPECT_TRUE(form->ui.ListView->hasFocus());
   EXPECT_EQ(form->ui.ListView->selectionModel()->selectedRows(), selected);
+}
+
+// F11 gives the reader the whole screen without the window's bars; Esc
+// leaves full screen first, then comic mode.
+TEST_F(ComicWindowTest, F11ReadsFullScreenAndEscLeavesItFirst) {
+  OpenPages(2);
+  QAction* fullScreen = form->Comic()->FullScreenAction();
+  EXPECT_FALSE(fullScreen->isEnabled());
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  Enter();
+  ASSERT_TRUE(fullScreen->isEnabled());
+  Reader()->setFocus();
+  QTest::keyClick(Reader(), Qt::Key_F11);
+  EXPECT_TRUE(form->Comic()->FullScreen());
+  EXPECT_TRUE(form->windowState() & Qt::WindowFullScreen);
+  EXPECT_FALSE(form->menuBar()->isVisible());
+  EXPECT_FALSE(form->statusBar()->isVisible());
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(form->Comic()->Active());
+  EXPECT_FALSE(form->Comic()->FullScreen());
+  EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(form->statusBar()->isVisible());
+  // Leaving comic mode from full screen gives the window back as it was.
+  QTest::keyClick(Reader(), Qt::Key_F11);
+  ASSERT_TRUE(form->Comic()->FullScreen());
+  form->Comic()->Leave();
+  EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_FALSE(fullScreen->isEnabled());
 }
 
 TEST_F(ComicWindowTest, TheNextPageIsReadOnceTheCurrentOneShows) {

@@ -65,7 +65,10 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
   // Columns start at their designed widths, widened where the caption or a
   // full date would not fit.
   const int widths[] = {214, 72, 80, 29, 56, 56, 104, 78, 78, 78, 78};
-  ASSERT_EQ(form->ListModel()->columnCount(), 11);
+  // The eleven columns of the archive show; the twelfth, Location, waits
+  // for a filter that searches from a folder.
+  ASSERT_EQ(form->ListModel()->columnCount(), 12);
+  EXPECT_TRUE(form->ui.ListView->header()->isSectionHidden(FileListModel::LocationColumn));
   const QFontMetrics font(form->ui.ListView->header()->font());
   for (int column = 0; column < 11; ++column) {
     const int width = form->ui.ListView->header()->sectionSize(column);
@@ -79,8 +82,13 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
 
 TEST_F(OpenFormTest, DestinationDialogLayout) {
   EXPECT_EQ(folderDlg->windowTitle(), QStringLiteral("Select a Destionation and Extract Files"));
-  // The designed 419 x 135, one row taller for the new-folder check box.
-  EXPECT_EQ(folderDlg->size(), QSize(419, 157));
+  // The designed 419 x 135, a row taller for each added check box: a new
+  // folder, the folder structure (kept) and newer files (replaced).
+  EXPECT_EQ(folderDlg->size(), QSize(419, 135 + 3 * 22));
+  EXPECT_EQ(folderDlg->KeepFoldersCheckBox->text(), QStringLiteral("Keep folder structure"));
+  EXPECT_TRUE(folderDlg->KeepFoldersCheckBox->isChecked());
+  EXPECT_EQ(folderDlg->KeepNewerCheckBox->text(), QStringLiteral("Do not replace newer files"));
+  EXPECT_FALSE(folderDlg->KeepNewerCheckBox->isChecked());
   EXPECT_EQ(folderDlg->minimumSize(), folderDlg->maximumSize());
   EXPECT_EQ(folderDlg->ui.FolderLabel->text(), QStringLiteral("Files will be extracted to this folder:"));
   EXPECT_EQ(folderDlg->ui.OpenFolderCheckBox->text(), QStringLiteral("Show extracted files when complete"));
@@ -244,7 +252,7 @@ TEST_F(OpenFormTest, ExtractSelectedTakesTheSelectedRowsInOrder) {
   EXPECT_TRUE(std::filesystem::exists(dir / "out" / "file4.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir / "out" / "file3.txt"));
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Extract the file has been successfully"));
+  EXPECT_EQ(dialogs.messages[0].text, ExtractedText(OutFolder()));
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
   EXPECT_EQ(dialogs.shellRequests, std::vector<QString>({OutFolder()}));
   EXPECT_EQ(form->LastFolder(), OutFolder());
@@ -281,7 +289,7 @@ TEST_F(OpenFormTest, ExtractAllDialogOutcomes) {
   dialogs.replaceAnswers.push_back(DialogService::ReplaceAnswer::ReplaceAll);
   form->ui.ExtractAllMenuItem->trigger();
   EXPECT_EQ(dialogs.dialogOffers.back(), OutFolder());
-  EXPECT_EQ(dialogs.messages.back().text, QStringLiteral("Extract the file has been successfully"));
+  EXPECT_EQ(dialogs.messages.back().text, ExtractedText(OutFolder()));
   EXPECT_TRUE(dialogs.shellRequests.empty());
   EXPECT_FALSE(folderDlg->ui.OpenFolderCheckBox->isChecked());
 

@@ -76,14 +76,14 @@ TEST(FileListModel, ElevenCellsOfARow) {
   FileListModel model(QLocale(QLocale::German, QLocale::Germany));
   model.Append(Item(u"docs/\u00e4rger.txt"));
   ASSERT_EQ(model.rowCount(), 1);
-  ASSERT_EQ(model.columnCount(), 11);
+  ASSERT_EQ(model.columnCount(), 12);
   const char* const captions[] = {"File Name", "Compressed", "Uncompressed", "Attr", "OS", "Comment",
-                                  "Date", "Compression", "Version", "Encrypted", "CRC"};
-  for (int column = 0; column < 11; ++column)
+                                  "Date", "Compression", "Version", "Encrypted", "CRC", "Location"};
+  for (int column = 0; column < 12; ++column)
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), QString::fromLatin1(captions[column]));
   const QString cells[] = {QStringLiteral("docs/\u00e4rger.txt"), "1,5 KB", "5 GB", "A", "Unix", "",
-                           "01.02.24", "", "2.9", "True", "1A2B"};
-  for (int column = 0; column < 11; ++column)
+                           "01.02.24", "", "2.9", "True", "1A2B", "docs"};
+  for (int column = 0; column < 12; ++column)
     EXPECT_EQ(model.data(model.index(0, column)).toString(), cells[column]) << "column " << column;
   EXPECT_EQ(model.FileNameW(0), u"docs/\u00e4rger.txt");
 }

@@ -13,6 +13,13 @@
 
 #include "DialogService.h"
 
+// The box after a successful extraction into Folder, with a line added
+// (skipped files) or none.
+inline QString ExtractedText(const QString& Folder, const QString& Then = QString()) {
+  return QStringLiteral("Extract the file has been successfully\nThe files are in \"") + Folder +
+         QStringLiteral("\".") + (Then.isEmpty() ? QString() : QStringLiteral("\n") + Then);
+}
+
 struct ScriptedDialogs : DialogService {
   struct Message {
     QString text, caption;
@@ -47,6 +54,7 @@ struct ScriptedDialogs : DialogService {
   std::optional<QString> browseAnswer;
   QString browseStart;
   std::vector<QString> shellRequests;
+  std::vector<QStringList> shownFiles;  // the files each showFiles named
   std::vector<QStringList> chooserOffers;  // the names each Open With chooser offered
   QString chooserPick;                     // the name chosen; none offered: cancelled
   std::vector<QStringList> startedPrograms;
@@ -121,6 +129,11 @@ struct ScriptedDialogs : DialogService {
   bool shellOpen(const QString& target) override {
     shellRequests.push_back(target);
     return true;
+  }
+  // Recorded, and the folder handed on as the plain service does.
+  void showFiles(const QString& folder, const QStringList& files) override {
+    shownFiles.push_back(files);
+    shellOpen(folder);
   }
   int chooseApplication(QWidget*, const QString&, const QString&, const QStringList& names,
                         const QStringList&) override {

@@ -851,7 +851,7 @@ TEST(WindowCorpusTest, SplitEntriesShowTheirWholeSizeAndRealChecksum) {
   dialogs.dialogAnswers.push_back({true, out.path(), false});
   form.ui.ExtractAllMenuItem->trigger();
   FolderDlg = nullptr;
-  ASSERT_EQ(dialogs.messages.back().text, QStringLiteral("Extract the file has been successfully"));
+  ASSERT_EQ(dialogs.messages.back().text, ExtractedText(out.path()));
   int files = 0;
   for (int row = 0; row < model->rowCount(); ++row) {
     if (model->IsFolder(row)) continue;

@@ -12,10 +12,12 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 
 #include "EntryFilterField.h"
 #include "EntryProxyModel.h"
 #include "FolderIndex.h"
+#include "FolderPathBar.h"
 #include "FolderTreeModel.h"
 #include "FolderTreeView.h"
 #include "ListingText.h"
@@ -69,6 +71,23 @@ TEST(FolderIndexTest, FoldersAndCountsComeFromTheNamesInOnePass) {
   EXPECT_EQ(index.FolderOfRow(3), FolderIndex::NoFolder);
   EXPECT_EQ(index.Find(u"b"), FolderIndex::NoFolder);
   EXPECT_EQ(index.Name(index.Find(u"a/b")), QStringLiteral("b"));
+
+  // Sizes add up in every folder above an entry.
+  FolderIndex sized;
+  sized.Add(u"a/b/c.txt", false, 4, 10);
+  sized.Add(u"a/b", true, 0, 0);
+  sized.Add(u"a/d.txt", false, 1, 5);
+  sized.Add(u"top.txt", false, 2, 2);
+  const struct {
+    const char16_t* Path;
+    uint64_t Packed, Unpacked;
+  } sums[] = {{u"", 7, 17}, {u"a", 5, 15}, {u"a/b", 4, 10}};
+  for (const auto& sum : sums) {
+    const int folder = sized.Find(sum.Path);
+    ASSERT_NE(folder, FolderIndex::NoFolder);
+    EXPECT_EQ(sized.PackedSize(folder), sum.Packed);
+    EXPECT_EQ(sized.UnpackedSize(folder), sum.Unpacked);
+  }
 }
 
 class WindowFoldersTest : public OpenFormTest {
@@ -137,8 +156,8 @@ TEST_F(WindowFoldersTest, TreeCountsFoldersAndChoosingOneShowsItsEntries) {
     const char* Item;  // the tree's text
     QStringList Shown;
   } cases[] = {
-      {"", "archive.rar (4)", {"docs", "top.txt", "x", "ctl<U+0001>"}},
-      {"docs", "docs (2)", {"a.txt", "sub"}},
+      {"", "archive.rar (4)", {"docs", "x", "ctl<U+0001>", "top.txt"}},
+      {"docs", "docs (2)", {"sub", "a.txt"}},
       {"docs/sub", "sub (2)", {"b.txt", "c.md"}},
       {"x", "x (1)", {"y"}},
       {"x/y", "y (1)", {"z.txt"}},
@@ -196,27 +215,56 @@ TEST_F(WindowFoldersTest, SortFilterAndCommandsWorkInsideAFolder) {
   EXPECT_EQ(ShownNames(), QStringList({"c.md", "b.txt"}));
   form->Sorting()->ShowArchiveOrder();
 
-  // The filter looks at the names within the folder, and counts the folder's rows.
+  // From a folder the filter searches the whole archive, by the names within
+  // their folders (a pattern with a '/' by the whole path), and counts every
+  // row it chose from; the Location column, hidden otherwise, says where
+  // each row lies.
+  const QHeaderView* header = form->ui.ListView->header();
+  EXPECT_TRUE(header->isSectionHidden(FileListModel::LocationColumn));
   const QLabel* count = form->FilterField()->CountLabel();
   const struct {
     const char* Text;
     QStringList Shown;
-  } filters[] = {{"*.md", {"c.md"}}, {"b*", {"b.txt"}}, {"sub", {}}, {"T", {"b.txt"}}};
+    QStringList Where;
+  } filters[] = {
+      {"*.md", {"c.md"}, {"docs/sub"}},
+      {"*.txt",
+       {"a.txt", "b.txt", "top.txt", "z.txt", "f.txt"},
+       {"docs", "docs/sub", "", "x/y", "ctl<U+0001>"}},
+      {"docs/*.txt", {"a.txt", "b.txt"}, {"docs", "docs/sub"}},
+      {"SU", {"sub"}, {"docs"}},
+      {"none such", {}, {}},
+  };
   for (const auto& f : filters) {
     SCOPED_TRACE(f.Text);
     form->FilterField()->setText(QString::fromLatin1(f.Text));
     EXPECT_EQ(ShownNames(), f.Shown);
-    EXPECT_EQ(count->text(), QStringLiteral("%1 of 2").arg(f.Shown.size()));
+    QStringList where;
+    for (int row = 0; row < form->ListProxy()->rowCount(); ++row)
+      where << form->ListProxy()->index(row, FileListModel::LocationColumn).data().toString();
+    EXPECT_EQ(where, f.Where);
+    EXPECT_FALSE(header->isSectionHidden(FileListModel::LocationColumn));
+    // The archive's seven entries and its four folders without an entry.
+    EXPECT_EQ(count->text(), QStringLiteral("%1 of 11").arg(f.Shown.size()));
     EXPECT_EQ(form->FilterField()->NoMatchNotice()->isVisibleTo(form.get()), f.Shown.isEmpty());
   }
   form->FilterField()->clear();
+  EXPECT_TRUE(header->isSectionHidden(FileListModel::LocationColumn));
+  EXPECT_EQ(ShownNames(), QStringList({"b.txt", "c.md"}));
+  // The flat list filters by whole paths and needs no Location column.
+  FoldersAction()->trigger();
+  form->FilterField()->setText(QStringLiteral("*.md"));
+  EXPECT_EQ(ShownNames(), QStringList({"docs/sub/c.md"}));
+  EXPECT_TRUE(header->isSectionHidden(FileListModel::LocationColumn));
+  form->FilterField()->clear();
+  FoldersAction()->trigger();
 
   // Double-clicking (activating) a folder row enters it.
   Choose("");
-  ASSERT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
+  ASSERT_EQ(ShownNames(), QStringList({"docs", "x", "ctl<U+0001>", "top.txt"}));
   emit form->ui.ListView->activated(form->ListProxy()->index(0, 0));
   EXPECT_EQ(TreeItem("docs"), Tree()->currentIndex());
-  EXPECT_EQ(ShownNames(), QStringList({"a.txt", "sub"}));
+  EXPECT_EQ(ShownNames(), QStringList({"sub", "a.txt"}));
   EXPECT_TRUE(dialogs.shellRequests.empty());
   // Backspace in the list goes back up.
   form->show();
@@ -259,18 +307,28 @@ TEST_F(WindowFoldersTest, ImpliedFolderRowsShowInTheirParentOnly) {
   EXPECT_EQ(x.data(Qt::DecorationRole).value<QIcon>().cacheKey(),
             ShownRow(QStringLiteral("docs")).data(Qt::DecorationRole).value<QIcon>().cacheKey());
   EXPECT_EQ(x.data(Qt::ToolTipRole).toString(), QStringLiteral("x"));
-  for (int column = 1; column < FileListModel::ColumnCount; ++column)
+  // Its sizes are those of what lies below it, as for the stored folder;
+  // it has no other cell.
+  const FileListModel& rows = *form->ListModel();
+  EXPECT_EQ(x.siblingAtColumn(FileListModel::UncompressedColumn).data().toString(), rows.SizeText(10));
+  EXPECT_EQ(x.siblingAtColumn(FileListModel::CompressedColumn).data().toString(), rows.SizeText(5));
+  const QModelIndex docs = ShownRow(QStringLiteral("docs"));
+  EXPECT_EQ(docs.siblingAtColumn(FileListModel::UncompressedColumn).data().toString(), rows.SizeText(330));
+  EXPECT_EQ(docs.siblingAtColumn(FileListModel::CompressedColumn).data().toString(), rows.SizeText(165));
+  for (int column = FileListModel::AttrColumn; column < FileListModel::ColumnCount; ++column)
     EXPECT_EQ(x.siblingAtColumn(column).data().toString(), QString()) << column;
 
-  // Sorted among the other rows by name; with no size, as the stored folder.
+  // Sorted among the other folders by name and by summed size, before the
+  // files.
   const struct {
     int Column;
     Qt::SortOrder Order;
     QStringList Shown;
   } sorts[] = {
-      {FileListModel::FileNameColumn, Qt::AscendingOrder, {"ctl<U+0001>", "docs", "top.txt", "x"}},
-      {FileListModel::FileNameColumn, Qt::DescendingOrder, {"x", "top.txt", "docs", "ctl<U+0001>"}},
-      {FileListModel::UncompressedColumn, Qt::AscendingOrder, {"docs", "x", "ctl<U+0001>", "top.txt"}},
+      {FileListModel::FileNameColumn, Qt::AscendingOrder, {"ctl<U+0001>", "docs", "x", "top.txt"}},
+      {FileListModel::FileNameColumn, Qt::DescendingOrder, {"x", "docs", "ctl<U+0001>", "top.txt"}},
+      {FileListModel::UncompressedColumn, Qt::AscendingOrder, {"x", "ctl<U+0001>", "docs", "top.txt"}},
+      {FileListModel::UncompressedColumn, Qt::DescendingOrder, {"docs", "x", "ctl<U+0001>", "top.txt"}},
   };
   for (const auto& sort : sorts) {
     SCOPED_TRACE(sort.Column);
@@ -293,11 +351,11 @@ TEST_F(WindowFoldersTest, ImpliedFolderRowsShowInTheirParentOnly) {
   EXPECT_EQ(ShownNames(), QStringList({"z.txt"}));
   EXPECT_TRUE(dialogs.shellRequests.empty());
 
-  // The filter counts it among the folder's rows.
+  // The filter finds it among the archive's rows.
   Choose("docs");
   form->FilterField()->setText(QStringLiteral("s"));
-  EXPECT_EQ(ShownNames(), QStringList({"sub"}));
-  EXPECT_EQ(form->FilterField()->CountLabel()->text(), QStringLiteral("1 of 2"));
+  EXPECT_EQ(ShownNames(), QStringList({"docs", "sub"}));
+  EXPECT_EQ(form->FilterField()->CountLabel()->text(), QStringLiteral("2 of 11"));
   form->FilterField()->clear();
 
   // Off, the flat list has its entries only, again.
@@ -342,7 +400,7 @@ TEST_F(WindowFoldersTest, ImpliedFolderRowsExtractWhatLiesBelowThem) {
     form->ui.ExtractSelectedMenuItem->trigger();
     EXPECT_EQ(ExtractedEntries(), c.Extracted);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Extract the file has been successfully"));
+    EXPECT_EQ(dialogs.messages[0].text, ExtractedText(OutFolder()));
   }
 
   // Dragged out, it is handed over as the folder holding its entries.
@@ -392,18 +450,105 @@ TEST_F(WindowFoldersTest, FoldersSettingIsKeptAndANewArchiveStartsAtItsRoot) {
   EXPECT_TRUE(FoldersAction()->isChecked());
   EXPECT_TRUE(Tree()->isVisibleTo(form.get()));
   OpenThroughMenu();
-  EXPECT_EQ(ShownNames(), QStringList({"docs", "top.txt", "x", "ctl<U+0001>"}));
-  // The implied folders' rows follow the entries' rows.
-  EXPECT_EQ(ShownSourceRows(), std::vector<int>({0, 4, 8, 10}));
+  // In the archive's order, folders first: the implied folders' rows
+  // (after the entries' rows in the model) before the files.
+  EXPECT_EQ(ShownNames(), QStringList({"docs", "x", "ctl<U+0001>", "top.txt"}));
+  EXPECT_EQ(ShownSourceRows(), std::vector<int>({0, 8, 10, 4}));
   Choose("docs/sub");
 
   script->Headers = {Entry("one/two.txt"), Entry("three.txt")};
   OpenThroughMenu();
   EXPECT_EQ(Tree()->currentIndex(), TreeItem(""));
   EXPECT_EQ(TreeItem("").data(FolderTreeModel::CountRole).toInt(), 2);
-  EXPECT_EQ(ShownNames(), QStringList({"three.txt", "one"}));
+  EXPECT_EQ(ShownNames(), QStringList({"one", "three.txt"}));
   Choose("one");
   EXPECT_EQ(ShownNames(), QStringList({"two.txt"}));
+  QSettings().remove(QStringLiteral("Window"));
+}
+
+// Folders come before files whatever column sorts the list and in either
+// order, in the folder view and in the flat list, and in the folder view's
+// archive order.
+TEST_F(WindowFoldersTest, FoldersComeFirstInEverySort) {
+  OpenThroughMenu();
+  const auto foldersFirst = [this](int folders) {
+    const EntryProxyModel* proxy = form->ListProxy();
+    for (int row = 0; row < proxy->rowCount(); ++row)
+      if (form->ListModel()->IsFolder(proxy->SourceRow(row)) != (row < folders)) return false;
+    return true;
+  };
+  for (const bool byFolder : {false, true}) {
+    if (byFolder) FoldersAction()->trigger();
+    for (int column = 0; column < FileListModel::ColumnCount; ++column)
+      for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        form->Sorting()->SortBy(column, order);
+        // The root holds docs, x and ctl<U+0001>; the flat list one folder entry.
+        EXPECT_TRUE(foldersFirst(byFolder ? 3 : 1)) << byFolder << " " << column << " " << order;
+      }
+  }
+  // So does the archive's order in the folder view, and the saved sort says so.
+  form->Sorting()->ShowArchiveOrder();
+  EXPECT_TRUE(foldersFirst(3));
+  EXPECT_EQ(form->ListProxy()->SortedColumn(), -1);
+  // The flat list is the archive's order itself.
+  FoldersAction()->trigger();
+  EXPECT_EQ(ShownNames(), flat);
+  QSettings().remove(QStringLiteral("Window"));
+}
+
+// The path bar above the list in folder view: the shown folder's path from
+// the archive down, Up to the folder above, Back to where the view was
+// before, by button and by Alt+Up and Alt+Left; the archive in the title.
+TEST_F(WindowFoldersTest, PathBarGoesBackAndUp) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Quillfen"));
+  auto* bar = form->findChild<FolderPathBar*>(QStringLiteral("FolderPathBar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisibleTo(form.get()));
+  FoldersAction()->trigger();
+  OpenThroughMenu();
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("archive.rar \u2014 Quillfen"));
+  EXPECT_TRUE(bar->isVisibleTo(form.get()));
+  EXPECT_EQ(bar->Path(), QStringList({"archive.rar"}));
+  EXPECT_FALSE(bar->BackButton()->isEnabled());
+  EXPECT_FALSE(bar->UpButton()->isEnabled());
+  // Above the list, below the filter.
+  EXPECT_LE(bar->geometry().bottom(), form->ui.ListView->mapTo(form->ui.ClientArea, QPoint(0, 0)).y());
+  EXPECT_GE(bar->geometry().top(), form->FilterField()->geometry().bottom());
+
+  Choose("docs");
+  emit form->ui.ListView->activated(ShownRow(QStringLiteral("sub")));
+  EXPECT_EQ(bar->Path(), QStringList({"archive.rar", "docs", "sub"}));
+  bar->UpButton()->click();
+  EXPECT_EQ(Tree()->currentIndex(), TreeItem("docs"));
+  EXPECT_EQ(bar->Path(), QStringList({"archive.rar", "docs"}));
+  Choose("x/y");
+  // Back retraces every step, Up and tree clicks included, then stops.
+  for (const char* folder : {"docs", "docs/sub", "docs", ""}) {
+    ASSERT_TRUE(bar->BackButton()->isEnabled()) << folder;
+    bar->BackButton()->click();
+    EXPECT_EQ(Tree()->currentIndex(), TreeItem(folder));
+  }
+  EXPECT_FALSE(bar->BackButton()->isEnabled());
+  EXPECT_EQ(ShownNames(), QStringList({"docs", "x", "ctl<U+0001>", "top.txt"}));
+
+  // The keys, wherever the focus is in the window.
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  form->ui.ListView->setFocus();
+  Choose("x/y");
+  QTest::keyClick(form->ui.ListView, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(Tree()->currentIndex(), TreeItem("x"));
+  QTest::keyClick(form->FilterField(), Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(Tree()->currentIndex(), TreeItem("x/y"));
+
+  // A new archive starts the history over, at its root.
+  script->Headers = {Entry("one/two.txt")};
+  OpenThroughMenu();
+  EXPECT_EQ(bar->Path(), QStringList({"archive.rar"}));
+  EXPECT_FALSE(bar->BackButton()->isEnabled());
+  // An archive read from inside another names the one that holds it first.
+  bar->SetOuterArchives({QStringLiteral("outer.rar")});
+  EXPECT_EQ(bar->Path(), QStringList({"outer.rar", "archive.rar"}));
   QSettings().remove(QStringLiteral("Window"));
 }
 

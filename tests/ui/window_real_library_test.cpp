@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
 #include <QRegularExpression>
@@ -51,7 +52,8 @@ class RealLibraryWindowTest : public ::testing::Test {
     form.reset();
   }
 
-  // Writes an archive of stored files (name, data) into the test's folder.
+  // Writes an archive of stored files (name, data) into the test's folder;
+  // a name ending in '/' is a folder.
   QString WriteArchive(const std::vector<std::pair<std::string, std::string>>& Files,
                        const std::string& Comment = std::string()) {
     const QString path = dir.filePath(QStringLiteral("made.rar"));
@@ -59,7 +61,8 @@ class RealLibraryWindowTest : public ::testing::Test {
     if (!Comment.empty()) writer.addComment(Comment);
     for (const auto& [name, data] : Files) {
       WriterEntry entry;
-      entry.name = name;
+      entry.directory = name.ends_with('/');
+      entry.name = entry.directory ? name.substr(0, name.size() - 1) : name;
       entry.data = data;
       entry.mtime = kStoredTime;
       writer.add(entry);
@@ -124,7 +127,7 @@ TEST_F(RealLibraryWindowTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
   ExtractAllInto(out);
   EXPECT_EQ(contents(), QStringList({"new a", "edited b.txt", "edited c.txt", "edited d.txt"}));
   ASSERT_EQ(dialogs.replaceQuestions.size(), 3u);
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully\n3 existing files were skipped."));
+  EXPECT_EQ(LastMessage(), ExtractedText(out, QStringLiteral("3 existing files were skipped.")));
   // The question names the file and gives both sizes and both dates.
   const DialogService::ReplaceQuestion& first = dialogs.replaceQuestions[0];
   EXPECT_EQ(first.Name, out + QStringLiteral("/a.txt"));
@@ -145,7 +148,7 @@ TEST_F(RealLibraryWindowTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
   ExtractAllInto(out);
   EXPECT_EQ(dialogs.replaceQuestions.size(), 1u);
   EXPECT_EQ(contents(), QStringList({"new a", "new b", "new c", "new d"}));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
+  EXPECT_EQ(LastMessage(), ExtractedText(out));
 
   // Cancel ends the command there, as a stop and no error: nothing after it
   // is written.
@@ -162,7 +165,7 @@ TEST_F(RealLibraryWindowTest, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
   dialogs.replaceAnswers = {Answer::Skip, Answer::Skip, Answer::Skip, Answer::Skip};
   ExtractAllInto(out);
   EXPECT_EQ(dialogs.replaceQuestions.size(), 6u);
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully\n4 existing files were skipped."));
+  EXPECT_EQ(LastMessage(), ExtractedText(out, QStringLiteral("4 existing files were skipped.")));
 }
 
 TEST_F(RealLibraryWindowTest, AHeaderPasswordIsAskedOnceForOpenTestAndExtract) {
@@ -181,7 +184,7 @@ TEST_F(RealLibraryWindowTest, AHeaderPasswordIsAskedOnceForOpenTestAndExtract) {
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(), QStringLiteral("No error found in this archive."));
   ExtractAllInto(dir.filePath(QStringLiteral("out")));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
+  EXPECT_EQ(LastMessage(), ExtractedText(dir.filePath(QStringLiteral("out"))));
   EXPECT_EQ(dialogs.inputs.size(), 2u) << "Test and Extract All use the password given at the open";
 
   // Opened again, the archive's passwords are asked for again.
@@ -206,7 +209,7 @@ TEST_F(RealLibraryWindowTest, EntryPasswordsAreTriedBeforeAskingAgain) {
   EXPECT_EQ(dialogs.inputs[1].prompt, QStringLiteral("d.txt"));
 
   ExtractAllInto(dir.filePath(QStringLiteral("out")));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
+  EXPECT_EQ(LastMessage(), ExtractedText(dir.filePath(QStringLiteral("out"))));
   EXPECT_EQ(dialogs.inputs.size(), 2u);
   EXPECT_EQ(Read(dir.filePath(QStringLiteral("out/d.txt"))), QStringLiteral("This is from d.txt"));
 }
@@ -218,7 +221,7 @@ TEST_F(RealLibraryWindowTest, WriteFailuresNameTheirCauseFromErrno) {
   // A folder that does not exist yet is made, and no fault is reported.
   const QString fresh = dir.filePath(QStringLiteral("new/deeper"));
   ExtractAllInto(fresh);
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
+  EXPECT_EQ(LastMessage(), ExtractedText(fresh));
   EXPECT_EQ(Read(fresh + QStringLiteral("/a.txt")), QStringLiteral("a"));
 
   // One that cannot be made (a file stands in its path): the system's
@@ -528,7 +531,7 @@ TEST_F(CommandThreadTest, QuestionsAreAskedOnTheWindowsThreadAndTheCommandGoesOn
   EXPECT_EQ(read("f0.txt"), QByteArray("old"));
   EXPECT_EQ(read("f1.txt"), QByteArray("file 1"));
   EXPECT_EQ(read("f2.txt"), QByteArray("file 2")) << "the command went on after the answers";
-  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully\n1 existing file was skipped."));
+  EXPECT_TRUE(LastMessage().endsWith(QStringLiteral("\n1 existing file was skipped."))) << LastMessage().toStdString();
 }
 
 TEST_F(CommandThreadTest, EscAndAbortStopARunningCommand) {
@@ -582,6 +585,76 @@ TEST_F(CommandThreadTest, ClosingDuringACommandStopsItThenCloses) {
   EXPECT_TRUE(dialogs.messages.empty()) << "a window closing shows no result";
   QApplication::processEvents();
   EXPECT_FALSE(form->isVisible());
+}
+
+// Without folder paths every file goes straight into the destination and
+// no folder is made; two files that meet there are a replace question, never
+// a silent replacement. The result names the folder and offers its files.
+TEST_F(RealLibraryWindowTest, FilesExtractWithoutTheirFolders) {
+  form->OpenArchive(WriteArchive({{"a/x.txt", "ax"}, {"b/", ""}, {"b/x.txt", "bx"}, {"b/c/y.txt", "y"}}));
+  ASSERT_EQ(form->ListModel()->rowCount(), 4);
+  folderDlg->KeepFoldersCheckBox->setChecked(false);
+  const QString out = dir.filePath(QStringLiteral("flat"));
+  dialogs.replaceAnswers = {Answer::Skip};
+  dialogs.takeAction = true;
+  dialogs.dialogAnswers.push_back({true, out, false});
+  form->ui.ExtractAllMenuItem->trigger();
+  ASSERT_EQ(dialogs.replaceQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.replaceQuestions[0].Name, out + QStringLiteral("/x.txt"));
+  EXPECT_EQ(Read(out + QStringLiteral("/x.txt")), QStringLiteral("ax"));
+  EXPECT_EQ(Read(out + QStringLiteral("/y.txt")), QStringLiteral("y"));
+  EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"x.txt", "y.txt"}));
+  EXPECT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully\nThe files are in \"") + out +
+                               QStringLiteral("\".\n1 existing file was skipped."));
+  EXPECT_EQ(dialogs.actionOffers, std::vector<QString>({QStringLiteral("Show the Files")}));
+  ASSERT_EQ(dialogs.shownFiles.size(), 1u);
+  EXPECT_EQ(dialogs.shownFiles[0], QStringList({out + QStringLiteral("/x.txt"), out + QStringLiteral("/y.txt")}));
+
+  // With their folders (the dialog's default) a selection shows its top
+  // folders, at once when the dialog asked for it.
+  folderDlg->KeepFoldersCheckBox->setChecked(true);
+  const QString tree = dir.filePath(QStringLiteral("tree"));
+  dialogs.dialogAnswers.push_back({true, tree, true});
+  form->ui.ExtractAllMenuItem->trigger();
+  EXPECT_EQ(Read(tree + QStringLiteral("/b/c/y.txt")), QStringLiteral("y"));
+  EXPECT_EQ(dialogs.actionOffers.size(), 1u);
+  ASSERT_EQ(dialogs.shownFiles.size(), 2u);
+  EXPECT_EQ(dialogs.shownFiles[1], QStringList({tree + QStringLiteral("/a"), tree + QStringLiteral("/b")}));
+  EXPECT_EQ(dialogs.shellRequests.back(), tree);
+}
+
+// "Do not replace newer files": a file already there that is newer than its
+// entry stays without a question and counts as skipped; an older one is
+// asked about as always.
+TEST_F(RealLibraryWindowTest, NewerFilesAreKeptWhenAsked) {
+  form->OpenArchive(WriteArchive({{"new.txt", "archived"}, {"old.txt", "archived"}}));
+  const QString out = dir.filePath(QStringLiteral("newer"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  const auto place = [&out](const char* Name, const QDateTime& Time) {
+    const QString file = out + u'/' + QString::fromLatin1(Name);
+    Write(file, "on disk");
+    QFile handle(file);
+    ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(handle.setFileTime(Time, QFileDevice::FileModificationTime));
+  };
+  const QDateTime stored = QDateTime::fromSecsSinceEpoch(kStoredTime);
+  place("new.txt", stored.addDays(1));
+  place("old.txt", stored.addDays(-1));
+  folderDlg->KeepNewerCheckBox->setChecked(true);
+  dialogs.replaceAnswers = {Answer::Replace};
+  ExtractAllInto(out);
+  ASSERT_EQ(dialogs.replaceQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.replaceQuestions[0].Name, out + QStringLiteral("/old.txt"));
+  EXPECT_EQ(Read(out + QStringLiteral("/new.txt")), QStringLiteral("on disk"));
+  EXPECT_EQ(Read(out + QStringLiteral("/old.txt")), QStringLiteral("archived"));
+  EXPECT_EQ(LastMessage(), ExtractedText(out, QStringLiteral("1 existing file was skipped.")));
+
+  // Cleared, the newer file is asked about too.
+  folderDlg->KeepNewerCheckBox->setChecked(false);
+  place("new.txt", stored.addDays(1));
+  dialogs.replaceAnswers = {Answer::Skip, Answer::Skip};
+  ExtractAllInto(out);
+  EXPECT_EQ(dialogs.replaceQuestions.size(), 3u);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(WindowVolumes, AMiddleVolumeOpensTheWholeSet) {
   ASSERT_EQ(Rows(), 6);
 
   const QString destination = ExtractAll();
-  ASSERT_EQ(LastMessage(), QStringLiteral("Extract the file has been successfully"));
+  ASSERT_EQ(LastMessage(), ExtractedText(destination));
   const FileListModel* model = form->ListModel();
   for (int row = 0; row < Rows(); ++row) {
     const QString path = destination + u'/' + model->CellText(row, FileListModel::FileNameColumn);

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,6 +35,13 @@ ComicMode::ComicMode(QWidget* ClientArea, QWidget* List, QMenu* ViewMenu, Dialog
   for (QAction* choice : {FFitWidth, FFitPage, FTwoPages}) choice->setCheckable(true);
   fits->addAction(FFitWidth);
   fits->addAction(FFitPage);
+  FFullScreenAction = ViewMenu->addAction(QStringLiteral("Full Screen"));
+  FFullScreenAction->setObjectName(QStringLiteral("FullScreenMenuItem"));
+  FFullScreenAction->setCheckable(true);
+  FFullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
+  FFullScreenAction->setEnabled(false);
+  // Also on the reader, so F11 works while full screen hides the menu bar.
+  FReader->addAction(FFullScreenAction);
   ShowChoices();
 
   connect(FRead, &QAction::triggered, this, &ComicMode::Enter);
@@ -39,7 +49,36 @@ ComicMode::ComicMode(QWidget* ClientArea, QWidget* List, QMenu* ViewMenu, Dialog
   connect(FFitPage, &QAction::triggered, this, [this] { FReader->SetFit(PageFit::Page); });
   connect(FTwoPages, &QAction::triggered, this, [this](bool On) { FReader->SetTwoPages(On); });
   connect(FReader, &ComicReader::LayoutChanged, this, &ComicMode::ShowChoices);
-  connect(FReader, &ComicReader::LeaveRequested, this, &ComicMode::Leave);
+  connect(FFullScreenAction, &QAction::triggered, this, &ComicMode::SetFullScreen);
+  connect(FReader, &ComicReader::LeaveRequested, this, [this] {
+    if (FFullScreen)
+      SetFullScreen(false);
+    else
+      Leave();
+  });
+}
+
+void ComicMode::SetFullScreen(bool On) {
+  On = On && Active();
+  FFullScreenAction->setChecked(On);
+  if (On == FFullScreen) return;
+  FFullScreen = On;
+  QWidget* window = FReader->window();
+  if (On) {
+    FHiddenBars.clear();
+    for (QWidget* bar : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if ((qobject_cast<QMenuBar*>(bar) || qobject_cast<QToolBar*>(bar) || qobject_cast<QStatusBar*>(bar)) &&
+          bar->isVisible()) {
+        FHiddenBars << bar;
+        bar->hide();
+      }
+    window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  } else {
+    for (QWidget* bar : FHiddenBars) bar->show();
+    FHiddenBars.clear();
+    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+  }
+  FReader->setFocus(Qt::OtherFocusReason);
 }
 
 void ComicMode::ShowChoices() {
@@ -102,6 +141,7 @@ void ComicMode::Enter() {
   const int start = at == FPageRows.end() ? 0 : static_cast<int>(at - FPageRows.begin());
   FReader->show();
   FReader->raise();
+  FFullScreenAction->setEnabled(true);
   FReader->setFocus(Qt::OtherFocusReason);
   FReader->Open(FArchive, ceiling, LibraryName ? LibraryName() : std::string(), std::move(pages), start,
                 NameEncoding ? NameEncoding() : std::string());
@@ -109,8 +149,10 @@ void ComicMode::Enter() {
 
 void ComicMode::Leave() {
   if (!Active()) return;
+  SetFullScreen(false);
   // The pages stop loading and their memory goes; the list is as it was.
   FReader->Close();
   FReader->hide();
+  FFullScreenAction->setEnabled(false);
   FList->setFocus(Qt::OtherFocusReason);
 }

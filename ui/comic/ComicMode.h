@@ -2,9 +2,11 @@
 // archive whose files are mostly images, and for every ".cbr" with images)
 // shows the ComicReader over the client area; Esc brings the list back as
 // it was. View also holds the reader's Fit to Width, Fit to Page and Two
-// Pages choices.
+// Pages choices, and Full Screen (F11), which gives the reader the whole
+// screen without the window's bars; Esc leaves full screen first.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -43,6 +45,9 @@ class ComicMode : public QObject {
   void SetCommandsReady(bool Ready);
 
   bool Active() const;
+  bool FullScreen() const { return FFullScreen; }
+  // The reader takes the whole screen (On) or the window's client area again.
+  void SetFullScreen(bool On);
   // Enters comic mode at the list's current row when it is a page, else at
   // the first page.
   void Enter();
@@ -50,6 +55,7 @@ class ComicMode : public QObject {
 
   ComicReader* Reader() const { return FReader; }
   QAction* ReadAction() const { return FRead; }
+  QAction* FullScreenAction() const { return FFullScreenAction; }
 
  private:
   void ShowChoices();
@@ -60,6 +66,9 @@ class ComicMode : public QObject {
   QAction* FFitWidth;
   QAction* FFitPage;
   QAction* FTwoPages;
+  QAction* FFullScreenAction;
+  bool FFullScreen = false;
+  QList<QWidget*> FHiddenBars;  // the window's bars that full screen hid
   QString FArchive;
   const FileListModel* FModel = nullptr;  // the listed archive's rows
   // Its page rows, in reading order once it was read as a comic.

@@ -34,10 +34,10 @@ void CommandSession::StartTest() {
   FRun.Start(*FRAR);
 }
 
-void CommandSession::StartExtraction(const QString& Destination, bool AskBeforeReplacing) {
+void CommandSession::StartExtraction(const QString& Destination, bool AskBeforeReplacing, bool KeepNewer) {
   FCause.Start(Destination);
   FPasswords.StartCommand();
-  FReplace.Start(AskBeforeReplacing);
+  FReplace.Start(AskBeforeReplacing, KeepNewer);
   FVolumeNotice.Start(true);
   FVolumePrompt.Start();
   FRun.Start(*FRAR, Destination);

@@ -31,8 +31,8 @@ class CommandSession {
   void StartListing(bool Again = false);
   void StartTest();
   // AskBeforeReplacing: a file that is in the way is replaced only when
-  // the user says so.
-  void StartExtraction(const QString& Destination, bool AskBeforeReplacing);
+  // the user says so; KeepNewer: one newer than its entry is kept.
+  void StartExtraction(const QString& Destination, bool AskBeforeReplacing, bool KeepNewer = false);
   // Test or Extract returned.
   void Finish() { FRun.Finish(); }
   // The open of Path failed: the component gives no code for a missing

@@ -1,6 +1,7 @@
 #include "ReplaceConfirmation.h"
 
 #include <QLocale>
+#include <tuple>
 
 #include "ListingText.h"
 #include "TextFormat.h"
@@ -22,10 +23,18 @@ QString DateText(const TDateTime& Time) {
   return text.isEmpty() ? QStringLiteral("unknown") : text;
 }
 
+// True when both times are known and Time is later than Than.
+bool Later(const TDateTime& Time, const TDateTime& Than) {
+  if (Time.isZero() || Than.isZero()) return false;
+  const auto key = [](const TDateTime& t) { return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second); };
+  return key(Time) > key(Than);
+}
+
 }  // namespace
 
-void ReplaceConfirmation::Start(bool Ask) {
+void ReplaceConfirmation::Start(bool Ask, bool KeepNewer) {
   FMode = Ask ? Mode::Ask : Mode::ReplaceAll;
+  FKeepNewer = KeepNewer;
   FSkipped = 0;
 }
 
@@ -38,6 +47,10 @@ DialogService::ReplaceQuestion ReplaceConfirmation::QuestionFor(const TRARReplac
 TRARReplace ReplaceConfirmation::Decide(QWidget* Parent, const TRARReplaceData& Existing,
                                         const TRARReplaceData& New) {
   using Answer = DialogService::ReplaceAnswer;
+  if (FKeepNewer && !Existing.WrittenThisRun && Later(Existing.Time, New.Time)) {
+    ++FSkipped;
+    return rrSkip;
+  }
   Answer answer = Answer::Replace;
   switch (FMode) {
     case Mode::ReplaceAll: answer = Answer::Replace; break;

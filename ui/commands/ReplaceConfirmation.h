@@ -1,7 +1,9 @@
 // The window's answer to the component's replace event during one
 // extraction: it asks through the dialog service whether a file that is
 // already there may be replaced, remembers "Replace all" and "Skip all" for
-// the rest of the command, and counts the files left as they were.
+// the rest of the command, and counts the files left as they were. Asked to
+// keep newer files, it keeps a file that is newer than the entry without a
+// question.
 #pragma once
 
 #include <QString>
@@ -16,8 +18,10 @@ class ReplaceConfirmation {
   explicit ReplaceConfirmation(DialogService& Dialogs) : FDialogs(Dialogs) {}
 
   // An extraction starts. Ask false: files are replaced without a question
-  // (the window's private folder, where only it writes).
-  void Start(bool Ask);
+  // (the window's private folder, where only it writes). KeepNewer: a file
+  // that was there before the extraction and is newer than the entry stays,
+  // counted as skipped; a file this extraction wrote is asked about as usual.
+  void Start(bool Ask, bool KeepNewer = false);
 
   // The decision for one existing file.
   TRARReplace Decide(QWidget* Parent, const TRARReplaceData& Existing, const TRARReplaceData& New);
@@ -33,5 +37,6 @@ class ReplaceConfirmation {
   enum class Mode { Ask, ReplaceAll, SkipAll };
   DialogService& FDialogs;
   Mode FMode = Mode::Ask;
+  bool FKeepNewer = false;
   int FSkipped = 0;
 };

@@ -10,18 +10,31 @@ TFolderDlg* FolderDlg = nullptr;
 
 TFolderDlg::TFolderDlg(DialogService& Dialogs, QWidget* parent) : QDialog(parent), FDialogs(Dialogs) {
   ui.setupUi(this);
-  // Below the designed check box, the buttons moved down to make room.
-  NewFolderCheckBox = new QCheckBox(QStringLiteral("Extract into a new folder named after the archive"), this);
-  NewFolderCheckBox->setObjectName(QStringLiteral("NewFolderCheckBox"));
+  // Below the designed check box, the further choices, the buttons moved
+  // down to make room.
   const QRect showFiles = ui.OpenFolderCheckBox->geometry();
   const int step = showFiles.height() + 8;
-  NewFolderCheckBox->setGeometry(showFiles.translated(0, step).adjusted(0, 0, 70, 0));
-  NewFolderCheckBox->setChecked(QSettings().value(QStringLiteral("NewFolderForArchive"), false).toBool());
+  int added = 0;
+  QWidget* previous = ui.OpenFolderCheckBox;
+  const auto addChoice = [&](const QString& Text, const QString& Name, bool Checked) {
+    auto* box = new QCheckBox(Text, this);
+    box->setObjectName(Name);
+    box->setGeometry(showFiles.translated(0, step * ++added).adjusted(0, 0, 70, 0));
+    box->setChecked(Checked);
+    setTabOrder(previous, box);
+    previous = box;
+    return box;
+  };
+  NewFolderCheckBox = addChoice(QStringLiteral("Extract into a new folder named after the archive"),
+                                QStringLiteral("NewFolderCheckBox"),
+                                QSettings().value(QStringLiteral("NewFolderForArchive"), false).toBool());
+  KeepFoldersCheckBox = addChoice(QStringLiteral("Keep folder structure"), QStringLiteral("KeepFoldersCheckBox"), true);
+  KeepNewerCheckBox =
+      addChoice(QStringLiteral("Do not replace newer files"), QStringLiteral("KeepNewerCheckBox"), false);
   for (QWidget* button : {static_cast<QWidget*>(ui.ExtractButton), static_cast<QWidget*>(ui.CancelButton)})
-    button->move(button->x(), button->y() + step);
-  resize(width(), height() + step);
-  setTabOrder(ui.OpenFolderCheckBox, NewFolderCheckBox);
-  setTabOrder(NewFolderCheckBox, ui.ExtractButton);
+    button->move(button->x(), button->y() + step * added);
+  resize(width(), height() + step * added);
+  setTabOrder(previous, ui.ExtractButton);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
   ui.FolderLabel->adjustSize();

@@ -16,6 +16,13 @@ class TFolderDlg : public QDialog {
   // "Extract into a new folder named after the archive": off on the first
   // run; its last state is kept across runs.
   class QCheckBox* NewFolderCheckBox;
+  // "Keep folder structure": ticked, entries go below the destination with
+  // their folder paths; cleared, each file goes straight into it. Ticked at
+  // every start.
+  class QCheckBox* KeepFoldersCheckBox;
+  // "Do not replace newer files": a file already there that is newer than
+  // its entry is kept without a question. Cleared at every start.
+  class QCheckBox* KeepNewerCheckBox;
 
  public slots:
   void BrowseButtonClick();

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "ApplicationChooser.h"
+#include "FileManagerItems.h"
 #include "InputBox.h"
 #include "ReplaceDialog.h"
 #include "ReportTable.h"
@@ -76,6 +77,10 @@ DialogService::ReplaceAnswer QtDialogService::askReplace(QWidget* parent, const 
 int QtDialogService::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 bool QtDialogService::shellOpen(const QString& target) { return openWithDesktop(target); }
+
+void QtDialogService::showFiles(const QString& folder, const QStringList& files) {
+  ShowItemsInFileManager(files, [folder] { openWithDesktop(folder); });
+}
 
 int QtDialogService::chooseApplication(QWidget* parent, const QString& fileName, const QString& typeText,
                                        const QStringList& names, const QStringList& icons) {

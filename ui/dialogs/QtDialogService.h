@@ -18,6 +18,7 @@ class QtDialogService : public DialogService {
   ReplaceAnswer askReplace(QWidget* parent, const ReplaceQuestion& question) override;
   int execDialog(QDialog& dialog) override;
   bool shellOpen(const QString& target) override;
+  void showFiles(const QString& folder, const QStringList& files) override;
   int chooseApplication(QWidget* parent, const QString& fileName, const QString& typeText, const QStringList& names,
                         const QStringList& icons) override;
   bool startProgram(const QStringList& arguments) override;

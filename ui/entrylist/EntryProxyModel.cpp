@@ -67,24 +67,43 @@ void EntryProxyModel::SetNameFilter(const QString& Text) {
   FNamePattern = wildcard ? QRegularExpression(ShellPatternToRegex(Text), QRegularExpression::CaseInsensitiveOption)
                           : QRegularExpression();
   invalidateRowsFilter();
+  emit ViewChanged();
 }
 
 int EntryProxyModel::SourceRow(int ProxyRow) const { return mapToSource(index(ProxyRow, 0)).row(); }
 
+void EntryProxyModel::sort(int column, Qt::SortOrder order) {
+  // The folder view's archive order is a sort by the name column that only
+  // this flag tells apart, so a change of order starts from the rows' own.
+  const bool archiveOrder = column < 0;
+  if (archiveOrder != FArchiveOrder && sortColumn() >= 0) QSortFilterProxyModel::sort(-1);
+  FArchiveOrder = archiveOrder;
+  // Shown by folder, the archive's order still puts folders first (the
+  // folders only implied by longer paths come after the entries in the
+  // model): a sort that keeps the rows' order otherwise.
+  if (FArchiveOrder && FFolders != nullptr) {
+    QSortFilterProxyModel::sort(FileListModel::FileNameColumn, Qt::AscendingOrder);
+    return;
+  }
+  QSortFilterProxyModel::sort(column, order);
+}
+
 void EntryProxyModel::SetFolder(const FolderIndex* Index, int Folder) {
   if (Index == FFolders && Folder == FFolder) return;
+  const bool viewChanges = (Index == nullptr) != (FFolders == nullptr);
   FFolders = Index;
   FFolder = Index != nullptr ? Folder : -1;
+  if (viewChanges && FArchiveOrder) sort(-1);
   invalidateRowsFilter();
   // The names show with or without their folder's path.
   const int rows = rowCount();
-  if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, 0), {Qt::DisplayRole});
+  if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, FileListModel::ColumnCount - 1), {Qt::DisplayRole});
+  emit ViewChanged();
 }
 
 int EntryProxyModel::CandidateRows() const {
-  if (FFolders == nullptr) return FSource->EntryRows();
-  // The folder's entries and its implied subfolders' rows.
-  return FFolder >= 0 && FFolder < FFolders->FolderCount() ? FFolders->Entries(FFolder) : 0;
+  // Shown by folder, a filter searches the entries and the implied folders.
+  return FFolders == nullptr ? FSource->EntryRows() : FSource->rowCount();
 }
 
 int EntryProxyModel::FolderHolding(int SourceRow) const {
@@ -95,29 +114,66 @@ int EntryProxyModel::FolderHolding(int SourceRow) const {
   return FFolders->Parent(implied);
 }
 
+int EntryProxyModel::FolderOfFolderRow(int SourceRow) const {
+  if (!FSource->IsFolder(SourceRow)) return FolderIndex::NoFolder;
+  const int implied = FSource->ImpliedFolderTag(SourceRow);
+  const int folder = implied >= 0 ? implied : FFolders->Find(FSource->FileNameView(SourceRow));
+  return folder > FolderIndex::Root && folder < FFolders->FolderCount() ? folder : int{FolderIndex::NoFolder};
+}
+
+uint64_t EntryProxyModel::RowSize(int SourceRow, int Column) const {
+  const int folder = FFolders != nullptr ? FolderOfFolderRow(SourceRow) : int{FolderIndex::NoFolder};
+  if (folder != FolderIndex::NoFolder)
+    return Column == FileListModel::CompressedColumn ? FFolders->PackedSize(folder) : FFolders->UnpackedSize(folder);
+  return Column == FileListModel::CompressedColumn ? FSource->CompressedSize(SourceRow)
+                                                   : FSource->UnCompressedSize(SourceRow);
+}
+
 QVariant EntryProxyModel::data(const QModelIndex& index, int role) const {
-  if (FFolders != nullptr && role == Qt::DisplayRole && index.column() == 0)
-    return FSource->ShownName(mapToSource(index).row(), true);
+  if (FFolders != nullptr && role == Qt::DisplayRole) {
+    const int row = mapToSource(index).row();
+    if (index.column() == FileListModel::FileNameColumn) return FSource->ShownName(row, true);
+    const bool sizeColumn =
+        index.column() == FileListModel::CompressedColumn || index.column() == FileListModel::UncompressedColumn;
+    if (sizeColumn && FolderOfFolderRow(row) != FolderIndex::NoFolder)
+      return FSource->SizeText(RowSize(row, index.column()));
+  }
   return QSortFilterProxyModel::data(index, role);
 }
 
 bool EntryProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
   if (FFolders != nullptr) {
-    if (FolderHolding(sourceRow) != FFolder) return false;
+    // A filter searches every folder; without one, the folder's rows show.
+    if (FNameFilter.isEmpty()) return FolderHolding(sourceRow) == FFolder;
+    if (FolderHolding(sourceRow) == FolderIndex::NoFolder) return false;
   } else if (FSource->IsImpliedFolder(sourceRow)) {
     // The flat list shows the archive's entries only.
     return false;
   }
   if (FNameFilter.isEmpty()) return true;
-  // Inside a folder the filter looks at the name there, as the row shows it.
-  const QStringView name = FFolders != nullptr ? FSource->NameWithinFolder(sourceRow) : FSource->FileNameView(sourceRow);
+  // Shown by folder the filter looks at the name as the row shows it, or at
+  // the whole path for a pattern that names folders.
+  const bool wholePath = FFolders == nullptr || (FNamePattern.isValid() && FNameFilter.contains(u'/'));
+  const QStringView name = wholePath ? FSource->FileNameView(sourceRow) : FSource->NameWithinFolder(sourceRow);
   if (FNamePattern.isValid() && !FNamePattern.pattern().isEmpty())
     return FNamePattern.match(name.toString()).hasMatch();
   return name.contains(FNameFilter, Qt::CaseInsensitive);
 }
 
 bool EntryProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  // Folders come first in either order: the sort runs the other way for a
+  // descending one, so the answer turns with it.
+  const bool leftFolder = FSource->IsFolder(left.row());
+  if (leftFolder != FSource->IsFolder(right.row()))
+    return sortOrder() == Qt::AscendingOrder ? leftFolder : !leftFolder;
+  if (FArchiveOrder) return left.row() < right.row();
   const int column = left.column();
+  if (FFolders != nullptr &&
+      (column == FileListModel::CompressedColumn || column == FileListModel::UncompressedColumn)) {
+    const uint64_t a = RowSize(left.row(), column), b = RowSize(right.row(), column);
+    if (a != b) return a < b;
+    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+  }
   if (column == 0) {
     // Names are compared in place: a sort makes many comparisons per row.
     const int order = NaturalCompare(FSource->FileNameView(left.row()), FSource->FileNameView(right.row()));

@@ -16,7 +16,7 @@ namespace {
 
 const char* const ColumnCaptions[FileListModel::ColumnCount] = {
     "File Name", "Compressed", "Uncompressed", "Attr",    "OS",  "Comment",
-    "Date",      "Compression", "Version",     "Encrypted", "CRC"};
+    "Date",      "Compression", "Version",     "Encrypted", "CRC", "Location"};
 
 // True when Text is what the component writes for a CRC value (upper-case
 // hex digits, no leading zero, at most eight), so the value alone restores it.
@@ -52,7 +52,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= FShownRows + FShownImplied) return QVariant();
   // Names and comments come from the archive: what would hide or reorder
   // characters is shown, not obeyed.
-  const bool fromArchive = index.column() == FileNameColumn || index.column() == CommentColumn;
+  const bool fromArchive =
+      index.column() == FileNameColumn || index.column() == CommentColumn || index.column() == LocationColumn;
   if (role == Qt::DisplayRole && !fromArchive) return CellText(index.row(), index.column());
   if (index.column() == FileNameColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
     return ShownName(index.row(), false);
@@ -264,6 +265,13 @@ uint64_t FileListModel::UnCompressedSize(int RowIndex) const {
   return row != nullptr ? row->UnCompressedSize : 0;
 }
 
+uint64_t FileListModel::CompressedSize(int RowIndex) const {
+  const Row* row = EntryRow(RowIndex);
+  return row != nullptr ? row->CompressedSize : 0;
+}
+
+QString FileListModel::SizeText(uint64_t Value) const { return Size(Value, FDecimalSeparator); }
+
 FileListModel::Totals FileListModel::Summary() const {
   Totals totals;
   for (const Row& row : FRows) {
@@ -327,6 +335,13 @@ QVariant FileListModel::SortKey(int RowIndex, int ColumnIndex) const {
 }
 
 QString FileListModel::CellText(int RowIndex, int ColumnIndex) const {
+  if (ColumnIndex == LocationColumn) {
+    // The stored path up to its last part ("a/b" for "a/b/c.txt" and "a/b/c/").
+    QStringView name = FileNameView(RowIndex);
+    if (name.endsWith(u'/')) name.chop(1);
+    const qsizetype slash = name.lastIndexOf(u'/');
+    return slash < 0 ? QString() : name.left(slash).toString();
+  }
   // An implied folder has a name and nothing else.
   if (IsImpliedFolder(RowIndex))
     return ColumnIndex == FileNameColumn ? FileNameView(RowIndex).toString() : QString();

@@ -31,6 +31,9 @@ class FileListModel : public QAbstractTableModel {
     VersionColumn,
     EncryptedColumn,
     CRCColumn,
+    // The folder an entry lies in; shown only while a filter searches the
+    // whole archive from a folder.
+    LocationColumn,
     ColumnCount
   };
 
@@ -90,6 +93,9 @@ class FileListModel : public QAbstractTableModel {
   // True for a folder entry and for an implied folder.
   bool IsFolder(int Row) const;
   uint64_t UnCompressedSize(int Row) const;
+  uint64_t CompressedSize(int Row) const;
+  // A size as the size columns show it.
+  QString SizeText(uint64_t Value) const;
   // The listed files and folders, and the files' unpacked size (entries
   // only, never implied folders).
   struct Totals {

@@ -23,7 +23,7 @@ void FolderIndex::Clear() {
   FLastParent = NoFolder;
 }
 
-void FolderIndex::Add(QStringView Name, bool IsFolder) {
+void FolderIndex::Add(QStringView Name, bool IsFolder, uint64_t Packed, uint64_t Unpacked) {
   // A folder stored as "a/b/" is the folder "a/b".
   if (Name.endsWith(u'/')) Name.chop(1);
   const QStringView parentPath = ParentPath(Name);
@@ -35,6 +35,10 @@ void FolderIndex::Add(QStringView Name, bool IsFolder) {
   }
   FRowFolder.push_back(parent);
   ++FFolders[parent].Rows;
+  for (int above = parent; above != NoFolder; above = FFolders[above].Parent) {
+    FFolders[above].Packed += Packed;
+    FFolders[above].Unpacked += Unpacked;
+  }
   if (!IsFolder) return;
   const int folder = Ensure(Name);
   if (folder == Root || FFolders[folder].Stored) return;

@@ -1,6 +1,6 @@
 // The archive's folders, gathered from its entry names in one pass: each
-// folder by its path, with its parent, its subfolders and the entries
-// directly in it. Folders that are only implied by a longer path ("a/b/c.txt"
+// folder by its path, with its parent, its subfolders, the entries
+// directly in it and the sizes of all the entries below it. Folders that are only implied by a longer path ("a/b/c.txt"
 // with no "a" or "a/b" entry) are folders here too. Rows are the list
 // model's rows; the index keeps only one number per row (the folder it lies
 // in), never a copy of the names.
@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <vector>
 
 class FolderIndex {
@@ -21,8 +22,9 @@ class FolderIndex {
 
   void Clear();
   // Takes the next row (rows come in order, from 0). Name is the stored
-  // path with '/' between its parts.
-  void Add(QStringView Name, bool IsFolder);
+  // path with '/' between its parts; the sizes are the entry's, counted in
+  // every folder above it.
+  void Add(QStringView Name, bool IsFolder, uint64_t Packed = 0, uint64_t Unpacked = 0);
   int IndexedRows() const { return static_cast<int>(FRowFolder.size()); }
 
   int FolderCount() const { return static_cast<int>(FFolders.size()); }
@@ -42,6 +44,9 @@ class FolderIndex {
   int Entries(int Folder) const { return FFolders[Folder].Rows + FFolders[Folder].ImpliedSubfolders; }
   // True when the folder has a row of its own in the archive.
   bool Stored(int Folder) const { return FFolders[Folder].Stored; }
+  // The sizes of every entry below the folder, at any depth.
+  uint64_t PackedSize(int Folder) const { return FFolders[Folder].Packed; }
+  uint64_t UnpackedSize(int Folder) const { return FFolders[Folder].Unpacked; }
 
  private:
   struct Node {
@@ -51,6 +56,8 @@ class FolderIndex {
     int Rows = 0;
     int ImpliedSubfolders = 0;
     bool Stored = false;
+    uint64_t Packed = 0;
+    uint64_t Unpacked = 0;
   };
 
   // The folder with this path, made (with its parents) when new.

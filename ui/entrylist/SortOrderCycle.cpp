@@ -12,7 +12,7 @@ SortOrderCycle::SortOrderCycle(QHeaderView* Header, EntryProxyModel* Model, QObj
 }
 
 void SortOrderCycle::HeaderClicked(int Column) {
-  if (FModel->sortColumn() != Column)
+  if (FModel->SortedColumn() != Column)
     SortBy(Column, Qt::AscendingOrder);
   else if (FModel->sortOrder() == Qt::AscendingOrder)
     SortBy(Column, Qt::DescendingOrder);

@@ -10,6 +10,7 @@
 
 #include "EntryProxyModel.h"
 #include "FileListModel.h"
+#include "FolderPathBar.h"
 #include "FolderTreeModel.h"
 #include "FolderTreeView.h"
 
@@ -48,6 +49,7 @@ FolderPane::FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyMod
       FList(List),
       FToggle(Toggle),
       FView(new FolderTreeView(Tree, Area)),
+      FBar(new FolderPathBar(Rows, Tree, FView, Area)),
       FEdge(new DragEdge(Area, [this](int x, bool done) { Dragged(x, done); })),
       FWidth(QSettings().value(kWidthKey, 0).toInt()) {
   connect(FView, &FolderTreeView::FolderChosen, this, [this](int folder) {
@@ -56,6 +58,7 @@ FolderPane::FolderPane(FileListModel* Rows, FolderTreeModel* Tree, EntryProxyMod
   // Under the list, so the progress panel above the list covers them too.
   FView->stackUnder(ListView);
   FEdge->stackUnder(ListView);
+  FBar->stackUnder(ListView);
   auto* up = new QShortcut(QKeySequence(Qt::Key_Backspace), ListView);
   up->setContext(Qt::WidgetShortcut);
   connect(up, &QShortcut::activated, this, [this] {
@@ -79,6 +82,7 @@ void FolderPane::Show(bool On) {
   }
   FView->setVisible(On);
   FEdge->setVisible(On);
+  FBar->setVisible(On);
   emit LayoutChanged();
 }
 
@@ -86,6 +90,13 @@ void FolderPane::Dragged(int X, bool Done) {
   FWidth = std::max(X - FLeft, 1);
   emit LayoutChanged();
   if (Done) QSettings().setValue(kWidthKey, FWidth);
+}
+
+int FolderPane::PlacePathBar(const QRect& Within) {
+  if (!Shown()) return 0;
+  const int height = FBar->sizeHint().height();
+  FBar->setGeometry(Within.x(), Within.y(), Within.width(), height);
+  return height;
 }
 
 int FolderPane::Place(const QRect& Within) {

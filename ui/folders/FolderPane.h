@@ -2,8 +2,9 @@
 // stands at the left of the list and the list shows only the entries
 // directly in the chosen folder (the root: the top level). Double-clicking a
 // folder row enters it; Backspace in the list goes up one folder. The edge
-// between tree and list can be dragged; the width is kept across runs. Off,
-// the list is the flat list of full paths.
+// between tree and list can be dragged; the width is kept across runs. The
+// path bar (Back, Up, the shown folder's path) stands above tree and list.
+// Off, the list is the flat list of full paths.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 
 class EntryProxyModel;
 class FileListModel;
+class FolderPathBar;
 class FolderTreeModel;
 class FolderTreeView;
 class QAction;
@@ -26,6 +28,9 @@ class FolderPane : public QObject {
 
   bool Shown() const;
   FolderTreeView* View() const { return FView; }
+  FolderPathBar* PathBar() const { return FBar; }
+  // Puts the path bar at the top of Within; the height it takes (0 when off).
+  int PlacePathBar(const QRect& Within);
   // Puts the tree at the left of Within; the width it takes (0 when off).
   int Place(const QRect& Within);
   // Enters a folder row of the list (a source row); false for other rows,
@@ -46,6 +51,7 @@ class FolderPane : public QObject {
   EntryProxyModel* FList;
   QAction* FToggle;
   FolderTreeView* FView;
+  FolderPathBar* FBar;
   QWidget* FEdge;   // the strip between tree and list that resizes them
   int FWidth;       // chosen by dragging; 0: a share of the area
   int FLeft = 0;    // where the tree starts, for the drag

@@ -51,7 +51,7 @@ void FolderTreeModel::TakeNewRows() {
   for (int row = FIndex.IndexedRows(); row < total; ++row) {
     const QStringView name = FRows->FileNameView(row);
     const bool isFolder = FRows->IsFolder(row);
-    FIndex.Add(name, isFolder);
+    FIndex.Add(name, isFolder, FRows->CompressedSize(row), FRows->UnCompressedSize(row));
     // A folder the list already shows as implied now has its own row.
     if (isFolder && FListedFolders > 0) {
       const int folder = FIndex.Find(name);

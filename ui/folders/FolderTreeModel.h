@@ -32,6 +32,7 @@ class FolderTreeModel : public QAbstractItemModel {
   void SetActive(bool Active);
   bool Active() const { return FActive; }
   void SetArchiveName(const QString& Name);
+  const QString& ArchiveName() const { return FArchiveName; }
 
   const FolderIndex& Index() const { return FIndex; }
   QModelIndex IndexOf(int Folder) const;

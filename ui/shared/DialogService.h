@@ -67,6 +67,12 @@ class DialogService {
 
   // Asks the desktop to open a folder or a web address; true when it took it.
   virtual bool shellOpen(const QString& target) = 0;
+  // Shows files of a folder in the file manager, selected where it can
+  // select them; else opens the folder.
+  virtual void showFiles(const QString& folder, const QStringList& files) {
+    (void)files;
+    shellOpen(folder);
+  }
 
   // The Open With chooser for a file (its shown name and type): the index
   // of the chosen application among Names (icons by theme name or path),

@@ -7,6 +7,7 @@
 #include "CommandReport.h"
 #include "CommandSession.h"
 #include "DestinationFolder.h"
+#include "ExtractedItems.h"
 #include "FileListModel.h"
 #include "FolderDlgs.h"
 #include "MemoryAllowance.h"
@@ -134,16 +135,36 @@ void CommandRunner::ExtractTo(QString& LastFolder, const std::vector<std::u16str
     destination = MakeNewArchiveFolder(LastFolder, (*FWindow.Component)->ArchiveInformation()->FileName(), problem);
     if (destination.isEmpty()) return Failed(problem);
   }
-  if (!Extract(destination, Files, true)) return;
+  const Choices how{FolderDlg->KeepFoldersCheckBox->isChecked(), FolderDlg->KeepNewerCheckBox->isChecked()};
+  if (!Extract(destination, Files, true, how)) return;
+  ShowExtracted(destination, Files, how, FolderDlg->ui.OpenFolderCheckBox->isChecked());
+}
+
+void CommandRunner::ShowExtracted(const QString& Folder, const std::vector<std::u16string>* Files, Choices How,
+                                  bool ShowAtOnce) {
   const QString skipped = FWindow.Session->Replace().SkippedLine();
-  FAsks.Say(QStringLiteral("Extract the file has been successfully") +
-                    (skipped.isEmpty() ? QString() : u'\n' + skipped),
-                QStringLiteral("Information"), Icon::Information);
-  if (FolderDlg->ui.OpenFolderCheckBox->isChecked()) FWindow.Dialogs->shellOpen(destination);
+  const QString text = QStringLiteral("Extract the file has been successfully") + u'\n' +
+                       QStringLiteral("The files are in \"%1\".").arg(QDir::toNativeSeparators(Folder)) +
+                       (skipped.isEmpty() ? QString() : u'\n' + skipped);
+  bool show = ShowAtOnce;
+  if (ShowAtOnce) {
+    FAsks.Say(text, QStringLiteral("Information"), Icon::Information);
+  } else {
+    show = FWindow.Dialogs->messageBoxWithAction(FWindow.Window, text, QStringLiteral("Information"),
+                                                 Icon::Information, QStringLiteral("Show the Files"));
+    FWindow.Form->ListView->setFocus(Qt::OtherFocusReason);
+  }
+  if (!show) return;
+  std::vector<std::u16string> all;
+  if (Files == nullptr) {
+    const FileListModel& model = *FWindow.Model;
+    for (int row = 0; row < model.EntryRows(); ++row) all.push_back(model.FileNameW(row));
+  }
+  FWindow.Dialogs->showFiles(Folder, ExtractedItems(Folder, Files != nullptr ? *Files : all, How.KeepFolders));
 }
 
 bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u16string>* Files,
-                            bool AskBeforeReplacing) {
+                            bool AskBeforeReplacing, Choices How) {
   // (The component itself refuses an empty destination.)
   if (const QString problem = Destination.isEmpty() ? QString() : PrepareDestinationFolder(Destination);
       !problem.isEmpty()) {
@@ -154,14 +175,17 @@ bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u
   QWidget* panel = FWindow.Form->ProgressPanel;
   FWindow.Memory->Prepare(component, *FWindow.Dialogs, FWindow.Window);
   const BusyScope busy(FAsks.SetBusy);
-  FWindow.Session->StartExtraction(Destination, AskBeforeReplacing);
+  FWindow.Session->StartExtraction(Destination, AskBeforeReplacing, How.KeepNewer);
   panel->show();
   panel->raise();  // also over the comic reader
   FAsks.PlacePanel();
   FWindow.Progress->Start();
+  // Without folder paths, each file is written straight into the
+  // destination under its own name; two that meet there are a replace
+  // question like any file in the way.
   FExtracting = true;
   const std::string destination = Destination.toStdString();
-  const bool extracted = RunOnWorker([&] { return component.Extract(destination, true, Files); },
+  const bool extracted = RunOnWorker([&] { return component.Extract(destination, How.KeepFolders, Files); },
                                      FilesAmong(*FWindow.Model, Files));
   FExtracting = false;
   FWindow.Status->EndTesting();

@@ -32,6 +32,14 @@ namespace Ui {
 class OpenForm;
 }
 
+// How an extraction writes: the entries below the destination with their
+// folder paths, or each file straight into it; and whether a file there that
+// is newer than its entry is kept without a question.
+struct ExtractionChoices {
+  bool KeepFolders = true;
+  bool KeepNewer = false;
+};
+
 class CommandRunner {
  public:
   // The parts of the window the commands use.
@@ -76,10 +84,12 @@ class CommandRunner {
   // Asks for the destination (the dialog starts at LastFolder, which keeps
   // the answer) and extracts Files there, every entry when null.
   void ExtractTo(QString& LastFolder, const std::vector<std::u16string>* Files);
+  using Choices = ExtractionChoices;
   // Extracts with the progress panel; false (after the failure box) when it
   // failed or was stopped. AskBeforeReplacing: a file that is in the way is
   // replaced only when the user says so.
-  bool Extract(const QString& Destination, const std::vector<std::u16string>* Files, bool AskBeforeReplacing);
+  bool Extract(const QString& Destination, const std::vector<std::u16string>* Files, bool AskBeforeReplacing,
+               Choices How = {});
   // Extracts the rows (folders with what lies below them) into the private
   // folder; the local paths of the rows themselves, or none on failure.
   QList<QUrl> StageRows(const QList<int>& SourceRows);
@@ -88,6 +98,11 @@ class CommandRunner {
   // The box that ends a command (with Open Folder on Folder when it offers
   // one).
   void ShowReport(const CommandReport& Report, const QString& Folder);
+  // The box after a successful extraction into Folder, which names it and
+  // shows the extracted files (at once when the dialog asked for it, else
+  // when the box's Show the Files is pressed).
+  void ShowExtracted(const QString& Folder, const std::vector<std::u16string>* Files, Choices How,
+                     bool ShowAtOnce);
   void Failed(const QString& Problem);
 
   Parts FWindow;

@@ -34,6 +34,8 @@
 #include "VisibleName.h"
 #include "WindowLayout.h"
 #include "WindowPanes.h"
+#include "WindowTitle.h"
+#include "LocationColumn.h"
 
 const char* const HomePageAddress = QUILLFEN_HOME_PAGE;
 
@@ -88,6 +90,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   resize(Scaled(DesignClientWidth), Scaled(DesignClientHeight) + menuBar()->sizeHint().height() +
                                         FExtraMenus->ToolBarHeight() + statusBar()->sizeHint().height());
   WindowLayout::Restore(*this, *ui.ListView->header(), *FSortCycle);
+  FPanes->Location()->Apply();
   FitOnScreen(*this);
   FPanes->KeepNameReadable();
   FormCreate();
@@ -325,6 +328,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
     FSession.OpenFailed(path);
     FStatus->ShowArchive(QString(), *FModel);
     FFolderTree->SetArchiveName(QString());
+    setWindowTitle(ArchiveWindowTitle({}));
     Failure(QStringLiteral("Error opening file."));
     return false;
   }
@@ -333,6 +337,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
             QStringLiteral("The entries listed before the fault can still be tested and extracted."));
   FStatus->ShowArchive(path, *FModel);
   FFolderTree->SetArchiveName(QFileInfo(path).fileName());
+  setWindowTitle(ArchiveWindowTitle({QFileInfo(path).fileName()}));
   FArchiveListed = true;
   FComic->ArchiveListed(path, *FModel);
   FPreview->SetArchive(path, FMemory.Ceiling(*FRAR), FRAR->DllName(), FRAR->NameEncoding());

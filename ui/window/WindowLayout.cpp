@@ -38,7 +38,7 @@ void Save(const QMainWindow& Window, const QHeaderView& Header, const EntryProxy
   QSettings settings;
   settings.setValue(kGeometry, Window.saveGeometry());
   settings.setValue(kColumns, Header.saveState());
-  settings.setValue(kSortColumn, Model.sortColumn());
+  settings.setValue(kSortColumn, Model.SortedColumn());
   settings.setValue(kSortDescending, Model.sortOrder() == Qt::DescendingOrder);
 }
 

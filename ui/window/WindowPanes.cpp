@@ -17,6 +17,7 @@
 #include "FolderPane.h"
 #include "FolderTreeModel.h"
 #include "ListingText.h"
+#include "LocationColumn.h"
 #include "NameColumnWidth.h"
 #include "PreviewPane.h"
 #include "PreviewPlacement.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // Column widths at 120 dpi, in the order of FileListModel's columns.
-constexpr int DesignColumnWidths[FileListModel::ColumnCount] = {268, 90, 100, 36, 70, 70, 130, 98, 98, 98, 98};
+constexpr int DesignColumnWidths[FileListModel::ColumnCount] = {268, 90, 100, 36, 70, 70, 130, 98, 98, 98, 98, 160};
 
 }  // namespace
 
@@ -41,6 +42,7 @@ WindowPanes::WindowPanes(const Frame& Within)
   header->setStretchLastSection(false);
   header->setSectionsMovable(true);
   FitColumns();
+  FLocation = new LocationColumn(header, FProxy, this);
   // The name takes what the other columns leave (KeepNameReadable); a name
   // too long for it is cut in the middle, so the file name stays visible,
   // and shows whole in a tooltip.
@@ -80,6 +82,8 @@ void WindowPanes::LayOut() {
   const QRect area = FFrame.ClientArea->rect();
   const int filterHeight = FFilterField->sizeHint().height();
   FFilterField->setGeometry(area.x(), area.y(), area.width(), filterHeight);
-  const int treeWidth = FFolders->Place(area.adjusted(0, filterHeight, 0, 0));
-  FListArea->setGeometry(area.adjusted(treeWidth, filterHeight, 0, 0));
+  const int barHeight = FFolders->PlacePathBar(area.adjusted(0, filterHeight, 0, 0));
+  const QRect below = area.adjusted(0, filterHeight + barHeight, 0, 0);
+  const int treeWidth = FFolders->Place(below);
+  FListArea->setGeometry(below.adjusted(treeWidth, 0, 0, 0));
 }

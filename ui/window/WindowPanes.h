@@ -1,6 +1,7 @@
 // The panes of the window's client area and where they sit: the filter
-// field across the top, the folder tree (View > Folders) at the left, the
-// list with the preview pane beside it, and the comic reader over them. The
+// field across the top, in folder view the path bar under it and the folder
+// tree (View > Folders) at the left, the list with the preview pane beside
+// it, and the comic reader over them. The
 // panes are made in the order they depend on each other (the folder tree's
 // model before the list's proxy, so the folders learn of new rows first),
 // and each is handed only what it needs; the window keeps the commands.
@@ -18,6 +19,7 @@ class ExtraMenus;
 class FileListModel;
 class FolderPane;
 class FolderTreeModel;
+class LocationColumn;
 class PasswordMemory;
 class QSplitter;
 class QTreeView;
@@ -48,6 +50,7 @@ class WindowPanes : public QObject {
   // The rows as the list shows them (sorted, filtered, one folder).
   EntryProxyModel* Proxy() const { return FProxy; }
   SortOrderCycle* Sorting() const { return FSortCycle; }
+  LocationColumn* Location() const { return FLocation; }
   EntryFilterField* Filter() const { return FFilterField; }
   preview::PreviewPane* Preview() const { return FPreview; }
   FolderPane* Folders() const { return FFolders; }
@@ -75,6 +78,7 @@ class WindowPanes : public QObject {
   FolderTreeModel* FFolderTree;
   EntryProxyModel* FProxy;
   SortOrderCycle* FSortCycle;
+  LocationColumn* FLocation;
   EntryFilterField* FFilterField;
   preview::PreviewPane* FPreview;  // beside the list, in FListArea
   QSplitter* FListArea;            // the list and the preview pane
