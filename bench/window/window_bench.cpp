@@ -2,8 +2,11 @@
 // would (the menu command, the destination dialog answered at once), and
 // prints its wall time and the process's peak memory, so the window can be
 // compared with quillfen-cli on the same archive (run-window-bench does).
+// Meanwhile a second thread clicks the File menu every 50 ms, as a user
+// would, and times how long the window takes to open it.
 //   window_bench open|test|extract ARCHIVE [DESTINATION]
-// Prints: "<seconds> <peak resident MiB> <rows listed>".
+// Prints: "<seconds> <peak resident MiB> <rows listed> <95th percentile of
+// the menu's answer in ms> <clicks answered>".
 //   window_bench shot ARCHIVE OUTPUT.png [WIDTHxHEIGHT]
 // Opens the archive and saves a picture of the window (at its first-run
 // size, or the size given), for looking at the layout.
@@ -12,9 +15,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <memory>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "FileListModel.h"
 #include "FolderDlgs.h"
@@ -29,6 +41,67 @@ double PeakMiB() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+using Clock = std::chrono::steady_clock;
+
+// Clicks the window's File menu from a thread of its own while a command
+// runs, and keeps how long each click took to open the menu: the press is
+// posted to the menu bar as the display would deliver it, and the answer is
+// the menu's aboutToShow. The menu is closed again before the next click.
+class MenuClicker {
+ public:
+  explicit MenuClicker(QMainWindow& Window) : FBar(*Window.menuBar()), FFile(*FBar.actions().first()) {
+    FConnection = QObject::connect(FFile.menu(), &QMenu::aboutToShow, [this] {
+      FShownAt = Clock::now().time_since_epoch().count();
+      FShown = true;
+    });
+    FWorker = std::thread([this] { Click(); });
+  }
+  ~MenuClicker() {
+    Stop();
+    QObject::disconnect(FConnection);
+  }
+
+  void Stop() {
+    FStop = true;
+    if (FWorker.joinable()) FWorker.join();
+  }
+  // The 95th percentile in ms, and the count of clicks answered.
+  std::pair<double, size_t> Percentile95() const {
+    std::vector<double> sorted = FLatencies;
+    if (sorted.empty()) return {0.0, 0};
+    std::sort(sorted.begin(), sorted.end());
+    const size_t at = std::min(sorted.size() - 1, (sorted.size() * 95 + 99) / 100 - 1);
+    return {sorted[at], sorted.size()};
+  }
+
+ private:
+  void Click() {
+    while (!FStop) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (FStop) break;
+      FShown = false;
+      const QPoint at = FBar.actionGeometry(&FFile).center();
+      const auto sent = Clock::now();
+      QCoreApplication::postEvent(&FBar, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), QPointF(FBar.mapToGlobal(at)),
+                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      while (!FShown && !FStop) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      if (!FShown) break;
+      const auto shownAt = Clock::time_point(Clock::duration(FShownAt.load()));
+      FLatencies.push_back(std::chrono::duration<double, std::milli>(shownAt - sent).count());
+      QMetaObject::invokeMethod(FFile.menu(), [menu = FFile.menu()] { menu->hide(); }, Qt::QueuedConnection);
+    }
+  }
+
+  QMenuBar& FBar;
+  QAction& FFile;
+  std::atomic<bool> FStop{false};
+  std::atomic<bool> FShown{false};
+  std::atomic<Clock::rep> FShownAt{0};
+  std::vector<double> FLatencies;  // the clicker's thread's until Stop
+  QMetaObject::Connection FConnection;
+  std::thread FWorker;
+};
 
 }  // namespace
 
@@ -61,10 +134,15 @@ int main(int argc, char** argv) {
   }
   const bool listOnly = std::strcmp(argv[1], "open") == 0;
   QElapsedTimer clock;
-  if (listOnly) clock.start();
+  std::unique_ptr<MenuClicker> clicker;
+  if (listOnly) {
+    clock.start();
+    clicker = std::make_unique<MenuClicker>(form);
+  }
   form.ui.OpenMenuItem->trigger();
   if (!listOnly) {
     clock.start();
+    clicker = std::make_unique<MenuClicker>(form);
     if (std::strcmp(argv[1], "test") == 0)
       form.ui.TestMenuItem->trigger();
     else
@@ -72,7 +150,9 @@ int main(int argc, char** argv) {
   }
   QApplication::processEvents();
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-  std::printf("%.3f %.0f %d\n", seconds, PeakMiB(), form.ListModel()->rowCount());
+  clicker->Stop();
+  const auto [p95, clicks] = clicker->Percentile95();
+  std::printf("%.3f %.0f %d %.1f %zu\n", seconds, PeakMiB(), form.ListModel()->rowCount(), p95, clicks);
   FolderDlg = nullptr;
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FileListModel.h"
+#include "during_command.h"
 #include "FolderDlgs.h"
 #include "OpenForms.h"
 #include "fake_library_fixture.h"

@@ -318,7 +318,7 @@ TEST_F(OpenFormTest, AbortDuringExtractionStopsIt) {
   dialogs.messages.clear();
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
   bool panelWasShown = false;
-  QTimer::singleShot(0, form.get(), [&] {
+  DuringCommand(*form, [&] {
     panelWasShown = !form->ui.ProgressPanel->isHidden();
     form->ui.CancelButton->click();
   });
@@ -403,7 +403,7 @@ TEST_F(OpenFormTest, CommandsDuringAnOperationAreRefused) {
   for (FakeHeader& h : script->Headers) h.OnRead = {FakeCallback::Data(1)};
   dialogs.openAnswers = {archiveText, archiveText};
   int rowsWhileListing = -1;
-  QTimer::singleShot(0, form.get(), [&] {
+  DuringCommand(*form, [&] {
     EXPECT_TRUE(form->OperationRunning());
     form->ui.OpenMenuItem->trigger();
     form->ui.ExtractAllMenuItem->trigger();
@@ -428,7 +428,7 @@ TEST_F(OpenFormTest, ClosingDuringAnExtractionAbortsThenCloses) {
   QCoreApplication::processEvents();
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
   bool stillOpenAfterClose = false;
-  QTimer::singleShot(0, form.get(), [&] {
+  DuringCommand(*form, [&] {
     form->ui.ExitMenuItem->trigger();
     stillOpenAfterClose = form->isVisible();
   });

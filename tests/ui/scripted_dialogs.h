@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QThread>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -60,6 +61,7 @@ struct ScriptedDialogs : DialogService {
   std::vector<QStringList> startedPrograms;
   std::vector<ReplaceQuestion> replaceQuestions;
   std::deque<ReplaceAnswer> replaceAnswers;  // none left: cancelled
+  std::vector<QThread*> questionThreads;  // the thread each input box or replace question came on
   std::function<void()> onMessage;  // runs inside each message box
   std::vector<QString> actionOffers;  // the extra button of each box that had one
   bool takeAction = false;            // press that button rather than OK
@@ -84,6 +86,7 @@ struct ScriptedDialogs : DialogService {
   bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
                 int maxLength = DefaultInputLength) override {
     inputs.push_back({caption, prompt, text, masked, maxLength});
+    questionThreads.push_back(QThread::currentThread());
     if (inputAnswers.empty()) return false;
     InputAnswer answer = inputAnswers.front();
     inputAnswers.pop_front();
@@ -107,6 +110,7 @@ struct ScriptedDialogs : DialogService {
   }
   ReplaceAnswer askReplace(QWidget*, const ReplaceQuestion& question) override {
     replaceQuestions.push_back(question);
+    questionThreads.push_back(QThread::currentThread());
     if (replaceAnswers.empty()) return ReplaceAnswer::Cancel;
     const ReplaceAnswer answer = replaceAnswers.front();
     replaceAnswers.pop_front();

@@ -449,7 +449,7 @@ TEST_F(WindowFeaturesTest, CommandsAreGreyedOutWhileTheyCannotRun) {
 
   std::vector<bool> during;
   script->Headers[0].OnProcess = {FakeCallback::Data(5)};
-  QTimer::singleShot(0, form.get(), [&] { during = enabled(); });
+  DuringCommand(*form, [&] { during = enabled(); });
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(during, std::vector<bool>({false, false, false, false}));
   EXPECT_EQ(enabled(), std::vector<bool>({true, true, true, true}));
@@ -459,8 +459,8 @@ TEST_F(WindowFeaturesTest, CommandsAreGreyedOutWhileTheyCannotRun) {
   EXPECT_EQ(enabled(), std::vector<bool>({false, false, false, false}));
 }
 
-// During Test, which runs without the panel, the status bar shows the entry
-// and the share done, and Esc stops it.
+// During Test, which runs without the panel, the status bar shows the entry,
+// the share done and the files done of all, and Esc stops it.
 TEST_F(WindowFeaturesTest, TestShowsWhereItIsAndEscStopsIt) {
   OpenEntries(4);
   for (FakeHeader& h : script->Headers) h.OnProcess = {FakeCallback::Data(5), FakeCallback::Data(5)};
@@ -469,12 +469,12 @@ TEST_F(WindowFeaturesTest, TestShowsWhereItIsAndEscStopsIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   const auto* activity = form->findChild<QLabel*>(QStringLiteral("StatusActivity"));
   QString shown;
-  QTimer::singleShot(0, form.get(), [&] {
+  DuringCommand(*form, [&] {
     shown = activity->text();
     QTest::keyClick(form.get(), Qt::Key_Escape);
   });
   form->ui.TestMenuItem->trigger();
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Testing \\d+%: file0\\.txt$")).match(shown).hasMatch())
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Testing \\d+%: file0\\.txt \\(0 of 4 files\\)$")).match(shown).hasMatch())
       << shown.toStdString();
   size_t tested = 0;
   for (const FakeCall& call : script->Processes()) tested += call.Operation == RAR_TEST;
@@ -661,7 +661,7 @@ TEST_F(WindowFeaturesTest, EscStopsARunningExtraction) {
   // Esc with no extraction running leaves everything as it is.
   QTest::keyClick(form->ui.ListView, Qt::Key_Escape);
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
-  QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->ui.ListView, Qt::Key_Escape); });
+  DuringCommand(*form, [&] { QTest::keyClick(form->ui.ListView, Qt::Key_Escape); });
   form->ui.ExtractAllMenuItem->trigger();
   EXPECT_LT(ExtractedEntries().size(), 5u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -677,7 +677,7 @@ TEST_F(WindowFeaturesTest, EscStopsARunningExtraction) {
   script->Calls.clear();
   dialogs.dialogAnswers.push_back({true, OutFolder(), std::nullopt});
   dialogs.replaceAnswers.push_back(DialogService::ReplaceAnswer::ReplaceAll);
-  QTimer::singleShot(0, form.get(), [&] {
+  DuringCommand(*form, [&] {
     QMenuBar* bar = form->menuBar();
     QAction* file = bar->actions().first();
     bar->setActiveAction(file);

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <algorithm>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 
+#include "ProgressFacts.h"
 #include "ProgressPercent.h"
 #include "VisibleName.h"
 #include "ListingText.h"
@@ -25,26 +27,23 @@ void SetFitted(QLabel* Label, const QString& Text, const QWidget* Panel) {
 
 }  // namespace
 
+ProgressDisplay::ProgressDisplay(Widgets Controls) : FControls(Controls), FFactsLabel(new QLabel(Controls.Panel)) {
+  FFactsLabel->setObjectName(QStringLiteral("ProgressFacts"));
+}
+
 void ProgressDisplay::Start() {
-  FPacer.Start();
+  FClock.start();
   FLast = Report{};
-  FPending = false;
+  FFacts.clear();
+  FFactsLabel->clear();
 }
 
-bool ProgressDisplay::Take(Report Latest) {
+void ProgressDisplay::Show(Report Latest) {
   FLast = std::move(Latest);
-  FPending = true;
-  if (!FPacer.Due()) return false;
   Draw();
-  return true;
-}
-
-void ProgressDisplay::Finish() {
-  if (FPending) Draw();
 }
 
 void ProgressDisplay::Draw() {
-  FPending = false;
   const Report& r = FLast;
   SetFitted(FControls.ArchiveLabel,
             QCoreApplication::translate("ProgressDisplay", "Archive: %1 of %2").arg(SizeText(r.ArchiveBytesDone), SizeText(r.ArchiveBytesTotal)),
@@ -55,8 +54,19 @@ void ProgressDisplay::Draw() {
             FControls.Panel);
   FControls.SingleBar->setValue(BarPosition(r.FileBytesDone, r.FileBytesTotal));
   FControls.OverallBar->setValue(BarPosition(r.ArchiveBytesDone, r.ArchiveBytesTotal));
+  FFacts = ProgressFactsText(r.FilesDone, r.FilesTotal,
+                             TimeLeftText(FClock.isValid() ? FClock.elapsed() : 0, r.ArchiveBytesDone,
+                                          r.ArchiveBytesTotal));
+  const QString percent = QLocale::system().toString(BarPosition(r.ArchiveBytesDone, r.ArchiveBytesTotal)) + u'%';
+  const QString line = FFacts.isEmpty() ? percent : percent + QStringLiteral(" \u00b7 ") + FFacts;
+  // Left-aligned with the labels, beside the stop button.
+  const QWidget* button = FControls.StopButton;
+  const int left = FControls.ArchiveLabel->x();
+  FFactsLabel->setGeometry(left, button->y(), std::max(0, button->x() - 2 * left), button->height());
+  FFactsLabel->setText(FFactsLabel->fontMetrics().elidedText(line, Qt::ElideRight, FFactsLabel->width()));
   FControls.FileLabel->repaint();
   FControls.ArchiveLabel->repaint();
   FControls.SingleBar->repaint();
   FControls.OverallBar->repaint();
+  FFactsLabel->repaint();
 }

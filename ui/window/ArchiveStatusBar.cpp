@@ -82,8 +82,26 @@ void ArchiveStatusBar::ShowSelection(const FileListModel& Model, const QList<int
   FActivity->setText(FSelection);
 }
 
-void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent) {
-  FActivity->setText(tr("Testing %1%: ").arg(Percent) + Entry);
+namespace {
+
+QString WithFacts(const QString& Text, const QString& Facts) {
+  return Facts.isEmpty() ? Text : Text + QStringLiteral(" (") + Facts + u')';
+}
+
+}  // namespace
+
+void ArchiveStatusBar::ShowTesting(const QString& Entry, int Percent, const QString& Facts) {
+  FActivity->setText(WithFacts(tr("Testing %1%: ").arg(Percent) + Entry, Facts));
+}
+
+void ArchiveStatusBar::ShowListing(int Entries) {
+  const QString count = QLocale::system().toString(Entries);
+  FActivity->setText(Entries == 1 ? tr("Reading the archive: %1 entry").arg(count)
+                                  : tr("Reading the archive: %1 entries").arg(count));
+}
+
+void ArchiveStatusBar::ShowExtracting(const QString& Entry, int Percent, const QString& Facts) {
+  FActivity->setText(WithFacts(tr("Extracting %1%: ").arg(Percent) + Entry, Facts));
 }
 
 void ArchiveStatusBar::EndTesting() { FActivity->setText(FSelection); }

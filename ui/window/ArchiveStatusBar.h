@@ -1,6 +1,7 @@
 // The status bar below the list: which archive is open, how many files and
-// folders it holds and their size, what is selected, and during Test the
-// entry being tested with the share done.
+// folders it holds and their size, what is selected, and during Test or an
+// extraction the entry being done with the share done, the files done and
+// the time left.
 #pragma once
 
 #include <QCoreApplication>
@@ -34,9 +35,14 @@ class ArchiveStatusBar {
   void ShowArchive(const QString& ArchivePath, const FileListModel& Model);
   // The selection's rows (source rows of the model); none clears the part.
   void ShowSelection(const FileListModel& Model, const QList<int>& Rows);
-  // The entry being tested and the share of the archive done.
-  void ShowTesting(const QString& Entry, int Percent);
-  // Back from testing to the selection's text.
+  // The entry being tested or extracted and the share of the archive done,
+  // then the progress facts when there are any ("3 of 9 files · about 10 s
+  // left").
+  void ShowTesting(const QString& Entry, int Percent, const QString& Facts = QString());
+  void ShowExtracting(const QString& Entry, int Percent, const QString& Facts);
+  // How many entries a running listing has read so far (ShowArchive ends it).
+  void ShowListing(int Entries);
+  // Back from testing or extracting to the selection's text.
   void EndTesting();
 
  private:

@@ -13,11 +13,16 @@
 #include "MemoryAllowance.h"
 #include "NewArchiveFolder.h"
 #include "ProgressDisplay.h"
+#include "ProgressPercent.h"
 #include "RAR.h"
 #include "RowsWithContents.h"
 #include "StagedRows.h"
 #include "StagingFolder.h"
+#include "VisibleName.h"
 #include "ui_OpenForm.h"
+
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -31,9 +36,57 @@ struct PanelHider {
   }
 };
 
+// How many of the entries named (every entry when null) are files, for the
+// progress's count.
+int FilesAmong(const FileListModel& Model, const std::vector<std::u16string>* Names) {
+  if (Names == nullptr) return Model.Summary().Files;
+  std::unordered_set<std::u16string_view> wanted;
+  for (const std::u16string& name : *Names) wanted.insert(name);
+  int files = 0;
+  for (int row = 0; row < Model.EntryRows(); ++row) {
+    const QStringView name = Model.FileNameView(row);
+    if (!Model.IsFolder(row) &&
+        wanted.count(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()),
+                                         static_cast<size_t>(name.size()))) != 0)
+      ++files;
+  }
+  return files;
+}
+
 }  // namespace
 
-CommandRunner::CommandRunner(const Parts& Window, Hooks Asks) : FWindow(Window), FAsks(std::move(Asks)) {}
+CommandRunner::CommandRunner(const Parts& Window, Hooks Asks)
+    : FWindow(Window), FAsks(std::move(Asks)),
+      FFeed(FThread, {[this](std::vector<TRARFileItem>& Rows) {
+                        // The rows listed since the last delivery reach the
+                        // view in one insertion.
+                        {
+                          const FileListModel::BatchUpdate update(*FWindow.Model);
+                          for (const TRARFileItem& row : Rows) FWindow.Model->Append(row);
+                        }
+                        FWindow.Status->ShowListing(FWindow.Model->EntryRows());
+                      },
+                      [this](const ProgressDisplay::Report& Latest) { ShowProgress(Latest); }}) {}
+
+bool CommandRunner::RunOnWorker(const std::function<bool()>& Work, int FilesTotal) {
+  FFeed.Start(FilesTotal);
+  const bool result = FThread.Run(Work);
+  FFeed.Finish();
+  // A stop asked for after the component's last event still counts.
+  if (FThread.TakeStop()) FWindow.Session->StoppedByUser();
+  return result;
+}
+
+void CommandRunner::ShowProgress(const ProgressDisplay::Report& Latest) {
+  FWindow.Progress->Show(Latest);
+  if (!FTesting && !FExtracting) return;
+  const QString entry = VisibleName(QString::fromStdU16String(Latest.FileName));
+  const int percent = BarPosition(Latest.ArchiveBytesDone, Latest.ArchiveBytesTotal);
+  if (FTesting)
+    FWindow.Status->ShowTesting(entry, percent, FWindow.Progress->Facts());
+  else
+    FWindow.Status->ShowExtracting(entry, percent, FWindow.Progress->Facts());
+}
 
 void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folder) {
   if (Report.OfferOpenFolder && !Folder.isEmpty()) {
@@ -59,10 +112,9 @@ void CommandRunner::Test() {
     FWindow.Session->StartTest();
     FWindow.Progress->Start();
     FTesting = true;
-    tested = component.Test();
+    tested = RunOnWorker([&component] { return component.Test(); }, FilesAmong(*FWindow.Model, nullptr));
     FWindow.Session->Finish();
     FTesting = false;
-    FWindow.Progress->Finish();
     FWindow.Status->EndTesting();
     if (FAsks.Closing()) return;
   }
@@ -131,9 +183,13 @@ bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u
   // Without folder paths, each file is written straight into the
   // destination under its own name; two that meet there are a replace
   // question like any file in the way.
-  const bool extracted = component.Extract(Destination.toStdString(), How.KeepFolders, Files);
+  FExtracting = true;
+  const std::string destination = Destination.toStdString();
+  const bool extracted = RunOnWorker([&] { return component.Extract(destination, How.KeepFolders, Files); },
+                                     FilesAmong(*FWindow.Model, Files));
+  FExtracting = false;
+  FWindow.Status->EndTesting();
   FWindow.Session->Finish();
-  FWindow.Progress->Finish();
   if (FAsks.Closing()) return false;
   if (extracted) return true;
   // The result box stands alone, not over a panel that no longer moves.

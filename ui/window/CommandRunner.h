@@ -3,7 +3,9 @@
 // private folder for Open and drag-out. Each runs with its progress in view
 // (the panel over the list; for Test, the status bar), with the window
 // marked busy while it runs, and ends with the box that says how it went.
-// The window keeps its menus and the listing and hands these commands here.
+// Each command's call of the component runs on the command thread
+// (RunOnWorker), so the window answers while it works. The window keeps its
+// menus and the listing and hands these commands here.
 #pragma once
 
 #include <QCoreApplication>
@@ -14,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "CommandFeed.h"
+#include "CommandThread.h"
 #include "DialogService.h"
+#include "ProgressDisplay.h"
 
 class ArchiveStatusBar;
 class CommandSession;
 class FileListModel;
 class MemoryAllowance;
-class ProgressDisplay;
 class StagingFolder;
 class TRAR;
 class QWidget;
@@ -65,6 +69,18 @@ class CommandRunner {
 
   CommandRunner(const Parts& Window, Hooks Asks);
 
+  // Runs Work, a call of the component, on the command thread while the
+  // window goes on answering, and returns its result once it has returned
+  // and its last rows and progress are shown. FilesTotal: how many files
+  // the command is to do, for the progress (0: not known).
+  bool RunOnWorker(const std::function<bool()>& Work, int FilesTotal = 0);
+  CommandThread& Thread() { return FThread; }
+  // Where the component's rows and progress go from the worker.
+  CommandFeed& Feed() { return FFeed; }
+  // Draws a progress report (window's thread): the panel, and the status
+  // bar during Test or an extraction.
+  void ShowProgress(const ProgressDisplay::Report& Latest);
+
   // Test is running: its progress goes to the status bar.
   bool Testing() const { return FTesting; }
   void Test();
@@ -95,4 +111,7 @@ class CommandRunner {
   Parts FWindow;
   Hooks FAsks;
   bool FTesting = false;
+  bool FExtracting = false;
+  CommandThread FThread;
+  CommandFeed FFeed;
 };

@@ -1,6 +1,7 @@
 #include "OpenForms.h"
 
 #include <QCloseEvent>
+#include <cerrno>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -59,7 +60,7 @@ TOpenForm::TOpenForm(DialogService& Dialogs, QWidget* parent)
   ui.ProgressPanel->hide();
   ui.ClientArea->installEventFilter(this);
   FProgress = std::make_unique<ProgressDisplay>(ProgressDisplay::Widgets{
-      ui.ProgressPanel, ui.ArchiveLabel, ui.FileLabel, ui.SingleBar, ui.OverallBar});
+      ui.ProgressPanel, ui.ArchiveLabel, ui.FileLabel, ui.SingleBar, ui.OverallBar, ui.CancelButton});
   FStatus = std::make_unique<ArchiveStatusBar>(this);
   FSetBusy = [this](bool Running) { SetBusy(Running); };
   // Esc stops a running test or extraction, as Abort does, whatever has the
@@ -228,7 +229,10 @@ void TOpenForm::closeEvent(QCloseEvent* event) {
     // The running operation is stopped first; the window closes when it
     // has returned (see SetBusy).
     FCloseRequested = true;
-    FRAR->Abort();
+    if (FRunner->Thread().Running())
+      FRunner->Thread().AskStop();
+    else
+      FRAR->Abort();
     event->ignore();
     return;
   }
@@ -308,11 +312,11 @@ bool TOpenForm::ListArchive(const QString& Path) {
   const BusyScope busy(FSetBusy);
   bool opened = false;
   {
-    // The rows reach the view in one insertion when the listing ends, also
-    // when it ends early.
-    const FileListModel::BatchUpdate update(*FModel);
+    // The listing runs on the command thread: its rows reach the view in
+    // batches as they are read.
+    const auto list = [this, &path] { return FRAR->OpenFile(path.toStdU16String()); };
     FModel->Clear();
-    opened = FRAR->OpenFile(path.toStdU16String());
+    opened = FRunner->RunOnWorker(list);
     // A wrong password for the headers is asked again rather than ending
     // the open; cancelling the prompt ends it. (Headers that fail after
     // some entries were read are damaged, not locked with another password.)
@@ -321,7 +325,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
       FPasswords.HeaderPasswordWasWrong();
       FSession.StartListing(true);
       FModel->Clear();
-      opened = FRAR->OpenFile(path.toStdU16String());
+      opened = FRunner->RunOnWorker(list);
     }
   }
   if (FCloseRequested) return true;
@@ -379,7 +383,11 @@ void TOpenForm::UpdateCommands() {
   FOpenMenu->Update(selected);
 }
 
-void TOpenForm::AddFileRow(TRAR*, const TRARFileItem& FileInformation) { FModel->Append(FileInformation); }
+void TOpenForm::AddFileRow(TRAR* Sender, const TRARFileItem& FileInformation) {
+  if (!FRunner->Thread().OnWorker()) return FModel->Append(FileInformation);
+  StopIfAsked(Sender);
+  FRunner->Feed().AddRow(FileInformation);
+}
 
 void TOpenForm::ExtractAllMenuItemClick() {
   if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
@@ -449,7 +457,7 @@ void TOpenForm::TestMenuItemClick() {
 }
 
 void TOpenForm::ArchiveInformationMenuItemClick() {
-  if (!FRAR->ArchiveInformation()->Opened()) return;
+  if (FBusy || !FRAR->ArchiveInformation()->Opened()) return;
   Message(ArchiveInformationText(*FRAR->ArchiveInformation(), *FModel), tr("Archive Information"),
           Icon::Information);
 }
@@ -464,38 +472,82 @@ void TOpenForm::HomePageMenuItemClick() {
   if (*HomePageAddress != '\0') FDialogs.shellOpen(QString::fromUtf8(HomePageAddress));
 }
 
-void TOpenForm::ShowProgress(TRAR*, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
+void TOpenForm::ShowProgress(TRAR* Sender, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
+  if (FRunner->Thread().OnWorker()) {
+    StopIfAsked(Sender);
+    if (FBusy) FSession.ProgressOf(FileName);
+    FRunner->Feed().Progress(FileName, Sender->CurrentIsFolder(), ArchiveBytesTotal, ArchiveBytesDone,
+                             FileBytesTotal, FileBytesDone);
+    return;
+  }
   if (FBusy) FSession.ProgressOf(FileName);
-  if (!FProgress->Take({FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone})) return;
-  // Test runs without the panel: the status bar says where it is.
-  if (FRunner->Testing())
-    FStatus->ShowTesting(VisibleName(QString::fromStdU16String(FileName)),
-                         BarPosition(ArchiveBytesDone, ArchiveBytesTotal));
-  QCoreApplication::processEvents();
+  ProgressDisplay::Report report;
+  report.FileName = FileName;
+  report.ArchiveBytesTotal = ArchiveBytesTotal;
+  report.ArchiveBytesDone = ArchiveBytesDone;
+  report.FileBytesTotal = FileBytesTotal;
+  report.FileBytesDone = FileBytesDone;
+  FRunner->ShowProgress(report);
+}
+
+bool TOpenForm::StopIfAsked(TRAR* Sender) {
+  if (!FRunner->Thread().OnWorker()) return false;
+  if (FRunner->Thread().TakeStop()) {
+    FSession.StoppedByUser();
+    Sender->Abort();
+  }
+  return FRunner->Thread().StopAsked();
 }
 
 void TOpenForm::CancelButtonClick() {
-  FSession.StoppedByUser();
-  FRAR->Abort();
+  // A command on the command thread stops at the component's next event
+  // (StopIfAsked).
+  if (FRunner->Thread().Running()) {
+    FRunner->Thread().AskStop();
+  } else {
+    FSession.StoppedByUser();
+    FRAR->Abort();
+  }
   if (!ui.ProgressPanel->isHidden()) ui.ProgressPanel->hide();
 }
 
-void TOpenForm::HandleError(TRAR*, int32_t ErrorCode, TRAROperation Kind) {
+void TOpenForm::HandleError(TRAR* Sender, int32_t ErrorCode, TRAROperation Kind) {
+  // The failed request's errno is the session's to read.
+  const int systemError = errno;
+  StopIfAsked(Sender);
+  errno = systemError;
   FSession.ErrorReported(ErrorCode, Kind);
 }
 
-void TOpenForm::ConfirmReplace(TRAR*, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
+// The questions block the command thread, not the window, while the user
+// answers; a command the user stopped asks nothing more.
+void TOpenForm::ConfirmReplace(TRAR* Sender, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
                                TRARReplace& Action) {
-  Action = FSession.ConfirmReplace(ExistingData, NewData);
+  if (StopIfAsked(Sender)) {
+    Action = rrCancel;
+    return;
+  }
+  FRunner->Thread().OnWindow([&] { Action = FSession.ConfirmReplace(ExistingData, NewData); });
 }
 
-void TOpenForm::AskNextVolume(TRAR*, const std::string& requiredFileName, std::string& newFileName, bool& Cancel) {
-  Cancel = !FSession.AskNextVolume(requiredFileName, newFileName);
+void TOpenForm::AskNextVolume(TRAR* Sender, const std::string& requiredFileName, std::string& newFileName,
+                              bool& Cancel) {
+  if (StopIfAsked(Sender)) {
+    Cancel = true;
+    return;
+  }
+  FRunner->Thread().OnWindow([&] { Cancel = !FSession.AskNextVolume(requiredFileName, newFileName); });
 }
 
-void TOpenForm::AskPassword(TRAR*, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
+void TOpenForm::AskPassword(TRAR* Sender, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
                             bool& Cancel) {
-  Cancel = !FSession.AskPassword(HeaderPassword, FileName, NewPassword);
-  ui.ListView->setFocus(Qt::OtherFocusReason);
+  if (StopIfAsked(Sender)) {
+    Cancel = true;
+    return;
+  }
+  FRunner->Thread().OnWindow([&] {
+    Cancel = !FSession.AskPassword(HeaderPassword, FileName, NewPassword);
+    ui.ListView->setFocus(Qt::OtherFocusReason);
+  });
 }

@@ -70,7 +70,9 @@ class TOpenForm : public QMainWindow {
   void OpenEntry(int SourceRow);
   bool OperationRunning() const { return FBusy; }
 
-  // Handlers of the component's events.
+  // Handlers of the component's events. During a command they are called
+  // on the command thread: the questions are asked on the window's thread
+  // while the command waits, rows and progress go through the feed.
   void AddFileRow(TRAR* Sender, const TRARFileItem& FileInformation);
   void ShowProgress(TRAR* Sender, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                     uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone);
@@ -102,6 +104,9 @@ class TOpenForm : public QMainWindow {
   // Opens and lists an archive; false when it could not be opened.
   bool ListArchive(const QString& Path);
   void FormDestroy();
+  // On the command thread: takes a stop the window asked for (Abort, Esc,
+  // closing) and stops the component; true once a stop was asked.
+  bool StopIfAsked(TRAR* Sender);
   // A command starts (true) or has returned (false): the commands that
   // cannot run meanwhile are greyed out.
   void SetBusy(bool Running);
