@@ -6,8 +6,9 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
   build-essential cmake pkg-config git \
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins libqt6svg6 \
-  zlib1g-dev libssl-dev libuchardet-dev libpng-dev libjpeg-dev libfuse3-dev fuse3 \
+  zlib1g-dev libssl-dev libuchardet-dev libpng-dev libjpeg-dev libfuse3-dev fuse3 libsecret-1-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
+  dbus gnome-keyring \
   xvfb xauth xdg-utils python3 tzdata \
   librsvg2-bin desktop-file-utils appstream man-db shared-mime-info binutils \
   >/dev/null

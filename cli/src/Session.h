@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "EntryResults.h"
 #include "EntryRun.h"
+#include "KeyringPassword.h"
 #include "Listing.h"
 #include "Outcome.h"
 #include "Patterns.h"
@@ -38,6 +39,9 @@ class Session {
   Session(Options options, Environment env);
   // Runs the command and returns the exit code.
   int run();
+  // After run: with --remember, keeps the password that was asked for in
+  // the keyring when the run ended with exit code 0.
+  void rememberPassword(int exitCode) { keyring_.finish(rar_, exitCode == 0); }
 
  private:
   // Which stage of the run the component's events belong to.
@@ -76,6 +80,7 @@ class Session {
   Environment env_;
   TRAR rar_;
   Prompts prompts_;
+  KeyringPassword keyring_;  // --keyring, --remember
   Progress progress_;
   Selection selection_;
   Stage stage_ = Stage::Listing;

@@ -30,5 +30,7 @@ int main(int argc, char** argv) {
   env.errorIsTerminal = cli::isTerminal(STDERR_FILENO);
   env.outIsTerminal = cli::isTerminal(STDOUT_FILENO);
   cli::Session session(*parsed.options, env);
-  return session.run();
+  const int code = session.run();
+  session.rememberPassword(code);
+  return code;
 }
