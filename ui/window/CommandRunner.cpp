@@ -49,7 +49,7 @@ void CommandRunner::Failed(const QString& Problem) {
   FAsks.Say(QStringLiteral("Failed to extract file.\n") + Problem, QStringLiteral("Error"), Icon::Error);
 }
 
-void CommandRunner::Test() {
+bool CommandRunner::Test() {
   TRAR& component = **FWindow.Component;
   bool tested = false;
   FWindow.Memory->Prepare(component, *FWindow.Dialogs, FWindow.Window);
@@ -59,13 +59,14 @@ void CommandRunner::Test() {
     FWindow.Progress->Start();
     FTesting = true;
     tested = component.Test();
-    FWindow.Session->Finish();
+    FWindow.Session->Finish(tested);
     FTesting = false;
     FWindow.Progress->Finish();
     FWindow.Status->EndTesting();
-    if (FAsks.Closing()) return;
+    if (FAsks.Closing()) return false;
   }
   ShowReport(TestReport(FWindow.Session->Run(), FWindow.Session->Facts(tested)), QString());
+  return tested;
 }
 
 void CommandRunner::ExtractTo(QString& LastFolder, const std::vector<std::u16string>* Files) {
@@ -108,7 +109,7 @@ bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u
   FAsks.PlacePanel();
   FWindow.Progress->Start();
   const bool extracted = component.Extract(Destination.toStdString(), true, Files);
-  FWindow.Session->Finish();
+  FWindow.Session->Finish(extracted);
   FWindow.Progress->Finish();
   if (FAsks.Closing()) return false;
   if (extracted) return true;

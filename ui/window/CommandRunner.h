@@ -56,7 +56,8 @@ class CommandRunner {
 
   // Test is running: its progress goes to the status bar.
   bool Testing() const { return FTesting; }
-  void Test();
+  // True when every entry tested OK.
+  bool Test();
   // Asks for the destination (the dialog starts at LastFolder, which keeps
   // the answer) and extracts Files there, every entry when null.
   void ExtractTo(QString& LastFolder, const std::vector<std::u16string>* Files);

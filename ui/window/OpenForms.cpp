@@ -19,6 +19,7 @@
 #include "FileListModel.h"
 #include "FolderPane.h"
 #include "FolderTreeModel.h"
+#include "ForgetPasswordItem.h"
 #include "MemoryCeiling.h"
 #include "MenuShortcutsFirst.h"
 #include "NameEncodingMenu.h"
@@ -161,6 +162,12 @@ void TOpenForm::ConnectCommands() {
                          FFilterField);
   FNameEncoding = new NameEncodingMenu(FExtraMenus->ViewMenu(), this);
   FNameEncoding->Reread = [this] { OpenArchive(FNameEncoding->CurrentArchive()); };
+  FForgetPassword = new ForgetPasswordItem(*ui.FileMenuItem, ui.ArchiveInformationMenuItem, [this] {
+    if (FBusy || !FArchiveListed) return;
+    const QString said = FSession.Keyring().Forget(*FRAR);
+    FPasswords.Forget();
+    Message(said, QStringLiteral("Information"), Icon::Information);
+  });
 }
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
@@ -311,6 +318,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
       opened = FRAR->OpenFile(path.toStdU16String());
     }
   }
+  FSession.ListingFinished(opened);
   if (FCloseRequested) return true;
   // A listing that broke off after some entries keeps them: they can be
   // tested and extracted, as on the command line.
@@ -354,6 +362,7 @@ void TOpenForm::UpdateCommands() {
   for (QAction* action : {ui.ExtractAllMenuItem, ui.ExtractAllMenuItem1, ui.TestMenuItem, ui.TestArchiveMenuItem1,
                           ui.ArchiveInformationMenuItem, ui.ArchiveInformationMenuItem1})
     action->setEnabled(ready);
+  FForgetPassword->SetEnabled(ready);
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
   FComic->SetCommandsReady(ready);

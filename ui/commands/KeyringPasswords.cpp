@@ -1,0 +1,88 @@
+#include "KeyringPasswords.h"
+
+#include <QSettings>
+
+#include "Keyring.h"
+#include "PasswordMemory.h"
+#include "RAR.h"
+
+namespace {
+
+const QString kRememberKey = QStringLiteral("Passwords/RememberInKeyring");
+// Said once for the whole program, not once per window or archive.
+bool SaidUnavailable = false;
+
+}  // namespace
+
+const QString KeyringPasswords::RememberText = QStringLiteral("Remember in keyring");
+
+void KeyringPasswords::Drop() { keyring::WipePassword(FPending); }
+
+void KeyringPasswords::ArchiveChanged() {
+  FLookedUp = false;
+  Drop();
+}
+
+void KeyringPasswords::Unavailable(const std::string& Problem) {
+  if (SaidUnavailable) return;
+  SaidUnavailable = true;
+  FNote = QString::fromUtf8(keyring::kUnavailableText);
+  if (!Problem.empty()) FNote += QStringLiteral(" (") + QString::fromStdString(Problem) + u')';
+}
+
+bool KeyringPasswords::Lookup(const TRAR& Component, PasswordMemory& Passwords) {
+  if (FLookedUp) return false;
+  FLookedUp = true;
+  const std::string identity = Component.SetIdentity();
+  if (identity.empty()) return false;
+  std::string password, problem;
+  const keyring::Status status = keyring::Find(identity, password, &problem);
+  if (status == keyring::Status::Unavailable) Unavailable(problem);
+  if (status != keyring::Status::Done) return false;
+  const size_t before = Passwords.Count();
+  Passwords.Keep(password);
+  keyring::WipePassword(password);
+  return Passwords.Count() > before;
+}
+
+bool KeyringPasswords::Ask(const QString& Caption, const QString& Prompt, QString& Typed) {
+  QSettings settings;
+  bool remember = settings.value(kRememberKey, false).toBool();
+  // The keyring's absence is said in the first prompt after it was found.
+  const QString prompt = FNote.isEmpty() ? Prompt : Prompt + u'\n' + FNote;
+  FNote.clear();
+  if (!FDialogs.passwordBox(Caption, prompt, Typed, RememberText, remember)) return false;
+  settings.setValue(kRememberKey, remember);
+  Drop();
+  if (remember) {
+    QByteArray bytes = Typed.toUtf8();
+    FPending.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    bytes.fill('\0');
+  }
+  return true;
+}
+
+void KeyringPasswords::Proved(const TRAR& Component) {
+  if (FPending.empty()) return;
+  const std::string identity = Component.SetIdentity();
+  const std::string& path = Component.ArchiveInformation()->FileName();
+  const std::string label = "Quillfen: " + path.substr(path.rfind('/') + 1);
+  std::string problem;
+  // A keyring that went away meanwhile is said in the next prompt.
+  if (!identity.empty() && keyring::Store(identity, label, FPending, &problem) == keyring::Status::Unavailable)
+    Unavailable(problem);
+  Drop();
+}
+
+QString KeyringPasswords::Forget(const TRAR& Component) {
+  const std::string identity = Component.SetIdentity();
+  if (identity.empty()) return QStringLiteral("The archive's identity cannot be read: no password is kept for it.");
+  std::string problem;
+  switch (keyring::Forget(identity, &problem)) {
+    case keyring::Status::Done: return QStringLiteral("The password of this archive was removed from the keyring.");
+    case keyring::Status::Missing: return QStringLiteral("The keyring holds no password for this archive.");
+    case keyring::Status::Unavailable: break;
+  }
+  return QString::fromUtf8(keyring::kUnavailableText) +
+         (problem.empty() ? QString() : QStringLiteral(" (") + QString::fromStdString(problem) + u')');
+}
