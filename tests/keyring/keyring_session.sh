@@ -5,7 +5,9 @@
 # window's open find it (also for the set moved under another name, never
 # for another archive of the same name), and that File > Forget Password
 # removes it.
-# Usage: keyring_session.sh QUILLFEN_CLI QUILLFEN_SCRIPTED CORPUS_DIR
+# The thumbnailer, which never asks, draws the cover of such a set only
+# with the kept password.
+# Usage: keyring_session.sh QUILLFEN_CLI QUILLFEN_SCRIPTED CORPUS_DIR [QUILLFEN_THUMBNAILER]
 # Exit codes: 0 passed, 1 failed, 77 skipped.
 set -u
 if [ "${1:-}" != --inside ]; then
@@ -19,6 +21,7 @@ shift
 cli=$1
 program=$2
 corpus=$3
+thumbnailer=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"; kill $(cat "$work/daemon.pid" 2>/dev/null) 2>/dev/null' EXIT
 # The daemon keeps its keyrings under XDG_DATA_HOME: a fresh one here.
@@ -59,6 +62,14 @@ check "without --keyring it is not used" 3 $?
 mkdir "$work/other" && cp "$other" "$work/other/set.rar"
 "$cli" t -q --keyring "$work/other/set.rar" </dev/null >/dev/null 2>&1
 check "another archive of the same name" 3 $?
+
+# The thumbnailer draws the cover with the kept password, never asking.
+if [ -n "$thumbnailer" ]; then
+  "$thumbnailer" -s 64 "$work/moved/renamed.rar" "$work/cover.png" </dev/null >/dev/null 2>&1
+  check "the thumbnailer uses it" 0 $?
+  "$thumbnailer" -s 64 "$work/other/set.rar" "$work/other.png" </dev/null >/dev/null 2>&1
+  [ $? -ne 0 ] || { echo "FAIL: the thumbnailer read an archive whose password is not kept"; fail=1; }
+fi
 
 # The window opens the set with the kept password: no input in the script.
 run_window() {  # run_window ARGS...: the script in $work/script
