@@ -101,8 +101,12 @@ void readStoredLinkTargets(ArchiveSet& set, ArchiveIndex& index, const std::vect
 }  // namespace
 
 int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, ArchiveIndex& index) {
-  // The password handed over came from the keyring.
-  const auto keptUsed = std::make_shared<bool>(false);
+  // The keyring was asked (once), and the password handed over came from it.
+  struct KeptState {
+    bool asked = false;
+    bool used = false;
+  };
+  const auto kept = std::make_shared<KeptState>();
   library.LoadDLL();
   if (!library.IsDLLLoaded() || RARGetExtractPathFn == nullptr) {
     logLine("the RAR library libunrar.so cannot be loaded, or is too old for mounting");
@@ -129,13 +133,14 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
     // (on a terminal) the user is asked. --password-stdin passes the keyring by.
     const std::string archive = options.archive;
     const bool terminal = cli::isTerminal(STDIN_FILENO);
-    set.askPassword = [archive, terminal, identity = SetIdentityOf(set.firstVolume), keptUsed] {
+    set.askPassword = [archive, terminal, identity = SetIdentityOf(set.firstVolume), kept] {
       std::string password;
-      if (!*keptUsed && !identity.empty()) {
+      if (!kept->asked && !identity.empty()) {
+        kept->asked = true;
         std::string problem;
         const keyring::Status status = keyring::Find(identity, password, &problem);
         if (status == keyring::Status::Done) {
-          *keptUsed = true;
+          kept->used = true;
           return password;
         }
         if (status == keyring::Status::Unavailable && terminal) logLine(keyring::kUnavailableText);
@@ -154,7 +159,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
       logLine(options.archive + ": the archive's names are encrypted; give the password on a terminal or with --password-stdin");
       return kExitPassword;
     case IndexStatus::WrongPassword:
-      logLine(options.archive + wrongPassword(*keptUsed));
+      logLine(options.archive + wrongPassword(kept->used));
       return kExitPassword;
     case IndexStatus::Failed:
       logLine(options.archive + ": " + built.error);
@@ -173,7 +178,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
       const uint64_t limit = proof->data.newFamily && proof->data.size > kWholeProofLimit ? 1 : proof->data.size;
       const int code = readThrough(set, proof->data, proof->name, limit, nullptr);
       if (code == ERAR_BAD_DATA || code == ERAR_UNKNOWN) {
-        logLine(options.archive + wrongPassword(*keptUsed));
+        logLine(options.archive + wrongPassword(kept->used));
         return kExitPassword;
       }
     }
