@@ -49,7 +49,7 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
   EXPECT_EQ(ActionTexts(form->menuBar()->actions()), QStringList({"File", "View", "Help"}));
   EXPECT_EQ(ActionTexts(form->ui.FileMenuItem->actions()),
             QStringList({"Open...", "Open Recent", "-", "Extract Selected", "Extract All", "-", "Test Archive",
-                         "Archive Information", "-", "Exit"}));
+                         "Archive Information", "Forget Password", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->ui.HelpMenuItem->actions()), QStringList({"Home Page", "About"}));
   // The entry's own Open and Open With come above the archive's commands.
   EXPECT_EQ(ActionTexts(form->PopupMenu->actions()),

@@ -9,8 +9,11 @@
 namespace {
 
 const QString kRememberKey = QStringLiteral("Passwords/RememberInKeyring");
-// Said once for the whole program, not once per window or archive.
-bool SaidUnavailable = false;
+// The keyring did not answer (for the whole program, not per window), and
+// that was said.
+bool Absent = false;
+QString AbsentText;
+bool SaidAbsent = false;
 
 }  // namespace
 
@@ -24,10 +27,9 @@ void KeyringPasswords::ArchiveChanged() {
 }
 
 void KeyringPasswords::Unavailable(const std::string& Problem) {
-  if (SaidUnavailable) return;
-  SaidUnavailable = true;
-  FNote = QString::fromUtf8(keyring::kUnavailableText);
-  if (!Problem.empty()) FNote += QStringLiteral(" (") + QString::fromStdString(Problem) + u')';
+  Absent = true;
+  AbsentText = QString::fromUtf8(keyring::kUnavailableText);
+  if (!Problem.empty()) AbsentText += QStringLiteral(" (") + QString::fromStdString(Problem) + u')';
 }
 
 bool KeyringPasswords::Lookup(const TRAR& Component, PasswordMemory& Passwords) {
@@ -48,13 +50,17 @@ bool KeyringPasswords::Lookup(const TRAR& Component, PasswordMemory& Passwords) 
 bool KeyringPasswords::Ask(const QString& Caption, const QString& Prompt, QString& Typed) {
   QSettings settings;
   bool remember = settings.value(kRememberKey, false).toBool();
-  // The keyring's absence is said in the first prompt after it was found.
-  const QString prompt = FNote.isEmpty() ? Prompt : Prompt + u'\n' + FNote;
-  FNote.clear();
-  if (!FDialogs.passwordBox(Caption, prompt, Typed, RememberText, remember)) return false;
+  // Without a keyring the box says so; the prompt asks as always.
+  const QString checkText = Absent ? RememberText + QStringLiteral(" (no keyring is running)") : RememberText;
+  if (!FDialogs.passwordBox(Caption, Prompt, Typed, checkText, remember)) return false;
   settings.setValue(kRememberKey, remember);
   Drop();
-  if (remember) {
+  if (remember && Absent) {
+    // Said once, when it matters: the password cannot be kept.
+    if (!SaidAbsent)
+      FDialogs.messageBox(nullptr, AbsentText, QStringLiteral("Information"), DialogService::Icon::Information);
+    SaidAbsent = true;
+  } else if (remember) {
     QByteArray bytes = Typed.toUtf8();
     FPending.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     bytes.fill('\0');
@@ -68,7 +74,7 @@ void KeyringPasswords::Proved(const TRAR& Component) {
   const std::string& path = Component.ArchiveInformation()->FileName();
   const std::string label = "Quillfen: " + path.substr(path.rfind('/') + 1);
   std::string problem;
-  // A keyring that went away meanwhile is said in the next prompt.
+  // A keyring that went away meanwhile shows in the next prompt.
   if (!identity.empty() && keyring::Store(identity, label, FPending, &problem) == keyring::Status::Unavailable)
     Unavailable(problem);
   Drop();

@@ -4,8 +4,8 @@
 // prompt offers "Remember in keyring" (its last state kept in the
 // settings), and a password typed with it ticked is kept once it has
 // opened the archive or a command succeeded with it. A keyring that does
-// not answer is said once, in the next password prompt, which then asks as
-// without one.
+// not answer shows in the prompt's check box and is said once, when
+// "Remember" is ticked all the same; the prompt asks as without a keyring.
 #pragma once
 
 #include <QString>
@@ -42,12 +42,10 @@ class KeyringPasswords {
 
  private:
   void Drop();
-  // The keyring's problem, said once per run of the program: in the next
-  // password prompt.
+  // The keyring did not answer: why, for the prompt.
   void Unavailable(const std::string& Problem);
 
   DialogService& FDialogs;
   bool FLookedUp = false;
   std::string FPending;  // typed with "Remember" ticked, not proved yet
-  QString FNote;         // the keyring's absence, for the next prompt
 };
