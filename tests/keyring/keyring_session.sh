@@ -11,7 +11,7 @@
 # Exit codes: 0 passed, 1 failed, 77 skipped.
 set -u
 if [ "${1:-}" != --inside ]; then
-  for tool in dbus-run-session gnome-keyring-daemon xvfb-run; do
+  for tool in dbus-run-session dbus-send gnome-keyring-daemon xvfb-run; do
     command -v $tool >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (Debian packages dbus, gnome-keyring, xvfb)"; exit 77; }
   done
   [ -f "$3/sharpcompress/Rar5.encrypted_filesAndHeader.rar" ] || { echo "SKIP: RAR corpus not found at $3"; exit 77; }
@@ -23,13 +23,21 @@ program=$2
 corpus=$3
 thumbnailer=${4:-}
 work=$(mktemp -d)
-trap 'rm -rf "$work"; kill $(cat "$work/daemon.pid" 2>/dev/null) 2>/dev/null' EXIT
-# The daemon keeps its keyrings under XDG_DATA_HOME: a fresh one here.
+daemon=
+trap '[ -n "$daemon" ] && kill "$daemon" 2>/dev/null; rm -rf "$work"' EXIT
+# The daemon keeps its keyrings under XDG_DATA_HOME: a fresh one here. It
+# runs in the foreground of this script, so it is the one ended at the end.
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" HOME="$work"
-printf 'test-keyring-password' | gnome-keyring-daemon --unlock --components=secrets >"$work/daemon.env" 2>/dev/null
-grep -q '^GNOME_KEYRING_CONTROL' "$work/daemon.env" || { echo "SKIP: gnome-keyring-daemon did not start"; exit 77; }
-# Its process, to end it with the session.
-pgrep -n -u "$(id -u)" gnome-keyring-d >"$work/daemon.pid" 2>/dev/null
+printf 'test-keyring-password' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+daemon=$!
+# Until it has taken its name on the bus (bounded).
+tries=0
+until dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; do
+  tries=$((tries + 1))
+  [ $tries -le 100 ] && kill -0 "$daemon" 2>/dev/null || { echo "SKIP: gnome-keyring-daemon did not start"; exit 77; }
+  sleep 0.1
+done
 
 fail=0
 check() {  # check DESCRIPTION EXPECTED ACTUAL
