@@ -35,7 +35,10 @@ ActionWindow::ActionWindow(DialogService& Dialogs, QWidget* Parent)
   // The progress panel is the whole window: no menus, no list.
   menuBar()->hide();
   ui.ListView->hide();
+  const QSize panel = ui.ProgressPanel->size();
   setCentralWidget(ui.ProgressPanel);
+  // As large as the panel's designed size, no larger.
+  setFixedSize(panel);
   FModel = std::make_unique<FileListModel>(QLocale::system());
   FProgress = std::make_unique<ProgressDisplay>(ProgressDisplay::Widgets{
       ui.ProgressPanel, ui.ArchiveLabel, ui.FileLabel, ui.SingleBar, ui.OverallBar});
