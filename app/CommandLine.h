@@ -1,5 +1,7 @@
 // The program's command line: `quillfen [ARCHIVE]`, plus --help and
-// --version, which answer on the terminal without opening the window.
+// --version, which answer on the terminal without opening the window, and
+// the file managers' actions on one archive (--extract-here,
+// --extract-to-folder, --test), which run in a small window of their own.
 #pragma once
 
 #include <string>
@@ -8,6 +10,9 @@
 struct CommandLine {
   enum class Action { OpenWindow, ShowHelp, ShowVersion, Refuse };
   Action action = Action::OpenWindow;
+  // A file manager's action on the archive, instead of the main window.
+  enum class FileAction { None, ExtractHere, ExtractToFolder, Test };
+  FileAction fileAction = FileAction::None;
   std::string archive;  // opened at start-up when not empty
   std::string problem;  // why the line was refused
 

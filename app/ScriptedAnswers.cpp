@@ -23,7 +23,7 @@ namespace {
 
 class ScriptedAnswers : public DialogService {
  public:
-  std::deque<QString> Opens, Folders, Inputs, MenuCommands, Replaces;
+  std::deque<QString> Opens, Folders, Inputs, MenuCommands, Replaces, Remembers;
   // Pictures to take: each of the next message boxes is shown for real,
   // the screen is saved to the next path, and the box is closed.
   std::deque<QString> Shots;
@@ -54,6 +54,14 @@ class ScriptedAnswers : public DialogService {
   bool inputBox(const QString&, const QString&, QString& text, bool, int maxLength) override {
     if (Inputs.empty()) return false;
     text = Take(Inputs).left(maxLength);
+    return true;
+  }
+  // The password box takes the next input; its check box the next
+  // "remember" line, when there is one.
+  bool passwordBox(const QString& caption, const QString& prompt, QString& text, const QString&,
+                   bool& checked) override {
+    if (!inputBox(caption, prompt, text, true, DefaultInputLength)) return false;
+    if (!Remembers.empty()) checked = Take(Remembers) == u"yes";
     return true;
   }
   QString openFileName(QWidget*, const QString&, const QStringList&, const QString&) override {
@@ -145,6 +153,7 @@ std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment() {
     else if (word == u"folder") answers->Folders.push_back(rest);
     else if (word == u"input") answers->Inputs.push_back(rest);
     else if (word == u"replace") answers->Replaces.push_back(rest);
+    else if (word == u"remember") answers->Remembers.push_back(rest);
     else if (word == u"menu") answers->MenuCommands.push_back(rest);
     else if (word == u"shot") answers->Shots.push_back(rest);
     else if (word == u"rows") answers->MenuCommands.push_back(kPrintRows);

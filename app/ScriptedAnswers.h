@@ -8,6 +8,8 @@
 //   folder PATH      the destination typed into the next destination dialog,
 //                    which is then confirmed
 //   input TEXT       the answer of the next input box (none left: cancelled)
+//   remember yes|no  the state the next password box's "Remember in
+//                    keyring" is left in when it is answered
 //   replace ANSWER   the answer of the next replace question: replace, skip,
 //                    replace all or skip all (anything else or none left:
 //                    cancel)

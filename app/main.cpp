@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ActionWindow.h"
 #include "CommandLine.h"
 #include "FolderDlgs.h"
 #include "OpenForms.h"
@@ -88,7 +89,16 @@ int main(int argc, char* argv[]) {
   TerminationSignals endOnSignal(&TerminationSignals::CloseWindowsAndQuit);
 
   int result = 0;
-  {
+  if (line.fileAction != CommandLine::FileAction::None) {
+    // A file manager's action: its own small window, closed when it is done.
+    const ActionWindow::Action kind = line.fileAction == CommandLine::FileAction::ExtractHere
+                                          ? ActionWindow::Action::ExtractHere
+                                      : line.fileAction == CommandLine::FileAction::ExtractToFolder
+                                          ? ActionWindow::Action::ExtractToFolder
+                                          : ActionWindow::Action::Test;
+    ActionWindow window(*dialogs);
+    result = window.Run(kind, QString::fromLocal8Bit(line.archive.c_str()));
+  } else {
     TOpenForm OpenForm(*dialogs);
     TFolderDlg folderDlg(*dialogs);
     FolderDlg = &folderDlg;

@@ -15,6 +15,7 @@ TRARSetPassword RARSetPasswordFn = nullptr;
 TRARGetDllVersion RARGetDllVersionFn = nullptr;
 TRARGetExtractPath RARGetExtractPathFn = nullptr;
 TRARFindFirstVolume RARFindFirstVolumeFn = nullptr;
+TRARGetSetIdentity RARGetSetIdentityFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -43,6 +44,7 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   all &= resolve(Library, "RARGetDllVersion", RARGetDllVersionFn);
   resolve(Library, "RARGetExtractPath", RARGetExtractPathFn);
   resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
+  resolve(Library, "RARGetSetIdentity", RARGetSetIdentityFn);
   return all;
 }
 

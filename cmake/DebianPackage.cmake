@@ -57,8 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libssl3 (>= 3.0.0), libuchardet0, qt6-qpa-plug
 # The SVG icon engine draws the window icon; completion of quillfen-cli's
 # options needs bash-completion.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, bash-completion")
-# The file-manager actions report failures through notify-send.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin")
+# The file-manager actions report through the window; passwords are
+# remembered in the desktop's keyring, a Secret Service such as gnome-keyring
+# (libsecret itself is linked and found by shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian's copyright file (machine-readable) and changelog, in the package's

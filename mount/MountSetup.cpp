@@ -4,13 +4,16 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "EntryDecoder.h"
 #include "IndexBuilder.h"
+#include "Keyring.h"
 #include "MemoryCeiling.h"
 #include "MountLog.h"
 #include "RAR_DLL.h"
+#include "SetIdentity.h"
 #include "Terminal.h"
 
 namespace mount {
@@ -21,6 +24,13 @@ constexpr size_t kMaxLinkTarget = 4096;
 // check value); a larger entry of the newer family is proven by its check
 // value, which the library tests before the first byte.
 constexpr uint64_t kWholeProofLimit = uint64_t{16} << 20;
+
+// The wrong password's line; one from the keyring says how to get past it.
+std::string wrongPassword(bool fromKeyring) {
+  return fromKeyring ? ": wrong password (the one the keyring keeps for this archive; give another with "
+                       "--password-stdin, or remove it with File > Forget Password in quillfen)"
+                     : ": wrong password";
+}
 
 std::string absolutePath(const std::string& path) {
   char resolved[PATH_MAX];
@@ -91,6 +101,12 @@ void readStoredLinkTargets(ArchiveSet& set, ArchiveIndex& index, const std::vect
 }  // namespace
 
 int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, ArchiveIndex& index) {
+  // The keyring was asked (once), and the password handed over came from it.
+  struct KeptState {
+    bool asked = false;
+    bool used = false;
+  };
+  const auto kept = std::make_shared<KeptState>();
   library.LoadDLL();
   if (!library.IsDLLLoaded() || RARGetExtractPathFn == nullptr) {
     logLine("the RAR library libunrar.so cannot be loaded, or is too old for mounting");
@@ -112,9 +128,24 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
       return kExitPassword;
     }
     set.password = *line;
-  } else if (cli::isTerminal(STDIN_FILENO)) {
+  } else {
+    // The password the desktop's keyring keeps for the set comes first, then
+    // (on a terminal) the user is asked. --password-stdin passes the keyring by.
     const std::string archive = options.archive;
-    set.askPassword = [archive] {
+    const bool terminal = cli::isTerminal(STDIN_FILENO);
+    set.askPassword = [archive, terminal, identity = SetIdentityOf(set.firstVolume), kept] {
+      std::string password;
+      if (!kept->asked && !identity.empty()) {
+        kept->asked = true;
+        std::string problem;
+        const keyring::Status status = keyring::Find(identity, password, &problem);
+        if (status == keyring::Status::Done) {
+          kept->used = true;
+          return password;
+        }
+        if (status == keyring::Status::Unavailable && terminal) logLine(keyring::kUnavailableText);
+      }
+      if (!terminal) return std::string();
       auto line = cli::readLine(STDIN_FILENO, true, "Password for " + archive + ": ", UNRAR_PASSWORD_CAPACITY - 1);
       return line ? *line : std::string();
     };
@@ -128,7 +159,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
       logLine(options.archive + ": the archive's names are encrypted; give the password on a terminal or with --password-stdin");
       return kExitPassword;
     case IndexStatus::WrongPassword:
-      logLine(options.archive + ": wrong password");
+      logLine(options.archive + wrongPassword(kept->used));
       return kExitPassword;
     case IndexStatus::Failed:
       logLine(options.archive + ": " + built.error);
@@ -147,7 +178,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
       const uint64_t limit = proof->data.newFamily && proof->data.size > kWholeProofLimit ? 1 : proof->data.size;
       const int code = readThrough(set, proof->data, proof->name, limit, nullptr);
       if (code == ERAR_BAD_DATA || code == ERAR_UNKNOWN) {
-        logLine(options.archive + ": wrong password");
+        logLine(options.archive + wrongPassword(kept->used));
         return kExitPassword;
       }
     }

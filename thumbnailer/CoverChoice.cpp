@@ -23,8 +23,10 @@ int Rank(const TRARFileItem& Item) {
 
 }  // namespace
 
-bool IsCoverCandidate(const TRARFileItem& Item, const QStringList& ImageSuffixes, uint64_t MaxBytes) {
-  if (Item.Directory || !Item.LinkTarget.empty() || Item.Encrypted || Item.StartsInMissingVolume) return false;
+bool IsCoverCandidate(const TRARFileItem& Item, const QStringList& ImageSuffixes, uint64_t MaxBytes,
+                      bool PasswordKnown) {
+  if (Item.Directory || !Item.LinkTarget.empty() || (Item.Encrypted && !PasswordKnown) || Item.StartsInMissingVolume)
+    return false;
   if (Item.UnCompressedSize == 0 || Item.UnCompressedSize > MaxBytes) return false;
   return ImageSuffixes.contains(QFileInfo(StoredName(Item)).suffix().toLower());
 }

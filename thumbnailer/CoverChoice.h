@@ -8,9 +8,11 @@
 #include "RAR.h"
 
 // Whether the entry can be a cover: a file (no folder, no link) with an
-// image extension from ImageSuffixes (lower case, no dot), not encrypted,
-// starting in the volume at hand and no larger than MaxBytes.
-bool IsCoverCandidate(const TRARFileItem& Item, const QStringList& ImageSuffixes, uint64_t MaxBytes);
+// image extension from ImageSuffixes (lower case, no dot), not encrypted
+// unless a password for it is at hand (PasswordKnown), starting in the
+// volume at hand and no larger than MaxBytes.
+bool IsCoverCandidate(const TRARFileItem& Item, const QStringList& ImageSuffixes, uint64_t MaxBytes,
+                      bool PasswordKnown = false);
 
 // True when A makes a better cover than B (both candidates).
 bool BetterCover(const TRARFileItem& A, const TRARFileItem& B);

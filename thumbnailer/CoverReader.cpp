@@ -1,9 +1,11 @@
 #include "CoverReader.h"
 
 #include <optional>
+#include <vector>
 
 #include "CoverChoice.h"
 #include "EntryReader.h"
+#include "Keyring.h"
 #include "RAR.h"
 #include "platform/text.h"
 
@@ -24,7 +26,33 @@ CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSu
   rar.LoadDLL();
   if (!rar.IsDLLLoaded()) return CoverStatus::Unreadable;
   // Nothing is asked for: a file manager runs this on every file in view.
-  rar.OnPasswordRequired = [&](TRAR*, bool HeaderPassword, const std::string&, std::string&, bool& Cancel) {
+  // The password the desktop's keyring keeps for the set is used, looked up
+  // only once the archive turns out to need one; a keyring that does not
+  // answer is passed over in silence.
+  struct KeptPasswords {
+    std::vector<std::string> Passwords;
+    bool LookedUp = false;
+    ~KeptPasswords() {
+      for (std::string& password : Passwords) keyring::WipePassword(password);
+    }
+    void LookUp(const TRAR& Archive) {
+      if (LookedUp) return;
+      LookedUp = true;
+      std::string found;
+      const std::string identity = Archive.SetIdentity();
+      if (!identity.empty() && keyring::Find(identity, found) == keyring::Status::Done) Passwords.push_back(found);
+      keyring::WipePassword(found);
+    }
+  } kept;
+  bool keptOffered = false;
+  rar.OnPasswordRequired = [&](TRAR* Sender, bool HeaderPassword, const std::string&, std::string& Password,
+                               bool& Cancel) {
+    kept.LookUp(*Sender);
+    if (!keptOffered && !kept.Passwords.empty()) {
+      keptOffered = true;
+      Password = kept.Passwords.front();
+      return;
+    }
     headerEncrypted = headerEncrypted || HeaderPassword;
     Cancel = true;
   };
@@ -34,13 +62,17 @@ CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSu
   // the same memory.
   std::optional<TRARFileItem> best;
   rar.OnListFile = [&](TRAR* Sender, const TRARFileItem& Item) {
-    if (IsCoverCandidate(Item, ImageSuffixes, Limits.MaxCoverBytes) && (!best || BetterCover(Item, *best)))
+    // An encrypted image is a candidate with the keyring's password.
+    if (Item.Encrypted && IsCoverCandidate(Item, ImageSuffixes, Limits.MaxCoverBytes, true)) kept.LookUp(*Sender);
+    if (IsCoverCandidate(Item, ImageSuffixes, Limits.MaxCoverBytes, !kept.Passwords.empty()) &&
+        (!best || BetterCover(Item, *best)))
       best = Item;
     stopWhenLate(Sender);
   };
   const bool opened = rar.OpenFile(platform::utf8ToUtf16(ArchivePath));
   if (timedOut) return CoverStatus::TimedOut;
-  if (!opened || headerEncrypted || rar.ArchiveInformation()->HeaderEncrypted()) return CoverStatus::Unreadable;
+  if (!opened || headerEncrypted || (rar.ArchiveInformation()->HeaderEncrypted() && kept.Passwords.empty()))
+    return CoverStatus::Unreadable;
   if (!best) return CoverStatus::NoImage;
 
   EntryReadRequest request;
@@ -48,7 +80,10 @@ CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSu
   request.ListedSize = best->UnCompressedSize;
   request.MaxBytes = Limits.MaxCoverBytes;
   request.ShouldStop = [&] { return Clock::now() >= deadline; };
+  request.Passwords = kept.Passwords;
   EntryReadResult read = ReadEntry(rar, request);
+  for (std::string& password : request.Passwords) keyring::WipePassword(password);
+  keyring::WipePassword(read.Password);
   if (read.Status == EntryReadStatus::Stopped) return CoverStatus::TimedOut;
   if (read.Status != EntryReadStatus::Read) return CoverStatus::DecodeFailed;
   Out.Data = std::move(read.Data);

@@ -121,6 +121,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       options.excludes.push_back(value);
     } else if (arg == "--password-stdin") {
       options.passwordFromStdin = true;
+    } else if (arg == "--keyring") {
+      options.keyring = true;
+    } else if (arg == "--remember") {
+      options.keyring = options.remember = true;
     } else if (arg == "--overwrite" || startsWith(arg, "--overwrite=")) {
       std::string value;
       if (!valueOf("--overwrite", value)) return fail("--overwrite needs a value: always, skip or stop");
@@ -297,6 +301,12 @@ Options:
                        request, in order. Otherwise they are asked on the
                        terminal without echo. Passwords are never taken from
                        the command line.
+  --keyring            try the password kept for the archive in the
+                       desktop's keyring (Secret Service) before asking;
+                       it is found by the archive's contents, not its path
+  --remember           keep the password that was asked for (or read from
+                       standard input) in the keyring when the run succeeded
+                       with it (implies --keyring)
   -q                   print only failures (no OK lines, no summary when all
                        went well)
   --version            show the program's version

@@ -24,6 +24,8 @@ struct Options {
   bool quiet = false;               // -q: print only failures
   bool stopOnError = false;         // t, x: end the run at the first failed entry
   bool passwordFromStdin = false;
+  bool keyring = false;             // --keyring: try the password kept in the desktop's keyring first
+  bool remember = false;            // --remember: keep the password that fitted there (implies --keyring)
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
   uint32_t maxMemoryMiB = 0;        // --max-memory; 0: not given, the desktop default
   std::string encoding;             // -e, --encoding: code page of 8-bit names; empty: automatic

@@ -37,6 +37,7 @@ Session::Session(Options options, Environment env)
     : options_(std::move(options)),
       env_(env),
       prompts_(PromptSettings{env.inputIsTerminal, options_.passwordFromStdin, options_.overwrite, env.inputFd}),
+      keyring_(options_.keyring, options_.remember),
       progress_(env.errorIsTerminal),
       selection_(options_.names, options_.excludes),
       results_(options_.json) {
@@ -112,7 +113,12 @@ void Session::bindEvents() {
       entries_.EntrySeen(platform::utf16ToUtf8(rar_.CurrentFileName()));
       entryFacts_.passwordAsked = true;
     }
-    auto password = prompts_.password(headerPassword ? options_.archive : fileName);
+    // The keyring's password for the set comes first (--keyring).
+    auto password = keyring_.offer(rar_);
+    if (!password) {
+      password = prompts_.password(headerPassword ? options_.archive : fileName);
+      if (password) keyring_.given(*password);
+    }
     if (!password) {
       outcome_.passwordRefused = true;
       if (!headerPassword) entryFacts_.passwordRefused = true;

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "EntryResults.h"
 #include "EntryRun.h"
+#include "KeyringPassword.h"
 #include "Listing.h"
 #include "Outcome.h"
 #include "Patterns.h"
@@ -48,6 +49,9 @@ class Session {
   // and x, for a command that reports them in its own way.
   const Outcome& outcome() const { return outcome_; }
   const EntryResults& results() const { return results_; }
+  // After run: with --remember, keeps the password that was asked for in
+  // the keyring when the run ended with exit code 0.
+  void rememberPassword(int exitCode) { keyring_.finish(rar_, exitCode == 0); }
 
  private:
   // Which stage of the run the component's events belong to.
@@ -86,6 +90,7 @@ class Session {
   Environment env_;
   TRAR rar_;
   Prompts prompts_;
+  KeyringPassword keyring_;  // --keyring, --remember
   Progress progress_;
   Selection selection_;
   Stage stage_ = Stage::Listing;

@@ -34,5 +34,7 @@ int main(int argc, char** argv) {
   if (parsed.options->command == cli::Command::Audit) return cli::Audit(*parsed.options, env).run();
   if (parsed.options->command == cli::Command::Convert) return cli::Convert(*parsed.options, env).run();
   cli::Session session(*parsed.options, env);
-  return session.run();
+  const int code = session.run();
+  session.rememberPassword(code);
+  return code;
 }

@@ -33,6 +33,30 @@ TEST(CommandLineTest, WhatEachLineAsksFor) {
   }
 }
 
+TEST(CommandLineTest, FileManagerActionsNeedOneArchive) {
+  using File = CommandLine::FileAction;
+  struct Case {
+    std::vector<std::string> arguments;
+    Action action;
+    File fileAction;
+    std::string archive;
+  };
+  const Case cases[] = {
+      {{"--extract-here", "a.rar"}, Action::OpenWindow, File::ExtractHere, "a.rar"},
+      {{"a.rar", "--extract-to-folder"}, Action::OpenWindow, File::ExtractToFolder, "a.rar"},
+      {{"--test", "--", "-odd.rar"}, Action::OpenWindow, File::Test, "-odd.rar"},
+      {{"--test"}, Action::Refuse, File::Test, ""},
+      {{"--test", "--extract-here", "a.rar"}, Action::Refuse, File::Test, ""},
+      {{"--test", "a.rar", "b.rar"}, Action::Refuse, File::Test, "a.rar"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = CommandLine::Parse(c.arguments);
+    EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.fileAction, c.fileAction) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.archive, c.archive) << testing::PrintToString(c.arguments);
+  }
+}
+
 TEST(CommandLineTest, HelpAndVersionAreAnsweredBeforeTheToolkitStarts) {
   const char* help[] = {"quillfen", "--help"};
   const char* afterEnd[] = {"quillfen", "--", "--help"};

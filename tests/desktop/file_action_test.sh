@@ -1,35 +1,35 @@
 #!/bin/sh
-# quillfen-file-action as a file manager runs it: no terminal, the outcome
-# told through notify-send (a stand-in records what it was asked to show).
-# Usage: file_action_test.sh ACTION_SCRIPT QUILLFEN_CLI CORPUS_DIR
+# quillfen-file-action as a file manager runs it: each archive in turn goes
+# to the program's action window with the action's option (a stand-in
+# program records what it was given and fails for one archive), and a
+# failure of any archive is the script's failure.
+# Usage: file_action_test.sh ACTION_SCRIPT
 set -u
-script=$1 cli=$2 corpus=$3
+script=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/bin"
-cat >"$work/bin/notify-send" <<'SH'
+cat >"$work/quillfen" <<'SH'
 #!/bin/sh
-printf '%s\n' "$*" >>"$NOTIFY_LOG"
+printf '%s|' "$@" >>"$PROGRAM_LOG"
+echo >>"$PROGRAM_LOG"
+case $3 in *bad*) exit 1 ;; esac
+exit 0
 SH
-chmod +x "$work/bin/notify-send"
-export PATH="$work/bin:$PATH" NOTIFY_LOG="$work/notes" QUILLFEN_CLI="$cli"
+chmod +x "$work/quillfen"
+export QUILLFEN_PROGRAM="$work/quillfen" PROGRAM_LOG="$work/calls"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-good=$corpus/rar-test-files/testfile.rar5.rar
-[ -f "$good" ] || { echo "SKIP: corpus not found"; exit 77; }
-cp "$good" "$work/good.rar"
-printf 'not an archive' >"$work/bad.rar"
-
-"$script" test "$work/good.rar" </dev/null || fail "test of a sound archive reported failure"
-grep -q 'Test Archive: good.rar All entries are OK.' "$work/notes" || fail "no OK notification: $(cat "$work/notes")"
-: >"$work/notes"
-"$script" test "$work/bad.rar" </dev/null && fail "test of a broken archive reported success"
-grep -q 'critical Test Archive failed: bad.rar the archive is damaged' "$work/notes" ||
-  fail "the failure did not reach the user: $(cat "$work/notes")"
-: >"$work/notes"
-mkdir "$work/here" && cp "$good" "$work/here/a.rar"
-"$script" extract-here "$work/here/a.rar" </dev/null || fail "extract-here failed: $(cat "$work/notes")"
-[ "$(find "$work/here" -type f | wc -l)" -gt 1 ] || fail "extract-here extracted nothing beside the archive"
+"$script" test "$work/a.rar" "$work/-b c.rar" </dev/null || fail "a test of sound archives reported failure"
+[ "$(cat "$work/calls")" = "--test|--|$work/a.rar|
+--test|--|$work/-b c.rar|" ] || fail "not one window per archive, in order: $(cat "$work/calls")"
+: >"$work/calls"
+"$script" extract-here "$work/bad.rar" "$work/good.rar" </dev/null && fail "a failed archive reported success"
+[ "$(wc -l <"$work/calls")" -eq 2 ] || fail "the archive after a failed one was not handled"
+: >"$work/calls"
+"$script" extract-to-folder "$work/a.rar" </dev/null || fail "extract-to-folder failed"
+grep -q -- '^--extract-to-folder|--|' "$work/calls" || fail "extract-to-folder not passed on: $(cat "$work/calls")"
+"$script" delete "$work/a.rar" 2>/dev/null
+[ $? -eq 64 ] || fail "an unknown action was not refused"
 [ "$failures" -eq 0 ] && echo "file actions passed"
 [ "$failures" -eq 0 ]

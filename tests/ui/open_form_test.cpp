@@ -50,7 +50,7 @@ TEST_F(OpenFormTest, WindowLayoutMenusAndColumns) {
   EXPECT_EQ(ActionTexts(form->menuBar()->actions()), QStringList({"File", "Edit", "View", "Help"}));
   EXPECT_EQ(ActionTexts(form->ui.FileMenuItem->actions()),
             QStringList({"Open...", "Open Recent", "-", "Extract Selected", "Extract All", "-", "Test Archive",
-                         "Archive Information", "-", "Exit"}));
+                         "Archive Information", "Forget Password", "-", "Exit"}));
   EXPECT_EQ(ActionTexts(form->ui.HelpMenuItem->actions()),
             QStringList({"Manual", "Keyboard Shortcuts", "-", "Home Page", "About"}));
   // The entry's own Open and Open With come above the archive's commands.

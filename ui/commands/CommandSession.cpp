@@ -18,11 +18,12 @@ QString NamePart(const QString& Path) { return Path.mid(Path.lastIndexOf(u'/') +
 
 CommandSession::CommandSession(TRAR*& Component, DialogService& Dialogs, PasswordMemory& Passwords, QWidget* Parent)
     : FRAR(Component), FDialogs(Dialogs), FPasswords(Passwords), FParent(Parent), FReplace(Dialogs),
-      FVolumePrompt(Dialogs) {}
+      FVolumePrompt(Dialogs), FKeyring(Dialogs) {}
 
 void CommandSession::StartListing(bool Again) {
   FCause.Start();
   if (Again) return;
+  FKeyring.ArchiveChanged();
   FVolumeNotice.Start();
   FVolumePrompt.Start();
 }
@@ -42,6 +43,19 @@ void CommandSession::StartExtraction(const QString& Destination, bool AskBeforeR
   FVolumeNotice.Start(true);
   FVolumePrompt.Start();
   FRun.Start(*FRAR, Destination);
+}
+
+void CommandSession::Finish(bool Succeeded) {
+  FRun.Finish();
+  if (Succeeded) FKeyring.Proved(*FRAR);
+}
+
+void CommandSession::ListingFinished(bool Opened) {
+  if (!Opened) return;
+  FKeyring.Proved(*FRAR);
+  // Encrypted entries: the kept password is at hand for the preview and the
+  // comic reader too, which read entries without asking the component.
+  if (FRAR->ArchiveInformation()->Encryption()) FKeyring.Lookup(*FRAR, FPasswords);
 }
 
 void CommandSession::OpenFailed(const QString& Path) {
@@ -93,13 +107,15 @@ bool CommandSession::AskNextVolume(const std::string& Required, std::string& Giv
 }
 
 bool CommandSession::AskPassword(bool HeaderPassword, const std::string& FileName, std::string& Password) {
-  // A password given earlier for this archive is tried first.
+  // A password given earlier for this archive is tried first, then the one
+  // the keyring keeps for its set.
   bool answered = FPasswords.Offer(HeaderPassword, FileName, Password);
+  if (!answered && FKeyring.Lookup(*FRAR, FPasswords)) answered = FPasswords.Offer(HeaderPassword, FileName, Password);
   if (!answered) {
     const QString name = VisibleName(NamePart(QString::fromStdString(FileName)));
     QString typed;
     const QString prompt = FPasswords.LastWasWrong() ? name + u'\n' + QCoreApplication::translate("CommandSession", "The last password was wrong.") : name;
-    answered = FDialogs.inputBox(QCoreApplication::translate("CommandSession", "Password required for %1").arg(name), prompt, typed, true);
+    answered = FKeyring.Ask(QCoreApplication::translate("CommandSession", "Password required for %1").arg(name), prompt, typed);
     QByteArray bytes = answered ? typed.toUtf8() : QByteArray();
     Password.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     // The window's copies of the typed text are overwritten; the component

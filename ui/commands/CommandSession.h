@@ -14,6 +14,7 @@
 #include "CommandRun.h"
 #include "DialogService.h"
 #include "FailureCause.h"
+#include "KeyringPasswords.h"
 #include "MissingVolumeNotice.h"
 #include "RAR.h"
 #include "ReplaceConfirmation.h"
@@ -33,8 +34,11 @@ class CommandSession {
   // AskBeforeReplacing: a file that is in the way is replaced only when
   // the user says so; KeepNewer: one newer than its entry is kept.
   void StartExtraction(const QString& Destination, bool AskBeforeReplacing, bool KeepNewer = false);
-  // Test or Extract returned.
-  void Finish() { FRun.Finish(); }
+  // Test or Extract returned; Succeeded: a password typed to be remembered
+  // has proved right and goes to the keyring.
+  void Finish(bool Succeeded = false);
+  // The listing ended; Opened: as for a command that succeeded.
+  void ListingFinished(bool Opened);
   // The open of Path failed: the component gives no code for a missing
   // library or a path that is no file at all, so the cause is said here.
   void OpenFailed(const QString& Path);
@@ -57,6 +61,7 @@ class CommandSession {
   FailureCause& Cause() { return FCause; }
   const CommandRun& Run() const { return FRun; }
   const ReplaceConfirmation& Replace() const { return FReplace; }
+  KeyringPasswords& Keyring() { return FKeyring; }
 
  private:
   TRAR*& FRAR;
@@ -70,4 +75,5 @@ class CommandSession {
   // prompt that asks for one.
   MissingVolumeNotice FVolumeNotice;
   VolumePrompt FVolumePrompt;
+  KeyringPasswords FKeyring;
 };

@@ -2,6 +2,7 @@
 
 #include "ScreenCentre.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,14 @@ InputBox::InputBox(const QString& caption, const QString& prompt, const QString&
 }
 
 QString InputBox::text() const { return FEdit->text(); }
+
+QCheckBox* InputBox::addCheckBox(const QString& text, bool checked) {
+  auto* box = new QCheckBox(text, this);
+  box->setChecked(checked);
+  // Prompt, edit, check box, buttons.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(2, box);
+  return box;
+}
 
 void InputBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 
 class InputBox : public QDialog {
@@ -14,6 +15,8 @@ class InputBox : public QDialog {
   InputBox(const QString& caption, const QString& prompt, const QString& text, bool masked,
            QWidget* parent = nullptr, int maxLength = MaxLength);
   QString text() const;
+  // Adds a check box between the edit and the buttons.
+  QCheckBox* addCheckBox(const QString& text, bool checked);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "QtDialogService.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -45,6 +46,16 @@ bool QtDialogService::inputBox(const QString& caption, const QString& prompt, QS
   InputBox box(caption, prompt, text, masked, nullptr, maxLength);
   if (box.exec() != QDialog::Accepted) return false;
   text = box.text();
+  return true;
+}
+
+bool QtDialogService::passwordBox(const QString& caption, const QString& prompt, QString& text,
+                                  const QString& checkText, bool& checked) {
+  InputBox box(caption, prompt, text, true);
+  QCheckBox* check = box.addCheckBox(checkText, checked);
+  if (box.exec() != QDialog::Accepted) return false;
+  text = box.text();
+  checked = check->isChecked();
   return true;
 }
 

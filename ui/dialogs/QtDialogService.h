@@ -12,6 +12,8 @@ class QtDialogService : public DialogService {
   bool question(QWidget* parent, const QString& text, const QString& caption) override;
   bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
                 int maxLength = DefaultInputLength) override;
+  bool passwordBox(const QString& caption, const QString& prompt, QString& text, const QString& checkText,
+                   bool& checked) override;
   QString openFileName(QWidget* parent, const QString& startFolder, const QStringList& filters,
                        const QString& defaultSuffix) override;
   bool browseFolder(QWidget* parent, const QString& title, const QString& startFolder, QString& folder) override;

@@ -48,6 +48,17 @@ class DialogService {
   virtual bool inputBox(const QString& caption, const QString& prompt, QString& text, bool masked,
                         int maxLength = DefaultInputLength) = 0;
 
+  // The password box: a masked input box with a check box under the edit,
+  // captioned CheckText. Checked gives its starting state and, after OK,
+  // holds the user's choice. A service without such a box asks with the
+  // plain input box and leaves Checked as it was.
+  virtual bool passwordBox(const QString& caption, const QString& prompt, QString& text, const QString& checkText,
+                           bool& checked) {
+    (void)checkText;
+    (void)checked;
+    return inputBox(caption, prompt, text, true);
+  }
+
   // The file-open dialog: Filters in the dialog's "name (*.ext)" form, the
   // first selected. Returns the chosen file's full path, or an empty text
   // when cancelled.

@@ -88,6 +88,45 @@ void CommandRunner::ShowProgress(const ProgressDisplay::Report& Latest) {
     FWindow.Status->ShowExtracting(entry, percent, FWindow.Progress->Facts());
 }
 
+bool CommandRunner::StopIfAsked(TRAR* Sender) {
+  if (!FThread.OnWorker()) return false;
+  if (FThread.TakeStop()) {
+    FWindow.Session->StoppedByUser();
+    Sender->Abort();
+  }
+  return FThread.StopAsked();
+}
+
+void CommandRunner::AddRow(TRAR* Sender, const TRARFileItem& Row) {
+  if (!FThread.OnWorker()) return FWindow.Model->Append(Row);
+  StopIfAsked(Sender);
+  FFeed.AddRow(Row);
+}
+
+void CommandRunner::Progress(TRAR* Sender, bool Busy, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
+                             uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
+  if (FThread.OnWorker()) {
+    StopIfAsked(Sender);
+    if (Busy) FWindow.Session->ProgressOf(FileName);
+    FFeed.Progress(FileName, Sender->CurrentIsFolder(), ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal,
+                   FileBytesDone);
+    return;
+  }
+  if (Busy) FWindow.Session->ProgressOf(FileName);
+  ProgressDisplay::Report report;
+  report.FileName = FileName;
+  report.ArchiveBytesTotal = ArchiveBytesTotal;
+  report.ArchiveBytesDone = ArchiveBytesDone;
+  report.FileBytesTotal = FileBytesTotal;
+  report.FileBytesDone = FileBytesDone;
+  ShowProgress(report);
+}
+
+void CommandRunner::Ask(TRAR* Sender, const std::function<void()>& Question, const std::function<void()>& Cancelled) {
+  if (StopIfAsked(Sender)) return Cancelled();
+  FThread.OnWindow(Question);
+}
+
 void CommandRunner::ShowReport(const CommandReport& Report, const QString& Folder) {
   if (Report.OfferOpenFolder && !Folder.isEmpty()) {
     if (FWindow.Dialogs->messageBoxWithAction(FWindow.Window, Report.Text, Report.Caption, Report.Icon,
@@ -103,7 +142,7 @@ void CommandRunner::Failed(const QString& Problem) {
   FAsks.Say(tr("Failed to extract file.") + u'\n' + Problem, tr("Error"), Icon::Error);
 }
 
-void CommandRunner::Test() {
+bool CommandRunner::Test() {
   TRAR& component = **FWindow.Component;
   bool tested = false;
   FWindow.Memory->Prepare(component, *FWindow.Dialogs, FWindow.Window);
@@ -113,12 +152,13 @@ void CommandRunner::Test() {
     FWindow.Progress->Start();
     FTesting = true;
     tested = RunOnWorker([&component] { return component.Test(); }, FilesAmong(*FWindow.Model, nullptr));
-    FWindow.Session->Finish();
+    FWindow.Session->Finish(tested);
     FTesting = false;
     FWindow.Status->EndTesting();
-    if (FAsks.Closing()) return;
+    if (FAsks.Closing()) return false;
   }
   ShowReport(TestReport(FWindow.Session->Run(), FWindow.Session->Facts(tested)), QString());
+  return tested;
 }
 
 void CommandRunner::ExtractTo(QString& LastFolder, const std::vector<std::u16string>* Files) {
@@ -189,7 +229,7 @@ bool CommandRunner::Extract(const QString& Destination, const std::vector<std::u
                                      FilesAmong(*FWindow.Model, Files));
   FExtracting = false;
   FWindow.Status->EndTesting();
-  FWindow.Session->Finish();
+  FWindow.Session->Finish(extracted);
   if (FAsks.Closing()) return false;
   if (extracted) return true;
   // The result box stands alone, not over a panel that no longer moves.

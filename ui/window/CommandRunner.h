@@ -81,9 +81,24 @@ class CommandRunner {
   // bar during Test or an extraction.
   void ShowProgress(const ProgressDisplay::Report& Latest);
 
+  // The component's events, for any window whose commands run here. On the
+  // command thread a stop the user asked for is taken first, and rows and
+  // progress go to the feed; on the window's thread they are shown at once.
+  // True when the command is being stopped (it asks nothing more).
+  bool StopIfAsked(TRAR* Sender);
+  void AddRow(TRAR* Sender, const TRARFileItem& Row);
+  // Busy: a command or listing of the window's is running (the session
+  // notes the entry reached).
+  void Progress(TRAR* Sender, bool Busy, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
+                uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone);
+  // A question of the component, asked on the window's thread while the
+  // command waits; Cancelled when the command is being stopped.
+  void Ask(TRAR* Sender, const std::function<void()>& Question, const std::function<void()>& Cancelled);
+
   // Test is running: its progress goes to the status bar.
   bool Testing() const { return FTesting; }
-  void Test();
+  // True when every entry tested OK.
+  bool Test();
   // Asks for the destination (the dialog starts at LastFolder, which keeps
   // the answer) and extracts Files there, every entry when null.
   void ExtractTo(QString& LastFolder, const std::vector<std::u16string>* Files);

@@ -22,6 +22,7 @@
 #include "FolderPane.h"
 #include "FolderPathBar.h"
 #include "FolderTreeModel.h"
+#include "ForgetPasswordItem.h"
 #include "HelpMenu.h"
 #include "MemoryCeiling.h"
 #include "MenuShortcutsFirst.h"
@@ -174,6 +175,12 @@ void TOpenForm::ConnectCommands() {
   FExtraMenus->AddEditMenu(ui.ListView);
   FNameEncoding = new NameEncodingMenu(FExtraMenus->ViewMenu(), this);
   FNameEncoding->Reread = [this] { OpenArchive(FNameEncoding->CurrentArchive()); };
+  FForgetPassword = new ForgetPasswordItem(*ui.FileMenuItem, ui.ArchiveInformationMenuItem, [this] {
+    if (FBusy || !FArchiveListed) return;
+    const QString said = FSession.Keyring().Forget(*FRAR);
+    FPasswords.Forget();
+    Message(said, tr("Information"), Icon::Information);
+  });
 }
 
 TOpenForm::~TOpenForm() { FormDestroy(); }
@@ -328,6 +335,7 @@ bool TOpenForm::ListArchive(const QString& Path) {
       opened = FRunner->RunOnWorker(list);
     }
   }
+  FSession.ListingFinished(opened);
   if (FCloseRequested) return true;
   // A listing that broke off after some entries keeps them: they can be
   // tested and extracted, as on the command line.
@@ -377,6 +385,7 @@ void TOpenForm::UpdateCommands() {
   for (QAction* action : {ui.ExtractAllMenuItem, ui.ExtractAllMenuItem1, ui.TestMenuItem, ui.TestArchiveMenuItem1,
                           ui.ArchiveInformationMenuItem, ui.ArchiveInformationMenuItem1})
     action->setEnabled(ready);
+  FForgetPassword->SetEnabled(ready);
   ui.ExtractSelectedMenuItem->setEnabled(selected);
   ui.ExtractSelectedMenuItem1->setEnabled(selected);
   FComic->SetCommandsReady(ready);
@@ -384,9 +393,7 @@ void TOpenForm::UpdateCommands() {
 }
 
 void TOpenForm::AddFileRow(TRAR* Sender, const TRARFileItem& FileInformation) {
-  if (!FRunner->Thread().OnWorker()) return FModel->Append(FileInformation);
-  StopIfAsked(Sender);
-  FRunner->Feed().AddRow(FileInformation);
+  FRunner->AddRow(Sender, FileInformation);
 }
 
 void TOpenForm::ExtractAllMenuItemClick() {
@@ -474,31 +481,10 @@ void TOpenForm::HomePageMenuItemClick() {
 
 void TOpenForm::ShowProgress(TRAR* Sender, const std::u16string& FileName, uint64_t ArchiveBytesTotal,
                              uint64_t ArchiveBytesDone, uint64_t FileBytesTotal, uint64_t FileBytesDone) {
-  if (FRunner->Thread().OnWorker()) {
-    StopIfAsked(Sender);
-    if (FBusy) FSession.ProgressOf(FileName);
-    FRunner->Feed().Progress(FileName, Sender->CurrentIsFolder(), ArchiveBytesTotal, ArchiveBytesDone,
-                             FileBytesTotal, FileBytesDone);
-    return;
-  }
-  if (FBusy) FSession.ProgressOf(FileName);
-  ProgressDisplay::Report report;
-  report.FileName = FileName;
-  report.ArchiveBytesTotal = ArchiveBytesTotal;
-  report.ArchiveBytesDone = ArchiveBytesDone;
-  report.FileBytesTotal = FileBytesTotal;
-  report.FileBytesDone = FileBytesDone;
-  FRunner->ShowProgress(report);
+  FRunner->Progress(Sender, FBusy, FileName, ArchiveBytesTotal, ArchiveBytesDone, FileBytesTotal, FileBytesDone);
 }
 
-bool TOpenForm::StopIfAsked(TRAR* Sender) {
-  if (!FRunner->Thread().OnWorker()) return false;
-  if (FRunner->Thread().TakeStop()) {
-    FSession.StoppedByUser();
-    Sender->Abort();
-  }
-  return FRunner->Thread().StopAsked();
-}
+bool TOpenForm::StopIfAsked(TRAR* Sender) { return FRunner->StopIfAsked(Sender); }
 
 void TOpenForm::CancelButtonClick() {
   // A command on the command thread stops at the component's next event
@@ -524,30 +510,22 @@ void TOpenForm::HandleError(TRAR* Sender, int32_t ErrorCode, TRAROperation Kind)
 // answers; a command the user stopped asks nothing more.
 void TOpenForm::ConfirmReplace(TRAR* Sender, const TRARReplaceData& ExistingData, const TRARReplaceData& NewData,
                                TRARReplace& Action) {
-  if (StopIfAsked(Sender)) {
-    Action = rrCancel;
-    return;
-  }
-  FRunner->Thread().OnWindow([&] { Action = FSession.ConfirmReplace(ExistingData, NewData); });
+  FRunner->Ask(Sender, [&] { Action = FSession.ConfirmReplace(ExistingData, NewData); }, [&] { Action = rrCancel; });
 }
 
 void TOpenForm::AskNextVolume(TRAR* Sender, const std::string& requiredFileName, std::string& newFileName,
                               bool& Cancel) {
-  if (StopIfAsked(Sender)) {
-    Cancel = true;
-    return;
-  }
-  FRunner->Thread().OnWindow([&] { Cancel = !FSession.AskNextVolume(requiredFileName, newFileName); });
+  FRunner->Ask(Sender, [&] { Cancel = !FSession.AskNextVolume(requiredFileName, newFileName); },
+               [&] { Cancel = true; });
 }
 
 void TOpenForm::AskPassword(TRAR* Sender, bool HeaderPassword, const std::string& FileName, std::string& NewPassword,
                             bool& Cancel) {
-  if (StopIfAsked(Sender)) {
-    Cancel = true;
-    return;
-  }
-  FRunner->Thread().OnWindow([&] {
-    Cancel = !FSession.AskPassword(HeaderPassword, FileName, NewPassword);
-    ui.ListView->setFocus(Qt::OtherFocusReason);
-  });
+  FRunner->Ask(
+      Sender,
+      [&] {
+        Cancel = !FSession.AskPassword(HeaderPassword, FileName, NewPassword);
+        ui.ListView->setFocus(Qt::OtherFocusReason);
+      },
+      [&] { Cancel = true; });
 }

@@ -163,6 +163,7 @@ class TOpenForm : public QMainWindow {
   std::unique_ptr<class ExtraMenus> FExtraMenus;  // Open Recent, the View menu and the toolbar
   ComicMode* FComic = nullptr;                     // View > Read as Comic and its reader
   class NameEncodingMenu* FNameEncoding = nullptr; // View > Name Encoding
+  class ForgetPasswordItem* FForgetPassword = nullptr;  // File > Forget Password
   FolderPane* FFolders = nullptr;                  // the folder tree at the left of the list
   class NestedArchives* FNested = nullptr;         // archives opened from entries, and Back
   StagingFolder FStaging;

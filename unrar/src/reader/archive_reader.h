@@ -44,6 +44,10 @@ class ArchiveReader {
   // The volume's main header is encrypted and waits for a password: its
   // facts are not known yet.
   bool mainHeaderHidden() const { return stage_ == Stage::MainHeaderDue; }
+  // The newer family's encryption header of the current volume (its salt
+  // and password check value), readable without the password; empty
+  // fields when the headers are not encrypted.
+  const CryptInfo& headerCrypt() const { return volumeCrypt_; }
   // The archive's comment, decoded on the first call: an archive opened
   // without a comment buffer never pays for decoding it.
   const ArchiveComment& comment();

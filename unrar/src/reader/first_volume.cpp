@@ -12,15 +12,6 @@
 namespace unrar {
 namespace {
 
-// Nothing is asked while volumes are looked at: a password would be needed
-// only for encrypted headers, which are then judged by their names.
-class NoQuestions final : public ReaderEvents {
- public:
-  bool askVolume(std::string&) override { return false; }
-  bool volumeChanged(const std::string&) override { return true; }
-  bool askPassword(std::string&) override { return false; }
-};
-
 struct VolumeLook {
   int rc = ERAR_SUCCESS;
   Family family = Family::New;
@@ -30,6 +21,8 @@ struct VolumeLook {
 };
 
 VolumeLook lookAt(const std::string& path) {
+  // Nothing is asked while volumes are looked at: a password would be needed
+  // only for encrypted headers, which are then judged by their names.
   NoQuestions events;
   ArchiveReader reader(events);
   VolumeLook look;

@@ -18,4 +18,13 @@ class ReaderEvents {
   virtual bool askPassword(std::string& password) = 0;
 };
 
+// Events for a reader that only looks at a volume: nothing is asked, so
+// encrypted headers stay unread and a missing volume ends the request.
+class NoQuestions final : public ReaderEvents {
+ public:
+  bool askVolume(std::string&) override { return false; }
+  bool volumeChanged(const std::string&) override { return true; }
+  bool askPassword(std::string&) override { return false; }
+};
+
 }  // namespace unrar
