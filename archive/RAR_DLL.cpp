@@ -15,6 +15,10 @@ TRARSetPassword RARSetPasswordFn = nullptr;
 TRARGetDllVersion RARGetDllVersionFn = nullptr;
 TRARGetExtractPath RARGetExtractPathFn = nullptr;
 TRARFindFirstVolume RARFindFirstVolumeFn = nullptr;
+TRARGetEntryCipher RARGetEntryCipherFn = nullptr;
+TRAROpenCipher RAROpenCipherFn = nullptr;
+TRARDecryptBlocks RARDecryptBlocksFn = nullptr;
+TRARCloseCipher RARCloseCipherFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -43,5 +47,10 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   all &= resolve(Library, "RARGetDllVersion", RARGetDllVersionFn);
   resolve(Library, "RARGetExtractPath", RARGetExtractPathFn);
   resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
+  const bool cipher = resolve(Library, "RARGetEntryCipher", RARGetEntryCipherFn) &
+                      resolve(Library, "RAROpenCipher", RAROpenCipherFn) &
+                      resolve(Library, "RARDecryptBlocks", RARDecryptBlocksFn) &
+                      resolve(Library, "RARCloseCipher", RARCloseCipherFn);
+  if (!cipher) RARGetEntryCipherFn = nullptr;  // a partial set is no set
   return all;
 }

@@ -262,7 +262,7 @@ TEST_F(MountWritten, ChecksumMismatchIsAnInputOutputErrorNamingTheEntry) {
   while ((n = read(fd, buffer.data() + total, buffer.size() - size_t(total))) > 0) total += n;
   const int error = errno;
   close(fd);
-  EXPECT_EQ(n, -1);
+  EXPECT_EQ(n, -1) << mounted.log();
   EXPECT_EQ(error, EIO);
   EXPECT_LT(total, 200000);
   EXPECT_NE(mounted.log().find("bad.bin"), std::string::npos) << mounted.log();
