@@ -26,10 +26,11 @@ namespace fs = std::filesystem;
 using clitest::readFile;
 using clitest::runProgram;
 using clitest::TempDir;
+using mounttest::extract;
 using mounttest::ForegroundMount;
+using mounttest::readAt;
 
 const std::string kMount = QUILLFEN_MOUNT_PATH;
-const std::string kCli = QUILLFEN_CLI_PATH;
 
 #define REQUIRE_FUSE()                                                                  \
   do {                                                                                  \
@@ -60,32 +61,6 @@ Tree readTree(const fs::path& root) {
   }
   std::sort(tree.folders.begin(), tree.folders.end());
   return tree;
-}
-
-// Extracts the archive with quillfen-cli into dir, a later entry replacing
-// an earlier one of the same path. Refused entries fail the extraction
-// unless expected.
-void extract(const std::string& archive, const fs::path& dir, const std::string& password = {},
-             bool refusalsExpected = false) {
-  std::vector<std::string> args = {"x", "--overwrite=always", "-o", dir.string()};
-  if (!password.empty()) args.push_back("--password-stdin");
-  args.push_back(archive);
-  const auto r = runProgram(kCli, args, password.empty() ? "" : password + "\n");
-  if (!refusalsExpected) {
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-  }
-}
-
-// Reads size bytes at offset of the file under the mount (a fresh open).
-std::string readAt(const fs::path& file, uint64_t offset, size_t size) {
-  const int fd = open(file.c_str(), O_RDONLY);
-  if (fd < 0) return "<open failed>";
-  std::string out(size, '\0');
-  const ssize_t n = pread(fd, out.data(), size, off_t(offset));
-  close(fd);
-  if (n < 0) return "<read failed>";
-  out.resize(size_t(n));
-  return out;
 }
 
 // Every file read at random offsets, in random order (so reads land behind
