@@ -296,6 +296,7 @@ TEST(MountPassword, AsksOnTheTerminal) {
   TempDir dir;
   fs::create_directory(dir.path() / "mnt");
   const std::string archive = testsupport::corpusFile("sharpcompress/Rar5.encrypted_filesOnly.rar").string();
+  mounttest::ScopedEnvironment cache("XDG_CACHE_HOME", mounttest::cacheHome(dir.path() / "mnt"));
   const auto r = clitest::runOnTerminal(kMount, {archive, (dir.path() / "mnt").string()}, {{"Password for", "test\n"}}, 30);
   EXPECT_TRUE(r.stepsMet) << r.screen;
   EXPECT_EQ(r.exitCode, 0) << r.screen;
@@ -379,6 +380,7 @@ TEST(MountLifetime, DetachesUnlessForegroundAndCtrlCUnmounts) {
     ASSERT_TRUE(writer.finish());
   }
   fs::create_directory(dir.path() / "mnt");
+  mounttest::ScopedEnvironment cache("XDG_CACHE_HOME", mounttest::cacheHome(dir.path() / "mnt"));
   const auto r = runProgram(kMount, {archive, (dir.path() / "mnt").string()}, "", {}, 30);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(mounttest::isMounted(dir.path() / "mnt"));

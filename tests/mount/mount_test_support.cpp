@@ -102,6 +102,9 @@ ForegroundMount::ForegroundMount(const std::string& archive, const std::filesyst
     const int err = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(in, 0);
     dup2(err, 2);
+    // Each mount point keeps its own index cache beside it: mounting it
+    // again uses what the first mount kept, and no test sees another's.
+    setenv("XDG_CACHE_HOME", cacheHome(mountPoint).c_str(), 1);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -164,6 +167,8 @@ std::string ForegroundMount::log() const {
   text << in.rdbuf();
   return text.str();
 }
+
+std::string cacheHome(const std::filesystem::path& mountPoint) { return mountPoint.string() + ".cache"; }
 
 void extract(const std::string& archive, const std::filesystem::path& dir, const std::string& password,
              bool refusalsExpected) {

@@ -48,6 +48,10 @@ class ForegroundMount {
   bool exited_ = false;
 };
 
+// The cache folder (XDG_CACHE_HOME) of the mounts a ForegroundMount
+// starts on this mount point.
+std::string cacheHome(const std::filesystem::path& mountPoint);
+
 // Unmounts path if it is mounted: fusermount3 -u, then a lazy unmount.
 void forceUnmount(const std::filesystem::path& path);
 
