@@ -51,6 +51,11 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
                       resolve(Library, "RAROpenCipher", RAROpenCipherFn) &
                       resolve(Library, "RARDecryptBlocks", RARDecryptBlocksFn) &
                       resolve(Library, "RARCloseCipher", RARCloseCipherFn);
-  if (!cipher) RARGetEntryCipherFn = nullptr;  // a partial set is no set
+  if (!cipher) {  // a partial set is no set
+    RARGetEntryCipherFn = nullptr;
+    RAROpenCipherFn = nullptr;
+    RARDecryptBlocksFn = nullptr;
+    RARCloseCipherFn = nullptr;
+  }
   return all;
 }

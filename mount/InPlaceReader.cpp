@@ -44,7 +44,7 @@ int InPlaceReader::volumeFile(uint32_t volume, std::string& error) {
 
 void* InPlaceReader::cipher(uint32_t number, std::string& error) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (number == 0 || number > ciphers_.size() || RAROpenCipherFn == nullptr) {
+  if (number == 0 || number > ciphers_.size() || RAROpenCipherFn == nullptr || RARDecryptBlocksFn == nullptr) {
     error = "its cipher is unknown";
     return nullptr;
   }

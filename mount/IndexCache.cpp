@@ -42,17 +42,24 @@ std::string localeKey() {
   return key;
 }
 
-bool headHash(const std::string& path, uint64_t& hash) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::string head(kHeadBytes, '\0');
+// Fills buffer from the file's current position; the count read (less at
+// its end or on an error).
+size_t readUpTo(int fd, std::string& buffer) {
   size_t got = 0;
-  while (got < head.size()) {
-    const ssize_t n = read(fd, head.data() + got, head.size() - got);
+  while (got < buffer.size()) {
+    const ssize_t n = read(fd, buffer.data() + got, buffer.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += size_t(n);
   }
+  return got;
+}
+
+bool headHash(const std::string& path, uint64_t& hash) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string head(kHeadBytes, '\0');
+  const size_t got = readUpTo(fd, head);
   close(fd);
   hash = fnv(kFnvStart, head.data(), got);
   return true;
@@ -428,13 +435,7 @@ bool loadIndex(const std::string& path, const ArchiveSet& set, ArchiveIndex& ind
   // Read, not mapped: a file cut short while it is read must give an
   // error, not a fault.
   std::string bytes(size_t(st.st_size), '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += size_t(n);
-  }
+  const size_t got = readUpTo(fd, bytes);
   close(fd);
   if (got != bytes.size()) return why = "cannot be read", false;
   Reader tail(bytes.data() + bytes.size() - 8, 8);

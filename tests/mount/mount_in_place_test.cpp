@@ -24,15 +24,6 @@ using clitest::TempDir;
 using mounttest::ForegroundMount;
 using mounttest::readAt;
 
-std::string pseudoRandomBytes(size_t size, uint32_t seed) {
-  std::string data(size, '\0');
-  for (char& c : data) {
-    seed = seed * 1103515245u + 12345u;
-    c = char(seed >> 24);
-  }
-  return data;
-}
-
 struct Plain {
   std::string name;
   std::string data;
@@ -120,10 +111,10 @@ class MountInPlace : public ::testing::Test {
 
 TEST_F(MountInPlace, StoredEntriesPlainOrEncryptedWholeOrSplitReadWithoutDecoding) {
   const fs::path dir = dir_.path();
-  const Plain big{"data/big.bin", pseudoRandomBytes(1000003, 1)};
-  const Plain secret{"secret.bin", pseudoRandomBytes(700001, 2)};
-  const Plain single{"single.bin", pseudoRandomBytes(100005, 3)};
-  const Plain old{"old.bin", pseudoRandomBytes(300001, 4)};
+  const Plain big{"data/big.bin", testsupport::pseudoRandomBytes(1000003, 1)};
+  const Plain secret{"secret.bin", testsupport::pseudoRandomBytes(700001, 2)};
+  const Plain single{"single.bin", testsupport::pseudoRandomBytes(100005, 3)};
+  const Plain old{"old.bin", testsupport::pseudoRandomBytes(300001, 4)};
 
   const std::string plainSet = writeSplitSet(dir, "plain", big, big.data, {250001, 99999, 400000, 17});
   const std::string cipherSet =

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "archive_writer.h"
+#include "rar5/rar5_stream_writer.h"
 #include "cli_test_support.h"
 #include "corpus.h"
 #include "mount_test_support.h"
@@ -165,6 +166,24 @@ testsupport::WriterEntry hardLink(const std::string& name, const std::string& ta
   return e;
 }
 
+// An entry whose data is compressed (literals only), so that reading it
+// runs a decoder: stored entries are read in place, without one.
+testsupport::WriterEntry compressedEntry(const std::string& name, const std::string& data, bool corruptCrc = false) {
+  constexpr size_t kBlock = 256 * 1024;
+  rar5test::StreamWriter stream;
+  for (size_t at = 0; at < data.size(); at += kBlock) {
+    stream.literals(data.substr(at, kBlock));
+    stream.endBlock(at + kBlock >= data.size());
+  }
+  const std::vector<uint8_t> packed = stream.takeBytes();
+  testsupport::WriterEntry e = entry(name, std::string(packed.begin(), packed.end()));
+  e.unpackedSize = data.size();
+  e.crc = testsupport::crc32Of(data);
+  e.corruptCrc = corruptCrc;
+  e.method = 3;
+  return e;
+}
+
 class MountWritten : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -222,25 +241,29 @@ TEST_F(MountWritten, HostileNamesAndLinksStayInsideAsExtractionLeavesThem) {
 }
 
 // A file whose data fails its checksum: read to its end, it gives EIO and a
-// log line naming it; its neighbours read.
+// log line naming it; its neighbours read. Stored (read in place, checked
+// by the mount) and compressed (checked by the library's decoder).
 TEST_F(MountWritten, ChecksumMismatchIsAnInputOutputErrorNamingTheEntry) {
-  testsupport::WriterEntry bad = entry("bad.bin", std::string(200000, 'x'));
-  bad.corruptCrc = true;
-  const std::string archive = write("damaged.rar", {entry("good.txt", "fine"), bad});
+  testsupport::WriterEntry stored = entry("bad-stored.bin", std::string(200000, 'x'));
+  stored.corruptCrc = true;
+  const std::string archive = write(
+      "damaged.rar", {entry("good.txt", "fine"), stored, compressedEntry("bad-packed.bin", std::string(200000, 'y'), true)});
   ForegroundMount mounted(archive, mnt());
   ASSERT_TRUE(mounted.mounted()) << mounted.log();
   EXPECT_EQ(readFile(mnt() / "good.txt"), "fine");
-  const int fd = open((mnt() / "bad.bin").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  std::string buffer(300000, '\0');
-  ssize_t total = 0, n = 0;
-  while ((n = read(fd, buffer.data() + total, buffer.size() - size_t(total))) > 0) total += n;
-  const int error = errno;
-  close(fd);
-  EXPECT_EQ(n, -1) << mounted.log();
-  EXPECT_EQ(error, EIO);
-  EXPECT_LT(total, 200000);
-  EXPECT_NE(mounted.log().find("bad.bin"), std::string::npos) << mounted.log();
+  for (const char* name : {"bad-stored.bin", "bad-packed.bin"}) {
+    const int fd = open((mnt() / name).c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::string buffer(300000, '\0');
+    ssize_t total = 0, n = 0;
+    while ((n = read(fd, buffer.data() + total, buffer.size() - size_t(total))) > 0) total += n;
+    const int error = errno;
+    close(fd);
+    EXPECT_EQ(n, -1) << name << "\n" << mounted.log();
+    EXPECT_EQ(error, EIO) << name;
+    EXPECT_LT(total, 200000) << name;
+    EXPECT_NE(mounted.log().find(name), std::string::npos) << mounted.log();
+  }
 }
 
 // More files open and read at once than decoders may run: the idle ones
@@ -252,7 +275,7 @@ TEST_F(MountWritten, ManyFilesReadAtOnceShareTheDecoders) {
     std::string data(300000, '\0');
     for (size_t j = 0; j < data.size(); ++j) data[j] = char((j * 7 + size_t(i) * 13) % 251);
     contents.push_back(data);
-    entries.push_back(entry("f" + std::to_string(i), data));
+    entries.push_back(compressedEntry("f" + std::to_string(i), data));
   }
   const std::string archive = write("many.rar", entries);
   ForegroundMount mounted(archive, mnt());
@@ -274,13 +297,8 @@ TEST_F(MountWritten, ManyFilesReadAtOnceShareTheDecoders) {
 // A file larger than what a decoder keeps ahead: a read far ahead skips
 // forward, a read behind starts over, and a sequential read serves on.
 TEST_F(MountWritten, LargeFileReadsFarAheadBehindAndOnward) {
-  std::string data(12u << 20, '\0');
-  uint32_t state = 1;
-  for (char& c : data) {
-    state = state * 1103515245u + 12345u;
-    c = char(state >> 24);
-  }
-  const std::string archive = write("large.rar", {entry("big.bin", data)});
+  const std::string data = testsupport::pseudoRandomBytes(12u << 20, 1);
+  const std::string archive = write("large.rar", {compressedEntry("big.bin", data)});
   ForegroundMount mounted(archive, mnt());
   ASSERT_TRUE(mounted.mounted()) << mounted.log();
   const fs::path file = mnt() / "big.bin";

@@ -14,15 +14,6 @@ namespace {
 
 using namespace unrartest;
 
-std::string pseudoRandomBytes(size_t size, uint32_t seed) {
-  std::string data(size, '\0');
-  for (char& c : data) {
-    seed = seed * 1103515245u + 12345u;
-    c = char(seed >> 24);
-  }
-  return data;
-}
-
 struct Part {
   std::string volume;
   uint64_t offset;
@@ -64,7 +55,7 @@ std::string decryptFrom(RARCIPHER cipher, const std::string& packed, size_t firs
 
 TEST(PackedDataAccess, EachPartOfASplitEntryIsFoundWhereItsHeaderSays) {
   ScratchDir dir;
-  const std::string whole = pseudoRandomBytes(30001, 5);
+  const std::string whole = testsupport::pseudoRandomBytes(30001, 5);
   const size_t cuts[] = {0, 10007, 20000, whole.size()};
   for (int i = 0; i < 3; ++i) {
     testsupport::ArchiveWriter writer((dir.path() / ("s.part" + std::to_string(i + 1) + ".rar")).string(), 0x3, uint64_t(i));
@@ -85,7 +76,7 @@ TEST(PackedDataAccess, EachPartOfASplitEntryIsFoundWhereItsHeaderSays) {
 
 TEST(PackedDataAccess, NewerFamilyCipherDecryptsFromAnyBlockAndRefusesAWrongPassword) {
   ScratchDir dir;
-  const std::string plain = pseudoRandomBytes(1000, 6);
+  const std::string plain = testsupport::pseudoRandomBytes(1000, 6);
   const fs::path path = dir.path() / "enc.rar";
   {
     testsupport::ArchiveWriter writer(path.string());
@@ -121,7 +112,7 @@ TEST(PackedDataAccess, NewerFamilyCipherDecryptsFromAnyBlockAndRefusesAWrongPass
 
 TEST(PackedDataAccess, OlderFamilyCipherDecryptsFromAnyBlock) {
   ScratchDir dir;
-  const std::string plain = pseudoRandomBytes(777, 7);
+  const std::string plain = testsupport::pseudoRandomBytes(777, 7);
   const fs::path path = dir.path() / "old.rar";
   ASSERT_TRUE(testsupport::writeOldArchive(path.string(), {{.name = "a.bin", .data = plain, .password = "pw"},
                                                            {.name = "plain.txt", .data = "clear"}}));

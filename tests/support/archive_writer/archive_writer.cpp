@@ -73,6 +73,15 @@ std::string newFamilyCiphertext(const std::string& plain, const std::string& pas
   return aesCbc(plain, keys.key.data(), keys.key.size(), reinterpret_cast<const uint8_t*>(iv.data()));
 }
 
+std::string pseudoRandomBytes(size_t size, uint32_t seed) {
+  std::string data(size, '\0');
+  for (char& c : data) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 24);
+  }
+  return data;
+}
+
 uint32_t crc32Of(const std::string& data) {
   return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }

@@ -60,6 +60,9 @@ struct WriterComment {
 // The CRC-32 of data, for the last part of a split entry.
 uint32_t crc32Of(const std::string& data);
 
+// Bytes that do not compress, the same for the same seed.
+std::string pseudoRandomBytes(size_t size, uint32_t seed);
+
 // `plain` encrypted as the newer family stores an entry written with this
 // password, kdfLog2 and kdfSaltSeed (AES-256-CBC, zero-padded to whole
 // blocks): the entry's `data` (or, cut in pieces, its parts'), with
