@@ -21,6 +21,11 @@ ArchiveIndex::ArchiveIndex() {
   approximateBytes_ = kNodeOverhead;
 }
 
+void ArchiveIndex::reserve(size_t nodes) {
+  nodes_.reserve(nodes);
+  byPath_.reserve(nodes);
+}
+
 const Node* ArchiveIndex::find(std::string_view path) const {
   path = trimSlashes(path);
   if (path.empty()) return &nodes_[kRoot];

@@ -69,6 +69,9 @@ class ArchiveIndex {
   Node& node(uint32_t index) { return nodes_[index]; }
   size_t size() const { return nodes_.size(); }
 
+  // Room for this many nodes, made at once (a kept index knows its size).
+  void reserve(size_t nodes);
+
   // The folder at a cleaned path, made with its missing parents. Fails
   // (returns false) where a component is a file or a link.
   bool makeFolders(std::string_view path, int64_t mtime, uint32_t& index);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -316,6 +317,9 @@ bool readIndex(Reader& r, const ArchiveSet& set, ArchiveIndex& index, CachedFact
   root.mtime = int64_t(r.u64());
 
   const uint32_t nodes = r.count(17);
+  // Room made at once, but never more than an index may take: the count
+  // may be a hostile file's.
+  index.reserve(std::min<size_t>(size_t(nodes) + 1, kMaxIndexBytes / 256));
   for (uint32_t i = 0; i < nodes && r.ok(); ++i) {
     const std::string path = r.str();
     const uint8_t kind = r.u8();
