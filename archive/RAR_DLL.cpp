@@ -16,6 +16,10 @@ TRARGetDllVersion RARGetDllVersionFn = nullptr;
 TRARGetExtractPath RARGetExtractPathFn = nullptr;
 TRARFindFirstVolume RARFindFirstVolumeFn = nullptr;
 TRARGetSetIdentity RARGetSetIdentityFn = nullptr;
+TRARGetEntryCipher RARGetEntryCipherFn = nullptr;
+TRAROpenCipher RAROpenCipherFn = nullptr;
+TRARDecryptBlocks RARDecryptBlocksFn = nullptr;
+TRARCloseCipher RARCloseCipherFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -45,6 +49,16 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   resolve(Library, "RARGetExtractPath", RARGetExtractPathFn);
   resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
   resolve(Library, "RARGetSetIdentity", RARGetSetIdentityFn);
+  const bool cipher = resolve(Library, "RARGetEntryCipher", RARGetEntryCipherFn) &
+                      resolve(Library, "RAROpenCipher", RAROpenCipherFn) &
+                      resolve(Library, "RARDecryptBlocks", RARDecryptBlocksFn) &
+                      resolve(Library, "RARCloseCipher", RARCloseCipherFn);
+  if (!cipher) {  // a partial set is no set
+    RARGetEntryCipherFn = nullptr;
+    RAROpenCipherFn = nullptr;
+    RARDecryptBlocksFn = nullptr;
+    RARCloseCipherFn = nullptr;
+  }
   return all;
 }
 

@@ -20,6 +20,10 @@ using TRARGetDllVersion = int (*)();
 using TRARGetExtractPath = unsigned int (*)(const char*, char*, unsigned int);
 using TRARFindFirstVolume = int (*)(RARFirstVolumeData*);
 using TRARGetSetIdentity = int (*)(const char*, char*, unsigned int);
+using TRARGetEntryCipher = int (*)(RARHANDLE, RAREntryCipherData*);
+using TRAROpenCipher = RARCIPHER (*)(const RAREntryCipherData*, const char*, int*);
+using TRARDecryptBlocks = int (*)(RARCIPHER, const unsigned char*, unsigned char*, unsigned int);
+using TRARCloseCipher = void (*)(RARCIPHER);
 
 extern TRAROpenArchive RAROpenArchiveFn;
 extern TRAROpenArchiveEx RAROpenArchiveExFn;
@@ -38,6 +42,12 @@ extern TRARGetExtractPath RARGetExtractPathFn;
 extern TRARFindFirstVolume RARFindFirstVolumeFn;
 // Optional: null when the library predates it (interface versions before 13).
 extern TRARGetSetIdentity RARGetSetIdentityFn;
+// Optional, all four or none: null when the library predates interface
+// version 13 (no decryption from the middle of an entry).
+extern TRARGetEntryCipher RARGetEntryCipherFn;
+extern TRAROpenCipher RAROpenCipherFn;
+extern TRARDecryptBlocks RARDecryptBlocksFn;
+extern TRARCloseCipher RARCloseCipherFn;
 
 // Set by the first complete or partial load of any instance; never cleared.
 extern bool RARDllLoaded;

@@ -45,6 +45,10 @@ uint64_t HeaderPackSize(const RARHeaderDataEx& Header) {
   return static_cast<uint64_t>(Header.PackSizeHigh) << 32 | Header.PackSize;
 }
 
+uint64_t HeaderDataOffset(const RARHeaderDataEx& Header) {
+  return static_cast<uint64_t>(Header.DataOffsetHigh) << 32 | Header.DataOffsetLow;
+}
+
 uint64_t HeaderUnpSize(const RARHeaderDataEx& Header) {
   return static_cast<uint64_t>(Header.UnpSizeHigh) << 32 | Header.UnpSize;
 }

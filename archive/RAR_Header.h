@@ -15,6 +15,8 @@ std::u16string HeaderFileNameW(const RARHeaderDataEx& Header);
 
 uint64_t HeaderPackSize(const RARHeaderDataEx& Header);
 uint64_t HeaderUnpSize(const RARHeaderDataEx& Header);
+// Where the header's packed data begins in its volume (interface version 13).
+uint64_t HeaderDataOffset(const RARHeaderDataEx& Header);
 
 // Dictionary size in bytes: the flag code, or, where the code says "4 MiB or
 // more", the record's exact DictSize when it states a larger one.

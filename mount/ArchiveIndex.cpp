@@ -1,5 +1,6 @@
 #include "ArchiveIndex.h"
 
+
 namespace mount {
 namespace {
 
@@ -18,6 +19,11 @@ constexpr uint64_t kNodeOverhead = sizeof(Node) + 64;
 ArchiveIndex::ArchiveIndex() {
   nodes_.emplace_back();
   approximateBytes_ = kNodeOverhead;
+}
+
+void ArchiveIndex::reserve(size_t nodes) {
+  nodes_.reserve(nodes);
+  byPath_.reserve(nodes);
 }
 
 const Node* ArchiveIndex::find(std::string_view path) const {
@@ -88,6 +94,33 @@ uint32_t ArchiveIndex::addVolumeName(const std::string& name) {
     if (volumeNames_[i] == name) return uint32_t(i + 1);
   volumeNames_.push_back(name);
   return uint32_t(volumeNames_.size());
+}
+
+uint32_t ArchiveIndex::addVolume(const std::string& path) {
+  // Headers come volume by volume: the last one is the likely match.
+  for (size_t i = volumes_.size(); i-- > 0;)
+    if (volumes_[i] == path) return uint32_t(i);
+  volumes_.push_back(path);
+  approximateBytes_ += path.size() + 32;
+  return uint32_t(volumes_.size() - 1);
+}
+
+uint32_t ArchiveIndex::addPart(const DataPart& part) {
+  parts_.push_back(part);
+  approximateBytes_ += sizeof(DataPart);
+  return uint32_t(parts_.size() - 1);
+}
+
+uint32_t ArchiveIndex::addCipher(const CipherRecord& record) {
+  // Archivers give every entry of one run the same salt: one record then
+  // serves them all, and its key is derived once.
+  std::string key(reinterpret_cast<const char*>(&record), sizeof record);
+  auto [it, added] = cipherNumbers_.emplace(std::move(key), uint32_t(ciphers_.size() + 1));
+  if (added) {
+    ciphers_.push_back(record);
+    approximateBytes_ += 2 * sizeof record + 64;
+  }
+  return it->second;
 }
 
 }  // namespace mount

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "unrar.h"
+
 namespace mount {
 
 enum class NodeKind : uint8_t { Folder, File, Link };
@@ -21,7 +23,27 @@ struct EntryData {
   bool encrypted = false;
   bool newFamily = false;      // the format family whose entries carry a password check value
   uint32_t missingVolume = 0;  // nonzero: reading needs the volume named volumeName(missingVolume)
+  // Stored data read where it lies: the packed stream is the parts
+  // [firstPart, firstPart + partCount) in order, decrypted with cipher
+  // (1-based; 0: plain). False: the library decodes the entry.
+  bool inPlace = false;
+  uint32_t firstPart = 0;
+  uint32_t partCount = 0;
+  uint32_t cipher = 0;
+  bool checkCrc = false;       // crc is the plain data's CRC-32, checked on a read through
+  uint32_t crc = 0;
 };
+
+// One volume's share of an entry's packed stream.
+struct DataPart {
+  uint32_t volume = 0;         // index into the set's volumes
+  uint64_t offset = 0;         // where it begins in that volume
+  uint64_t length = 0;
+};
+
+// What decrypting an entry needs besides the password, as the archive
+// stores it in the clear (the library's cipher record).
+using CipherRecord = RAREntryCipherData;
 
 struct Node {
   std::string name;            // the last path component ("" for the root)
@@ -47,6 +69,9 @@ class ArchiveIndex {
   Node& node(uint32_t index) { return nodes_[index]; }
   size_t size() const { return nodes_.size(); }
 
+  // Room for this many nodes, made at once (a kept index knows its size).
+  void reserve(size_t nodes);
+
   // The folder at a cleaned path, made with its missing parents. Fails
   // (returns false) where a component is a file or a link.
   bool makeFolders(std::string_view path, int64_t mtime, uint32_t& index);
@@ -62,6 +87,22 @@ class ArchiveIndex {
   uint32_t addVolumeName(const std::string& name);
   const std::string& volumeName(uint32_t number) const { return volumeNames_[number - 1]; }
 
+  // The set's volumes, in the order the headers met them (absolute paths).
+  uint32_t addVolume(const std::string& path);
+  const std::vector<std::string>& volumes() const { return volumes_; }
+  // The names of missing volumes (see addVolumeName), all of them.
+  const std::vector<std::string>& missingVolumeNames() const { return volumeNames_; }
+
+  // Packed data parts, in the order they were added.
+  uint32_t addPart(const DataPart& part);
+  const DataPart& part(uint32_t at) const { return parts_[at]; }
+  uint32_t partCount() const { return uint32_t(parts_.size()); }
+
+  // Cipher records, each kept once (1-based numbers).
+  uint32_t addCipher(const CipherRecord& record);
+  const CipherRecord& cipher(uint32_t number) const { return ciphers_[number - 1]; }
+  uint32_t cipherCount() const { return uint32_t(ciphers_.size()); }
+
   // A rough count of the bytes the index takes, for its memory bound.
   uint64_t approximateBytes() const { return approximateBytes_; }
 
@@ -73,6 +114,10 @@ class ArchiveIndex {
   std::vector<Node> nodes_;
   std::unordered_map<std::string, uint32_t> byPath_;
   std::vector<std::string> volumeNames_;
+  std::vector<std::string> volumes_;
+  std::vector<DataPart> parts_;
+  std::vector<CipherRecord> ciphers_;
+  std::unordered_map<std::string, uint32_t> cipherNumbers_;
   uint64_t approximateBytes_ = 0;
 };
 

@@ -24,6 +24,12 @@ struct OpenFile {
   const std::string path;
   std::mutex readMutex;  // one read at a time: the decoder serves them in turn
   bool loggedMissingVolume = false;
+  // In-place reads: the CRC-32 of the bytes read so far from the start in
+  // order (crcUpTo of them), to check the entry once it is read through.
+  uint64_t crcUpTo = 0;
+  uint32_t crcSoFar = 0;
+  bool loggedFailure = false;
+  bool checksumFailed = false;
   // Owned through the pool, under its lock.
   std::unique_ptr<EntryDecoder> decoder;
   bool busy = false;

@@ -20,6 +20,7 @@ int EntryDecoder::failure() const {
 }
 
 void EntryDecoder::start() {
+  if (!quiet_) traceLine("decoding '" + displayName_ + "' from its start");
   stopping_ = false;
   done_ = false;
   result_ = 0;

@@ -61,6 +61,10 @@ class Walk {
 
  private:
   void addEntry(const RARHeaderDataEx& h, const std::string& stored, bool readable);
+  // Where the data of the header's part lies; for the first part, whether
+  // the entry can be read there and with which cipher.
+  void addFirstPart(const RARHeaderDataEx& h, EntryData& data);
+  void addLaterPart(const RARHeaderDataEx& h);
   // Keeps the first kMaxNotes lines; the rest are counted, so a hostile
   // archive of a million refused names cannot fill memory with them.
   void note(std::string line);
@@ -70,6 +74,7 @@ class Walk {
   ArchiveIndex& index_;
   int64_t folderTime_;
   IndexResult& result_;
+  RARHANDLE handle_ = nullptr;
   uint64_t ordinal_ = 0;         // entries the extract mode reports so far
   uint32_t currentNode_ = 0;     // the file being read across volumes, or 0
   std::string currentStored_;    // its stored name
@@ -96,6 +101,7 @@ void Walk::run() {
                                                               : "";
     return;
   }
+  handle_ = handle.get();
   result_.headersEncrypted = (handle.archiveFlags() & RAR_ARC_ENCHEADERS) != 0;
   result_.solid = (handle.archiveFlags() & RAR_ARC_SOLID) != 0;
   std::vector<char> longName(kLongNameCapacity);
@@ -138,7 +144,10 @@ void Walk::run() {
     if (before) {
       // A later part: of the entry being read, or of one whose start lies
       // in a volume before the first one at hand.
-      if (!(haveCurrent_ && stored == currentStored_)) addEntry(h, stored, false);
+      if (haveCurrent_ && stored == currentStored_)
+        addLaterPart(h);
+      else
+        addEntry(h, stored, false);
     } else {
       addEntry(h, stored, true);
       ++ordinal_;
@@ -203,6 +212,7 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
   node.data.encrypted = (h.Flags & RAR_HDR_ENCRYPTED) != 0;
   node.data.newFamily = h.UnpVer >= 50;
   if (node.data.encrypted) result_.anyEncryptedFile = true;
+  if (readable) addFirstPart(h, node.data);
   if (!readable && !set_.missingBefore.empty()) {
     node.data.missingVolume = index_.addVolumeName(set_.missingBefore);
     note("'" + stored + "' starts in the missing volume " + set_.missingBefore);
@@ -216,6 +226,36 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
     currentStored_ = stored;
     haveCurrent_ = true;
   }
+}
+
+void Walk::addFirstPart(const RARHeaderDataEx& h, EntryData& data) {
+  data.firstPart = index_.addPart(DataPart{index_.addVolume(h.ArcName), HeaderDataOffset(h), HeaderPackSize(h)});
+  data.partCount = 1;
+  data.inPlace = h.Method == 0x30 && RARGetDllVersionFn() >= 13;
+  if (data.inPlace && data.encrypted) {
+    CipherRecord record{};
+    data.inPlace = RARGetEntryCipherFn != nullptr && RARGetEntryCipherFn(handle_, &record) == ERAR_SUCCESS &&
+                   (record.Cipher == RAR_CIPHER_AES128 || record.Cipher == RAR_CIPHER_AES256);
+    if (data.inPlace) {
+      data.cipher = index_.addCipher(record);
+      data.checkCrc = record.KeyedChecksums == 0;
+    }
+  } else {
+    data.checkCrc = true;
+  }
+  data.checkCrc = data.checkCrc && h.HashType == RAR_HASH_CRC32;
+  data.crc = h.FileCRC;
+}
+
+void Walk::addLaterPart(const RARHeaderDataEx& h) {
+  EntryData& data = index_.node(currentNode_).data;
+  // The parts of one entry follow each other in the table.
+  if (data.firstPart + data.partCount != index_.partCount()) data.inPlace = false;
+  index_.addPart(DataPart{index_.addVolume(h.ArcName), HeaderDataOffset(h), HeaderPackSize(h)});
+  ++data.partCount;
+  // The last part's checksum is the whole entry's.
+  data.checkCrc = data.checkCrc && h.HashType == RAR_HASH_CRC32;
+  data.crc = h.FileCRC;
 }
 
 void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const std::string& path, int64_t mtime) {
@@ -317,9 +357,30 @@ std::string linkTargetInside(const std::string& linkFolder, const std::string& t
   return out;
 }
 
+void confirmInPlaceReads(ArchiveIndex& index) {
+  for (size_t i = 0; i < index.size(); ++i) {
+    EntryData& data = index.node(uint32_t(i)).data;
+    if (!data.inPlace) continue;
+    uint64_t total = 0;
+    bool sound = data.partCount > 0 && uint64_t(data.firstPart) + data.partCount <= index.partCount();
+    for (uint32_t p = 0; sound && p < data.partCount; ++p) {
+      const DataPart& part = index.part(data.firstPart + p);
+      sound = part.volume < index.volumes().size() && part.offset + part.length >= part.offset &&
+              total + part.length >= total;
+      total += part.length;
+    }
+    // Plain data is exactly its packed stream; encrypted data is padded to
+    // whole cipher blocks.
+    const uint64_t wanted = data.cipher != 0 ? (data.size + 15) / 16 * 16 : data.size;
+    if (!sound || total != wanted || data.cipher > index.cipherCount() || data.size > UINT64_MAX - 16)
+      data.inPlace = false;
+  }
+}
+
 IndexResult buildIndex(ArchiveSet& set, ArchiveIndex& index, int64_t folderTime) {
   IndexResult result;
   Walk(set, index, folderTime, result).run();
+  confirmInPlaceReads(index);
   return result;
 }
 

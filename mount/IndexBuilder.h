@@ -44,6 +44,11 @@ constexpr size_t kMaxLinksToRead = 1000;
 
 IndexResult buildIndex(ArchiveSet& set, ArchiveIndex& index, int64_t folderTime);
 
+// Keeps in-place reading only for entries whose parts are sound and add up
+// to the data (padded to whole blocks when encrypted); the others are left
+// to the library, which reports what is wrong with them.
+void confirmInPlaceReads(ArchiveIndex& index);
+
 // A link target made relative to the link's folder and free of "." and of
 // ".." after the first name, or empty when it leaves the mount (absolute,
 // or climbing above the root). linkFolder is the cleaned path of the folder

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "unrar.h"
@@ -28,6 +29,21 @@ void logLine(const std::string& text) {
     left -= size_t(n);
   }
   if (g_systemLog) syslog(LOG_WARNING, "%s", text.c_str());
+}
+
+bool tracing() {
+  static const bool on = [] {
+    const char* value = std::getenv("QUILLFEN_MOUNT_TRACE");
+    return value != nullptr && *value != '\0';
+  }();
+  return on;
+}
+
+void traceLine(const std::string& text) {
+  if (!tracing()) return;
+  std::lock_guard<std::mutex> lock(g_logMutex);
+  const std::string line = "quillfen-mount: trace: " + text + "\n";
+  if (write(STDERR_FILENO, line.data(), line.size()) < 0) return;
 }
 
 void logToSystemLog() {

@@ -7,6 +7,12 @@
 namespace mount {
 
 void logLine(const std::string& text);
+// Lines for tests and debugging, written only when QUILLFEN_MOUNT_TRACE is
+// set (and not empty): which reads decode, whether the index came from the
+// cache. Never in the system log.
+bool tracing();
+void traceLine(const std::string& text);
+
 // From now on lines go to the system log too.
 void logToSystemLog();
 

@@ -1,6 +1,7 @@
 #include "MountOperations.h"
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -103,6 +104,36 @@ int openFile(const char* path, fuse_file_info* info) {
   return 0;
 }
 
+// A stored entry read from the volumes. Reads that go on from the start in
+// order feed its CRC-32; the read that completes a wrong one fails, and so
+// does every later read of this open file.
+int readInPlace(OpenFile& file, char* buffer, size_t size, uint64_t offset) {
+  const EntryData& data = file.node.data;
+  // Once the checksum failed, the file gives no more bytes (the kernel
+  // would otherwise fetch the failed range again page by page).
+  if (file.checksumFailed) return -EIO;
+  std::string error;
+  const long n = context().inPlace.read(data, buffer, size, offset, error);
+  if (n < 0) {
+    if (!file.loggedFailure) logLine("'" + file.path + "' cannot be read: " + error);
+    file.loggedFailure = true;
+    return int(n);
+  }
+  if (data.checkCrc && offset <= file.crcUpTo && offset + uint64_t(n) > file.crcUpTo) {
+    const size_t skip = size_t(file.crcUpTo - offset);
+    file.crcSoFar = uint32_t(crc32(file.crcSoFar, reinterpret_cast<const Bytef*>(buffer + skip), uInt(size_t(n) - skip)));
+    file.crcUpTo = offset + uint64_t(n);
+    if (file.crcUpTo == data.size && file.crcSoFar != data.crc) {
+      if (!file.loggedFailure)
+        logLine("'" + file.path + "' cannot be read: " + libraryErrorText(ERAR_BAD_DATA));
+      file.loggedFailure = true;
+      file.checksumFailed = true;
+      return -EIO;
+    }
+  }
+  return int(n);
+}
+
 int readFile(const char*, char* buffer, size_t size, off_t offset, fuse_file_info* info) {
   auto* file = reinterpret_cast<OpenFile*>(info->fh);
   if (file == nullptr || offset < 0) return -EINVAL;
@@ -116,6 +147,7 @@ int readFile(const char*, char* buffer, size_t size, off_t offset, fuse_file_inf
     file->loggedMissingVolume = true;
     return -EIO;
   }
+  if (data.inPlace) return readInPlace(*file, buffer, size, uint64_t(offset));
   DecoderPool& pool = context().pool;
   EntryDecoder& decoder = pool.acquire(*file);
   const long n = decoder.read(buffer, size, uint64_t(offset));

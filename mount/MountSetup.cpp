@@ -9,6 +9,7 @@
 
 #include "EntryDecoder.h"
 #include "IndexBuilder.h"
+#include "IndexCache.h"
 #include "Keyring.h"
 #include "MemoryCeiling.h"
 #include "MountLog.h"
@@ -98,6 +99,37 @@ void readStoredLinkTargets(ArchiveSet& set, ArchiveIndex& index, const std::vect
   }
 }
 
+// The index kept by an earlier mount, when it still matches the set.
+bool readKeptIndex(const std::string& path, const ArchiveSet& set, ArchiveIndex& index, IndexResult& built) {
+  if (path.empty()) return false;
+  CachedFacts kept;
+  std::string why;
+  if (!loadIndex(path, set, index, kept, why)) {
+    traceLine("the kept index is not used (" + why + "): reading the headers");
+    return false;
+  }
+  traceLine("the index is read from " + path);
+  built.status = IndexStatus::Built;
+  built.anyEncryptedFile = kept.anyEncryptedFile;
+  built.solid = kept.solid;
+  built.notes = std::move(kept.notes);
+  built.notesLeftOut = kept.notesLeftOut;
+  return true;
+}
+
+void keepIndex(const std::string& path, const ArchiveSet& set, const ArchiveIndex& index, const IndexResult& built) {
+  CachedFacts facts;
+  facts.anyEncryptedFile = built.anyEncryptedFile;
+  facts.solid = built.solid;
+  facts.notes = built.notes;
+  facts.notesLeftOut = built.notesLeftOut;
+  std::string why;
+  if (saveIndex(path, set, index, facts, why))
+    traceLine("the index is kept in " + path);
+  else
+    traceLine("the index is not kept: " + why);
+}
+
 }  // namespace
 
 int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, ArchiveIndex& index) {
@@ -151,8 +183,15 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
     };
   }
 
-  index.node(ArchiveIndex::kRoot).mtime = int64_t(facts.st_mtim.tv_sec);
-  const IndexResult built = buildIndex(set, index, int64_t(facts.st_mtim.tv_sec));
+  const std::string cachePath = indexCachePath(set.firstVolume);
+  IndexResult built;
+  const bool fromCache = readKeptIndex(cachePath, set, index, built);
+  if (!fromCache) {
+    index = ArchiveIndex();
+    index.node(ArchiveIndex::kRoot).mtime = int64_t(facts.st_mtim.tv_sec);
+    index.addVolume(set.firstVolume);  // the set's identity starts with it
+    built = buildIndex(set, index, int64_t(facts.st_mtim.tv_sec));
+  }
   switch (built.status) {
     case IndexStatus::Built: break;
     case IndexStatus::NoPassword:
@@ -184,6 +223,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
     }
   }
   readStoredLinkTargets(set, index, built.linksToRead);
+  if (!fromCache && !built.headersEncrypted && !cachePath.empty()) keepIndex(cachePath, set, index, built);
   // Nobody is there to answer once mounted.
   set.askPassword = nullptr;
   return kExitOk;

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "archive_writer.h"
+#include "rar5/rar5_stream_writer.h"
 #include "cli_test_support.h"
 #include "corpus.h"
 #include "mount_test_support.h"
@@ -26,10 +27,11 @@ namespace fs = std::filesystem;
 using clitest::readFile;
 using clitest::runProgram;
 using clitest::TempDir;
+using mounttest::extract;
 using mounttest::ForegroundMount;
+using mounttest::readAt;
 
 const std::string kMount = QUILLFEN_MOUNT_PATH;
-const std::string kCli = QUILLFEN_CLI_PATH;
 
 #define REQUIRE_FUSE()                                                                  \
   do {                                                                                  \
@@ -60,32 +62,6 @@ Tree readTree(const fs::path& root) {
   }
   std::sort(tree.folders.begin(), tree.folders.end());
   return tree;
-}
-
-// Extracts the archive with quillfen-cli into dir, a later entry replacing
-// an earlier one of the same path. Refused entries fail the extraction
-// unless expected.
-void extract(const std::string& archive, const fs::path& dir, const std::string& password = {},
-             bool refusalsExpected = false) {
-  std::vector<std::string> args = {"x", "--overwrite=always", "-o", dir.string()};
-  if (!password.empty()) args.push_back("--password-stdin");
-  args.push_back(archive);
-  const auto r = runProgram(kCli, args, password.empty() ? "" : password + "\n");
-  if (!refusalsExpected) {
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-  }
-}
-
-// Reads size bytes at offset of the file under the mount (a fresh open).
-std::string readAt(const fs::path& file, uint64_t offset, size_t size) {
-  const int fd = open(file.c_str(), O_RDONLY);
-  if (fd < 0) return "<open failed>";
-  std::string out(size, '\0');
-  const ssize_t n = pread(fd, out.data(), size, off_t(offset));
-  close(fd);
-  if (n < 0) return "<read failed>";
-  out.resize(size_t(n));
-  return out;
 }
 
 // Every file read at random offsets, in random order (so reads land behind
@@ -190,6 +166,24 @@ testsupport::WriterEntry hardLink(const std::string& name, const std::string& ta
   return e;
 }
 
+// An entry whose data is compressed (literals only), so that reading it
+// runs a decoder: stored entries are read in place, without one.
+testsupport::WriterEntry compressedEntry(const std::string& name, const std::string& data, bool corruptCrc = false) {
+  constexpr size_t kBlock = 256 * 1024;
+  rar5test::StreamWriter stream;
+  for (size_t at = 0; at < data.size(); at += kBlock) {
+    stream.literals(data.substr(at, kBlock));
+    stream.endBlock(at + kBlock >= data.size());
+  }
+  const std::vector<uint8_t> packed = stream.takeBytes();
+  testsupport::WriterEntry e = entry(name, std::string(packed.begin(), packed.end()));
+  e.unpackedSize = data.size();
+  e.crc = testsupport::crc32Of(data);
+  e.corruptCrc = corruptCrc;
+  e.method = 3;
+  return e;
+}
+
 class MountWritten : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -247,25 +241,29 @@ TEST_F(MountWritten, HostileNamesAndLinksStayInsideAsExtractionLeavesThem) {
 }
 
 // A file whose data fails its checksum: read to its end, it gives EIO and a
-// log line naming it; its neighbours read.
+// log line naming it; its neighbours read. Stored (read in place, checked
+// by the mount) and compressed (checked by the library's decoder).
 TEST_F(MountWritten, ChecksumMismatchIsAnInputOutputErrorNamingTheEntry) {
-  testsupport::WriterEntry bad = entry("bad.bin", std::string(200000, 'x'));
-  bad.corruptCrc = true;
-  const std::string archive = write("damaged.rar", {entry("good.txt", "fine"), bad});
+  testsupport::WriterEntry stored = entry("bad-stored.bin", std::string(200000, 'x'));
+  stored.corruptCrc = true;
+  const std::string archive = write(
+      "damaged.rar", {entry("good.txt", "fine"), stored, compressedEntry("bad-packed.bin", std::string(200000, 'y'), true)});
   ForegroundMount mounted(archive, mnt());
   ASSERT_TRUE(mounted.mounted()) << mounted.log();
   EXPECT_EQ(readFile(mnt() / "good.txt"), "fine");
-  const int fd = open((mnt() / "bad.bin").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  std::string buffer(300000, '\0');
-  ssize_t total = 0, n = 0;
-  while ((n = read(fd, buffer.data() + total, buffer.size() - size_t(total))) > 0) total += n;
-  const int error = errno;
-  close(fd);
-  EXPECT_EQ(n, -1);
-  EXPECT_EQ(error, EIO);
-  EXPECT_LT(total, 200000);
-  EXPECT_NE(mounted.log().find("bad.bin"), std::string::npos) << mounted.log();
+  for (const char* name : {"bad-stored.bin", "bad-packed.bin"}) {
+    const int fd = open((mnt() / name).c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::string buffer(300000, '\0');
+    ssize_t total = 0, n = 0;
+    while ((n = read(fd, buffer.data() + total, buffer.size() - size_t(total))) > 0) total += n;
+    const int error = errno;
+    close(fd);
+    EXPECT_EQ(n, -1) << name << "\n" << mounted.log();
+    EXPECT_EQ(error, EIO) << name;
+    EXPECT_LT(total, 200000) << name;
+    EXPECT_NE(mounted.log().find(name), std::string::npos) << mounted.log();
+  }
 }
 
 // More files open and read at once than decoders may run: the idle ones
@@ -277,7 +275,7 @@ TEST_F(MountWritten, ManyFilesReadAtOnceShareTheDecoders) {
     std::string data(300000, '\0');
     for (size_t j = 0; j < data.size(); ++j) data[j] = char((j * 7 + size_t(i) * 13) % 251);
     contents.push_back(data);
-    entries.push_back(entry("f" + std::to_string(i), data));
+    entries.push_back(compressedEntry("f" + std::to_string(i), data));
   }
   const std::string archive = write("many.rar", entries);
   ForegroundMount mounted(archive, mnt());
@@ -299,13 +297,8 @@ TEST_F(MountWritten, ManyFilesReadAtOnceShareTheDecoders) {
 // A file larger than what a decoder keeps ahead: a read far ahead skips
 // forward, a read behind starts over, and a sequential read serves on.
 TEST_F(MountWritten, LargeFileReadsFarAheadBehindAndOnward) {
-  std::string data(12u << 20, '\0');
-  uint32_t state = 1;
-  for (char& c : data) {
-    state = state * 1103515245u + 12345u;
-    c = char(state >> 24);
-  }
-  const std::string archive = write("large.rar", {entry("big.bin", data)});
+  const std::string data = testsupport::pseudoRandomBytes(12u << 20, 1);
+  const std::string archive = write("large.rar", {compressedEntry("big.bin", data)});
   ForegroundMount mounted(archive, mnt());
   ASSERT_TRUE(mounted.mounted()) << mounted.log();
   const fs::path file = mnt() / "big.bin";
@@ -321,6 +314,7 @@ TEST(MountPassword, AsksOnTheTerminal) {
   TempDir dir;
   fs::create_directory(dir.path() / "mnt");
   const std::string archive = testsupport::corpusFile("sharpcompress/Rar5.encrypted_filesOnly.rar").string();
+  mounttest::ScopedEnvironment cache("XDG_CACHE_HOME", mounttest::cacheHome(dir.path() / "mnt"));
   const auto r = clitest::runOnTerminal(kMount, {archive, (dir.path() / "mnt").string()}, {{"Password for", "test\n"}}, 30);
   EXPECT_TRUE(r.stepsMet) << r.screen;
   EXPECT_EQ(r.exitCode, 0) << r.screen;
@@ -404,6 +398,7 @@ TEST(MountLifetime, DetachesUnlessForegroundAndCtrlCUnmounts) {
     ASSERT_TRUE(writer.finish());
   }
   fs::create_directory(dir.path() / "mnt");
+  mounttest::ScopedEnvironment cache("XDG_CACHE_HOME", mounttest::cacheHome(dir.path() / "mnt"));
   const auto r = runProgram(kMount, {archive, (dir.path() / "mnt").string()}, "", {}, 30);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(mounttest::isMounted(dir.path() / "mnt"));

@@ -11,6 +11,10 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
 namespace mounttest {
 namespace {
 
@@ -98,6 +102,9 @@ ForegroundMount::ForegroundMount(const std::string& archive, const std::filesyst
     const int err = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(in, 0);
     dup2(err, 2);
+    // Each mount point keeps its own index cache beside it: mounting it
+    // again uses what the first mount kept, and no test sees another's.
+    setenv("XDG_CACHE_HOME", cacheHome(mountPoint).c_str(), 1);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -160,5 +167,44 @@ std::string ForegroundMount::log() const {
   text << in.rdbuf();
   return text.str();
 }
+
+std::string cacheHome(const std::filesystem::path& mountPoint) { return mountPoint.string() + ".cache"; }
+
+void extract(const std::string& archive, const std::filesystem::path& dir, const std::string& password,
+             bool refusalsExpected) {
+  std::vector<std::string> args = {"x", "--overwrite=always", "-o", dir.string()};
+  if (!password.empty()) args.push_back("--password-stdin");
+  args.push_back(archive);
+  const auto r = clitest::runProgram(QUILLFEN_CLI_PATH, args, password.empty() ? "" : password + "\n");
+  if (!refusalsExpected) {
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+  }
+}
+
+std::string extractEntry(const std::string& archive, const std::string& entry, const std::string& password) {
+  std::vector<std::string> args = {"x", "-O"};
+  if (!password.empty()) args.push_back("--password-stdin");
+  args.push_back(archive);
+  args.push_back(entry);
+  const auto r = clitest::runProgram(QUILLFEN_CLI_PATH, args, password.empty() ? "" : password + "\n");
+  return r.exitCode == 0 ? r.out : "<failed>";
+}
+
+std::string readAt(const std::filesystem::path& file, uint64_t offset, size_t size) {
+  const int fd = open(file.c_str(), O_RDONLY);
+  if (fd < 0) return "<open failed>";
+  std::string out(size, '\0');
+  const ssize_t n = pread(fd, out.data(), size, off_t(offset));
+  close(fd);
+  if (n < 0) return "<read failed>";
+  out.resize(size_t(n));
+  return out;
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+  setenv(name, value.c_str(), 1);
+}
+
+ScopedEnvironment::~ScopedEnvironment() { unsetenv(name_.c_str()); }
 
 }  // namespace mounttest

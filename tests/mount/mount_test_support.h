@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,7 +48,35 @@ class ForegroundMount {
   bool exited_ = false;
 };
 
+// The cache folder (XDG_CACHE_HOME) of the mounts a ForegroundMount
+// starts on this mount point.
+std::string cacheHome(const std::filesystem::path& mountPoint);
+
 // Unmounts path if it is mounted: fusermount3 -u, then a lazy unmount.
 void forceUnmount(const std::filesystem::path& path);
+
+// Extracts the archive with quillfen-cli into dir, a later entry replacing
+// an earlier one of the same path. Refused entries fail the extraction
+// (a test failure) unless expected.
+void extract(const std::string& archive, const std::filesystem::path& dir, const std::string& password = {},
+             bool refusalsExpected = false);
+// One entry's bytes as quillfen-cli x -O writes them ("<failed>" when it fails).
+std::string extractEntry(const std::string& archive, const std::string& entry, const std::string& password = {});
+
+// Reads size bytes at offset of the file under the mount (a fresh open).
+std::string readAt(const std::filesystem::path& file, uint64_t offset, size_t size);
+
+// Sets an environment variable for the scope (the mounts started in it
+// inherit it), and removes it again.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value);
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::string name_;
+};
 
 }  // namespace mounttest

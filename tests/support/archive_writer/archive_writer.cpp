@@ -1,8 +1,11 @@
 #include "archive_writer.h"
 
 #include <iconv.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 #include <zlib.h>
 
+#include "crypt/key_derivation.h"
 #include "hash/blake2sp.h"
 
 namespace testsupport {
@@ -30,7 +33,54 @@ std::string record(uint64_t type, const std::string& body) {
   return out + typed;
 }
 
+std::string newFamilySalt(uint8_t seed) {
+  std::string salt;
+  for (int i = 0; i < 16; ++i) salt += static_cast<char>(0x40 + i + seed);
+  return salt;
+}
+
+std::string newFamilyIv() {
+  std::string iv;
+  for (int i = 0; i < 16; ++i) iv += static_cast<char>(0x60 + i);
+  return iv;
+}
+
+// AES-CBC without padding over plain zero-padded to whole blocks.
+std::string aesCbc(const std::string& plain, const uint8_t* key, size_t keyBytes, const uint8_t* iv) {
+  std::string padded = plain;
+  padded.resize((plain.size() + 15) / 16 * 16, '\0');
+  std::string out(padded.size(), '\0');
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  int n = 0;
+  EVP_EncryptInit_ex(ctx, keyBytes == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc(), nullptr, key, iv);
+  EVP_CIPHER_CTX_set_padding(ctx, 0);
+  if (!padded.empty())
+    EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                      reinterpret_cast<const unsigned char*>(padded.data()), static_cast<int>(padded.size()));
+  EVP_CIPHER_CTX_free(ctx);
+  return out;
+}
+
 }  // namespace
+
+std::string newFamilyCiphertext(const std::string& plain, const std::string& password, int kdfLog2,
+                                uint8_t kdfSaltSeed) {
+  const std::string salt = newFamilySalt(kdfSaltSeed);
+  unrar::NewFamilyKeys keys;
+  unrar::deriveNewFamilyKeys(password, reinterpret_cast<const uint8_t*>(salt.data()), static_cast<unsigned>(kdfLog2),
+                             keys);
+  const std::string iv = newFamilyIv();
+  return aesCbc(plain, keys.key.data(), keys.key.size(), reinterpret_cast<const uint8_t*>(iv.data()));
+}
+
+std::string pseudoRandomBytes(size_t size, uint32_t seed) {
+  std::string data(size, '\0');
+  for (char& c : data) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 24);
+  }
+  return data;
+}
 
 uint32_t crc32Of(const std::string& data) {
   return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
@@ -68,11 +118,24 @@ void ArchiveWriter::add(const WriterEntry& e) {
   std::string extra;
   if (e.kdfLog2 >= 0) {
     std::string body;
-    putVint(body, 0);  // cipher version
-    putVint(body, 0);  // flags: no check value, plain checksums
+    putVint(body, 0);                         // cipher version
+    putVint(body, e.password.empty() ? 0 : 1);  // flags: a check value or none; plain checksums
     body += static_cast<char>(e.kdfLog2);
-    for (int i = 0; i < 16; ++i) body += static_cast<char>(0x40 + i + e.kdfSaltSeed);  // salt
-    for (int i = 0; i < 16; ++i) body += static_cast<char>(0x60 + i);                  // IV
+    body += newFamilySalt(e.kdfSaltSeed);
+    body += newFamilyIv();
+    if (!e.password.empty()) {
+      // The check value: the key chain run 32 rounds further, folded to 8
+      // bytes, and the first 4 bytes of their SHA-256.
+      unrar::NewFamilyKeys keys;
+      const std::string salt = newFamilySalt(e.kdfSaltSeed);
+      unrar::deriveNewFamilyKeys(e.password, reinterpret_cast<const uint8_t*>(salt.data()),
+                                 static_cast<unsigned>(e.kdfLog2), keys);
+      std::string check(reinterpret_cast<const char*>(keys.check.data()), keys.check.size());
+      unsigned char digest[SHA256_DIGEST_LENGTH];
+      SHA256(reinterpret_cast<const unsigned char*>(check.data()), check.size(), digest);
+      check.append(reinterpret_cast<const char*>(digest), 4);
+      body += check;
+    }
     extra += record(1, body);
   }
   if (e.withBlake2) {
@@ -194,9 +257,19 @@ std::string oldUnicodeName(const std::string& plain, const std::u16string& name)
 bool writeOldArchive(const std::string& path, const std::vector<OldWriterEntry>& entries) {
   std::string bytes("Rar!\x1A\x07\x00", 7);
   bytes += oldBlock(0x73, 0, std::string(6, '\0'));
+  uint8_t saltSeed = 0;
   for (const OldWriterEntry& e : entries) {
+    std::string salt;
+    std::string packed = e.data;
+    if (!e.password.empty()) {
+      for (int i = 0; i < 8; ++i) salt += static_cast<char>(0x21 + i * 3 + saltSeed);
+      ++saltSeed;
+      unrar::OldFamilyKey key;
+      unrar::deriveOldFamilyKey(e.password, reinterpret_cast<const uint8_t*>(salt.data()), salt.size(), key);
+      packed = aesCbc(e.data, key.key.data(), key.key.size(), key.iv.data());
+    }
     std::string fields;
-    putU32(fields, static_cast<uint32_t>(e.data.size()));  // packed
+    putU32(fields, static_cast<uint32_t>(packed.size()));  // packed
     putU32(fields, static_cast<uint32_t>(e.data.size()));  // unpacked
     fields += static_cast<char>(e.unixHost ? 3 : 2);
     putU32(fields, crc32Of(e.data));
@@ -206,7 +279,9 @@ bool writeOldArchive(const std::string& path, const std::vector<OldWriterEntry>&
     putU16(fields, static_cast<uint16_t>(e.name.size()));
     putU32(fields, e.attributes);
     fields += e.name;
-    bytes += oldBlock(0x74, static_cast<uint16_t>(0x8000 | (e.unicodeName ? 0x0200 : 0)), fields) + e.data;
+    fields += salt;
+    const uint16_t flags = static_cast<uint16_t>(0x8000 | (e.unicodeName ? 0x0200 : 0) | (salt.empty() ? 0 : 0x0404));
+    bytes += oldBlock(0x74, flags, fields) + packed;
   }
   bytes += oldBlock(0x7B, 0, {});
   std::FILE* f = std::fopen(path.c_str(), "wb");

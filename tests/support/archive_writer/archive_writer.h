@@ -30,6 +30,8 @@ struct WriterEntry {
   int kdfLog2 = -1;              // >= 0: an encryption record asking for 2^kdfLog2 key rounds
                                  // (fixed IV, no check value); the data stays as given
   uint8_t kdfSaltSeed = 0;       // varies the salt: entries with equal seeds share a key
+  std::string password;          // with kdfLog2: the record carries this password's check
+                                 // value (`data` is then newFamilyCiphertext's output)
   // One part of an entry split over volumes: `data` holds this part only,
   // unpackedSize the whole entry's size, and only the last part carries the
   // CRC-32 of the whole data (set crc there, and withCrc false before).
@@ -57,6 +59,16 @@ struct WriterComment {
 
 // The CRC-32 of data, for the last part of a split entry.
 uint32_t crc32Of(const std::string& data);
+
+// Bytes that do not compress, the same for the same seed.
+std::string pseudoRandomBytes(size_t size, uint32_t seed);
+
+// `plain` encrypted as the newer family stores an entry written with this
+// password, kdfLog2 and kdfSaltSeed (AES-256-CBC, zero-padded to whole
+// blocks): the entry's `data` (or, cut in pieces, its parts'), with
+// unpackedSize and crc describing `plain`.
+std::string newFamilyCiphertext(const std::string& plain, const std::string& password, int kdfLog2,
+                                uint8_t kdfSaltSeed = 0);
 
 class ArchiveWriter {
  public:
@@ -90,6 +102,8 @@ struct OldWriterEntry {
   bool unixHost = false;
   uint32_t attributes = 0x20;  // Windows attributes, or a Unix mode (0120777: a symbolic
                                // link whose target is the data)
+  std::string password;        // nonempty: the data is encrypted (AES-128-CBC of version 2.9,
+                               // a salt of its own), stored padded to whole blocks
 };
 
 // The name field of a header with the Unicode-name flag: the 8-bit name, a

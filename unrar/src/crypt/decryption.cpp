@@ -183,6 +183,11 @@ class NewFamilyHeaders final : public HeaderDecryptor {
 
 }  // namespace
 
+bool cipherIsBlockChained(Family family, const CryptInfo& info) {
+  if (family == Family::New) return true;
+  return family == Family::Old && oldFamilyCipher(info) == OldCipher::Aes;
+}
+
 std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,
                                                        const CryptInfo& info,
                                                        const std::string& password,

@@ -48,6 +48,11 @@ class DecryptingSource : public ByteSource {
   }
 };
 
+// Whether the entry's cipher is AES in CBC mode, which decrypts from any
+// block: the newer family's, and the older family's from version 2.9 on
+// (the stream ciphers before it depend on every byte before).
+bool cipherIsBlockChained(Family family, const CryptInfo& info);
+
 std::unique_ptr<DecryptingSource> makeDecryptingSource(ByteSource& packed, Family family,
                                                        const CryptInfo& info,
                                                        const std::string& password,
