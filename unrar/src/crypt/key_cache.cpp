@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "crypt/shared_keys.h"
+
 namespace unrar {
 
 struct KeyCache::Entry {
@@ -42,8 +44,13 @@ const OldFamilyKey* KeyCache::oldFamily(const std::string& password, const uint8
                                         size_t saltSize) {
   if (Entry* e = find(false, password, salt, saltSize, 0)) return &e->oldKey;
   OldFamilyKey key;
-  ++derivations_;
-  if (!deriveOldFamilyKey(password, salt, saltSize, key)) return nullptr;
+  SharedKeys& shared = SharedKeys::instance();
+  if (!shared.findOld(password, salt, saltSize, key)) {
+    ++derivations_;
+    SharedKeys::countDerivation();
+    if (!deriveOldFamilyKey(password, salt, saltSize, key)) return nullptr;
+    shared.keepOld(password, salt, saltSize, key);
+  }
   Entry& e = add(false, password, salt, saltSize, 0);
   e.oldKey = key;
   return &e.oldKey;
@@ -54,10 +61,15 @@ const NewFamilyKeys* KeyCache::newFamily(const std::string& password, const uint
   stopped_ = false;
   if (Entry* e = find(true, password, salt, kNewFamilySaltSize, log2Count)) return &e->newKeys;
   NewFamilyKeys keys;
-  ++derivations_;
-  const Derivation result = deriveNewFamilyKeys(password, salt, log2Count, keys, keepGoing_);
-  stopped_ = result == Derivation::Stopped;
-  if (result != Derivation::Done) return nullptr;
+  SharedKeys& shared = SharedKeys::instance();
+  if (!shared.findNew(password, salt, log2Count, keys)) {
+    ++derivations_;
+    SharedKeys::countDerivation();
+    const Derivation result = deriveNewFamilyKeys(password, salt, log2Count, keys, keepGoing_);
+    stopped_ = result == Derivation::Stopped;
+    if (result != Derivation::Done) return nullptr;
+    shared.keepNew(password, salt, log2Count, keys);
+  }
   Entry& e = add(true, password, salt, kNewFamilySaltSize, log2Count);
   e.newKeys = keys;
   return &e.newKeys;

@@ -2,6 +2,8 @@
 // many-entry archive (and every encrypted header of a volume) derives the
 // key for a (password, salt, rounds) once. Bounded: the oldest entries make
 // way when an archive uses very many salts. Everything is wiped on release.
+// Derivations are looked up in, and added to, the process's SharedKeys
+// first, so other handles (and password trials) reuse them too.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +38,7 @@ class KeyCache {
   // The last newFamily() call returned null because it was stopped.
   bool stopped() const { return stopped_; }
 
+  // Derivations this cache ran itself (keys found in SharedKeys not counted).
   size_t derivations() const { return derivations_; }
 
  private:
