@@ -15,6 +15,7 @@ TRARSetPassword RARSetPasswordFn = nullptr;
 TRARGetDllVersion RARGetDllVersionFn = nullptr;
 TRARGetExtractPath RARGetExtractPathFn = nullptr;
 TRARFindFirstVolume RARFindFirstVolumeFn = nullptr;
+TRARTryPasswords RARTryPasswordsFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -43,5 +44,6 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
   all &= resolve(Library, "RARGetDllVersion", RARGetDllVersionFn);
   resolve(Library, "RARGetExtractPath", RARGetExtractPathFn);
   resolve(Library, "RARFindFirstVolume", RARFindFirstVolumeFn);
+  resolve(Library, "RARTryPasswords", RARTryPasswordsFn);
   return all;
 }

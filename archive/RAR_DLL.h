@@ -19,6 +19,7 @@ using TRARSetPassword = void (*)(RARHANDLE, char*);
 using TRARGetDllVersion = int (*)();
 using TRARGetExtractPath = unsigned int (*)(const char*, char*, unsigned int);
 using TRARFindFirstVolume = int (*)(RARFirstVolumeData*);
+using TRARTryPasswords = int (*)(RARHANDLE, RARPasswordTrialData*);
 
 extern TRAROpenArchive RAROpenArchiveFn;
 extern TRAROpenArchiveEx RAROpenArchiveExFn;
@@ -35,6 +36,8 @@ extern TRARGetDllVersion RARGetDllVersionFn;
 extern TRARGetExtractPath RARGetExtractPathFn;
 // Optional: null when the library predates it.
 extern TRARFindFirstVolume RARFindFirstVolumeFn;
+// Optional: null before interface version 13.
+extern TRARTryPasswords RARTryPasswordsFn;
 
 // Set by the first complete or partial load of any instance; never cleared.
 extern bool RARDllLoaded;

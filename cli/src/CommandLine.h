@@ -24,6 +24,7 @@ struct Options {
   bool quiet = false;               // -q: print only failures
   bool stopOnError = false;         // t, x: end the run at the first failed entry
   bool passwordFromStdin = false;
+  std::string passwordFile;         // --password-file: a list of passwords to try, "-" for standard input
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
   uint32_t maxMemoryMiB = 0;        // --max-memory; 0: not given, the desktop default
   std::string encoding;             // -e, --encoding: code page of 8-bit names; empty: automatic

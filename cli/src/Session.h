@@ -15,6 +15,7 @@
 #include "EntryRun.h"
 #include "Listing.h"
 #include "Outcome.h"
+#include "PasswordSource.h"
 #include "Patterns.h"
 #include "Progress.h"
 #include "Prompts.h"
@@ -36,6 +37,7 @@ struct Environment {
 class Session {
  public:
   Session(Options options, Environment env);
+  ~Session();  // wipes the passwords it kept
   // Runs the command and returns the exit code.
   int run();
 
@@ -44,6 +46,9 @@ class Session {
   enum class Stage { Listing, Processing };
 
   void bindEvents();
+  // --password-file: finds the list's password that fits before the
+  // listing. An exit code when the run ends here.
+  std::optional<int> tryPasswordList();
   void listed(const TRARFileItem& item);
   int finishListing(bool listed);
   // t and x after the listing.
@@ -76,6 +81,7 @@ class Session {
   Environment env_;
   TRAR rar_;
   Prompts prompts_;
+  PasswordSource passwords_;
   Progress progress_;
   Selection selection_;
   Stage stage_ = Stage::Listing;

@@ -20,10 +20,14 @@ std::string ErrorCodeText(int32_t Code) {
     case ERAR_EWRITE: return "write error on an output file";
     case ERAR_SMALL_BUF: return "the archive comment is too large";
     case ERAR_UNKNOWN: return "the library stopped with an unknown error";
+    case ERAR_BAD_PASSWORD: return "wrong password";
+    case ERAR_BAD_PASSWORD_OR_DATA: return "wrong password or damaged data";
     case kNoArchiveHandle: return "not a RAR archive, or it cannot be opened";
     default: return "unexpected error";
   }
 }
+
+bool IsPasswordVerdict(int32_t Code) { return Code == ERAR_BAD_PASSWORD || Code == ERAR_BAD_PASSWORD_OR_DATA; }
 
 std::string ErrorCodeTextWithNumber(int32_t Code) {
   if (Code == kNoArchiveHandle) return ErrorCodeText(Code);
@@ -31,7 +35,12 @@ std::string ErrorCodeTextWithNumber(int32_t Code) {
 }
 
 std::string TestFailureHeadline(int32_t Code) {
-  return Code == ERAR_NO_MEMORY ? "Not enough memory to test this archive." : "Archive is damaged.";
+  switch (Code) {
+    case ERAR_NO_MEMORY: return "Not enough memory to test this archive.";
+    case ERAR_BAD_PASSWORD: return "Wrong password.";
+    case ERAR_BAD_PASSWORD_OR_DATA: return "Wrong password or damaged data.";
+    default: return "Archive is damaged.";
+  }
 }
 
 std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven) {
@@ -44,6 +53,7 @@ std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven) {
       return PasswordGiven ? "wrong password, or the archive's headers are damaged"
                            : "the archive's headers are damaged";
     case ERAR_UNKNOWN: return PasswordGiven ? "wrong password" : "the headers are encrypted and no password was given";
+    case ERAR_BAD_PASSWORD: return ErrorCodeText(OpenResult);
     case ERAR_BAD_ARCHIVE: return "the volumes do not belong to one set";
     default: return "the archive cannot be opened: " + ErrorCodeText(OpenResult);
   }

@@ -12,6 +12,12 @@ namespace textformat {
 // opened at all" (no handle); not a library result code.
 inline constexpr int32_t kNoArchiveHandle = 99;
 
+// The library's verdicts on a password (ERAR_BAD_PASSWORD: the format says
+// it is wrong; ERAR_BAD_PASSWORD_OR_DATA: an encrypted entry failed its
+// checksum where the format cannot check the password). Their words say
+// "wrong password" and "wrong password or damaged data".
+bool IsPasswordVerdict(int32_t Code);
+
 // A short lower-case phrase for a result code, without the number; an
 // unknown code reads "unexpected error".
 std::string ErrorCodeText(int32_t Code);
@@ -21,8 +27,8 @@ std::string ErrorCodeText(int32_t Code);
 std::string ErrorCodeTextWithNumber(int32_t Code);
 
 // The headline of a failed test, agreeing with its cause (Code: the first
-// failure code of the run): a lack of memory is said to be one, every other
-// failure reads "Archive is damaged.".
+// failure code of the run): a lack of memory is said to be one, so are the
+// library's password verdicts; every other failure reads "Archive is damaged.".
 std::string TestFailureHeadline(int32_t Code);
 
 // Why an archive could not be opened, from the library's open result (the
