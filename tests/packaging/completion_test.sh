@@ -26,6 +26,9 @@ check 'photos'                          quillfen-cli x --output = p
 check 'always skip stop'                quillfen-cli x --overwrite = ''
 check 'skip stop'                       quillfen-cli x --overwrite s
 check ''                                quillfen-cli x --exclude ''
+# A password list: any file, or - for standard input.
+check '- B.RAR a.rar comic.cbr notes.txt photos setup.exe' quillfen-cli t --password-file = ''
+check 'notes.txt'                       quillfen-cli t --password-file = n
 # Options, and entry names after the archive are left to the user.
 check '--output --overwrite'            quillfen-cli x --o
 check '--stop-on-error'                 quillfen-cli x a.rar --st
