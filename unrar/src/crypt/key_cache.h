@@ -8,13 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "crypt/key_derivation.h"
+#include "crypt/key_store.h"
 
 namespace unrar {
 
@@ -42,13 +40,7 @@ class KeyCache {
   size_t derivations() const { return derivations_; }
 
  private:
-  struct Entry;
-  Entry* find(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize,
-              unsigned rounds);
-  Entry& add(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize,
-             unsigned rounds);
-
-  std::deque<std::unique_ptr<Entry>> entries_;
+  KeyStore store_{kCapacity};
   size_t derivations_ = 0;
   KeepGoing keepGoing_;  // the owner's stop check, empty when it has none
   bool stopped_ = false; // why the last newFamily() failed

@@ -8,12 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <mutex>
 #include <string>
 
 #include "crypt/key_derivation.h"
+#include "crypt/key_store.h"
 
 namespace unrar {
 
@@ -40,13 +39,10 @@ class SharedKeys {
   ~SharedKeys();
 
  private:
-  struct Entry;
   SharedKeys() = default;
-  Entry* find(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize, unsigned rounds);
-  Entry& add(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize, unsigned rounds);
 
   std::mutex mutex_;
-  std::deque<std::unique_ptr<Entry>> entries_;
+  KeyStore store_{kCapacity};
 };
 
 }  // namespace unrar
