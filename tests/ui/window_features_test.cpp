@@ -52,10 +52,10 @@ class WindowFeaturesTest : public OpenFormTest {
 TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   OpenEntries(2);
 
-  // A password was given and the data failed: the password, not damage;
-  // the headline does not call the archive damaged.
+  // A password was given and the library refused it: the password, not
+  // damage; the headline does not call the archive damaged.
   script->Headers[1].OnProcess = {FakeCallback::Password()};
-  script->Headers[1].ProcessResult = ERAR_BAD_DATA;
+  script->Headers[1].ProcessResult = ERAR_BAD_PASSWORD;
   dialogs.inputAnswers.push_back({true, QStringLiteral("guess")});
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\nThe password was wrong for \"file1.txt\"."));
