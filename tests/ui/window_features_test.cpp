@@ -60,8 +60,9 @@ TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\nThe password was wrong for \"file1.txt\"."));
 
-  // The same failure without a password is damage of that entry.
+  // Bad data without a password is damage of that entry.
   script->Headers[1].OnProcess.clear();
+  script->Headers[1].ProcessResult = ERAR_BAD_DATA;
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"file1.txt\": damaged data: a checksum or the "
                                           "compressed stream is wrong."));
