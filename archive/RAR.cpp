@@ -23,6 +23,8 @@ bool isFatalError(int32_t code) {
     case ERAR_EWRITE:
     case ERAR_SMALL_BUF:
     case ERAR_UNKNOWN:
+    case ERAR_BAD_PASSWORD:
+    case ERAR_BAD_PASSWORD_OR_DATA:
     case 99:
       return true;
     default:

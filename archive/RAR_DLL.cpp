@@ -20,6 +20,7 @@ TRARGetEntryCipher RARGetEntryCipherFn = nullptr;
 TRAROpenCipher RAROpenCipherFn = nullptr;
 TRARDecryptBlocks RARDecryptBlocksFn = nullptr;
 TRARCloseCipher RARCloseCipherFn = nullptr;
+TRARTryPasswords RARTryPasswordsFn = nullptr;
 
 bool RARDllLoaded = false;
 
@@ -59,6 +60,7 @@ bool ResolveRAREntryPoints(platform::LibraryHandle Library) {
     RARDecryptBlocksFn = nullptr;
     RARCloseCipherFn = nullptr;
   }
+  resolve(Library, "RARTryPasswords", RARTryPasswordsFn);
   return all;
 }
 

@@ -24,6 +24,7 @@ using TRARGetEntryCipher = int (*)(RARHANDLE, RAREntryCipherData*);
 using TRAROpenCipher = RARCIPHER (*)(const RAREntryCipherData*, const char*, int*);
 using TRARDecryptBlocks = int (*)(RARCIPHER, const unsigned char*, unsigned char*, unsigned int);
 using TRARCloseCipher = void (*)(RARCIPHER);
+using TRARTryPasswords = int (*)(RARHANDLE, RARPasswordTrialData*);
 
 extern TRAROpenArchive RAROpenArchiveFn;
 extern TRAROpenArchiveEx RAROpenArchiveExFn;
@@ -48,6 +49,8 @@ extern TRARGetEntryCipher RARGetEntryCipherFn;
 extern TRAROpenCipher RAROpenCipherFn;
 extern TRARDecryptBlocks RARDecryptBlocksFn;
 extern TRARCloseCipher RARCloseCipherFn;
+// Optional: null before interface version 13.
+extern TRARTryPasswords RARTryPasswordsFn;
 
 // Set by the first complete or partial load of any instance; never cleared.
 extern bool RARDllLoaded;

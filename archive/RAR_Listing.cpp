@@ -135,6 +135,8 @@ bool TRAR::OpenArchive(bool ExtractMode) {
   FOpenArchiveData.CmtBufSize = kCommentBufferSize;
   FOpenArchiveData.MaxMemoryMiB = FMaxMemoryMiB;
   FOpenArchiveData.NameEncoding = FNameEncoding.empty() ? nullptr : FNameEncoding.c_str();
+  // A wrong password is told apart from damage where the format can tell.
+  FOpenArchiveData.OpenFlags = RAR_OPEN_PASSWORD_CODES;
   if (FLongNameBuffer.empty()) FLongNameBuffer.resize(kLongNameBufferSize);
   FHeaderData.FileNameLong = FLongNameBuffer.data();
   FHeaderData.FileNameLongSize = kLongNameBufferSize;

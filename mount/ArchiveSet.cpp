@@ -14,6 +14,8 @@ SetHandle::SetHandle(ArchiveSet& set, unsigned openMode) : set_(set) {
   data.Callback = &SetHandle::callback;
   data.UserData = reinterpret_cast<intptr_t>(this);
   data.MaxMemoryMiB = set_.maxMemoryMiB;
+  // A wrong password is told apart from damage where the format can tell.
+  data.OpenFlags = RAR_OPEN_PASSWORD_CODES;
   handle_ = RAROpenArchiveExFn(&data);
   openResult_ = handle_ == nullptr ? int(data.OpenResult != 0 ? data.OpenResult : ERAR_UNKNOWN) : 0;
   archiveFlags_ = data.Flags;

@@ -120,7 +120,7 @@ void Walk::run() {
         result_.status = IndexStatus::NoPassword;
         return;
       }
-      if (first && result_.headersEncrypted && code == ERAR_BAD_DATA) {
+      if (first && result_.headersEncrypted && (code == ERAR_BAD_DATA || code == ERAR_BAD_PASSWORD)) {
         result_.status = IndexStatus::WrongPassword;
         return;
       }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "ErrorText.h"
 #include "unrar.h"
 
 namespace mount {
@@ -60,6 +61,8 @@ std::string libraryErrorText(int code) {
     case ERAR_EOPEN: return "a volume it needs cannot be opened";
     case ERAR_EREAD: return "read error on the archive";
     case ERAR_UNKNOWN: return "the library could not read it (no password, or stopped)";
+    case ERAR_BAD_PASSWORD:
+    case ERAR_BAD_PASSWORD_OR_DATA: return textformat::ErrorCodeText(code);
     default: return "the library reported error " + std::to_string(code);
   }
 }

@@ -85,7 +85,10 @@ CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSu
   for (std::string& password : request.Passwords) keyring::WipePassword(password);
   keyring::WipePassword(read.Password);
   if (read.Status == EntryReadStatus::Stopped) return CoverStatus::TimedOut;
-  if (read.Status != EntryReadStatus::Read) return CoverStatus::DecodeFailed;
+  if (read.Status != EntryReadStatus::Read) {
+    Out.Code = read.ErrorCode;
+    return CoverStatus::DecodeFailed;
+  }
   Out.Data = std::move(read.Data);
   Out.Name = QString::fromStdU16String(best->FileNameW);
   return CoverStatus::Found;

@@ -26,6 +26,7 @@ enum class CoverStatus {
 struct Cover {
   std::string Data;  // the entry as read, not copied again
   QString Name;
+  int32_t Code = 0;  // the library's code when the cover could not be unpacked
 };
 
 CoverStatus ReadCover(const std::string& ArchivePath, const QStringList& ImageSuffixes, const CoverLimits& Limits,

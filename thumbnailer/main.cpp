@@ -14,6 +14,7 @@
 #include <string>
 
 #include "CoverReader.h"
+#include "ErrorText.h"
 #include "ImageSuffixes.h"
 #include "ScaledImageReader.h"
 
@@ -69,7 +70,11 @@ int main(int argc, char** argv) {
   if (status != CoverStatus::Found) {
     static const char* const kWhy[] = {"", "no image in the archive", "the archive cannot be read",
                                        "the cover could not be unpacked", "out of time"};
-    std::fprintf(stderr, "quillfen-thumbnailer: %s: %s\n", input.c_str(), kWhy[static_cast<int>(status)]);
+    // The library's words for why, where it gave a code (a wrong password
+    // reads as one, never as damage).
+    const std::string cause = cover.Code != 0 ? " (" + textformat::ErrorCodeText(cover.Code) + ")" : std::string();
+    std::fprintf(stderr, "quillfen-thumbnailer: %s: %s%s\n", input.c_str(), kWhy[static_cast<int>(status)],
+                 cause.c_str());
     return 1;
   }
 

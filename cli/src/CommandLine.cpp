@@ -125,6 +125,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       options.keyring = true;
     } else if (arg == "--remember") {
       options.keyring = options.remember = true;
+    } else if (arg == "--password-file" || startsWith(arg, "--password-file=")) {
+      std::string value;
+      if (!valueOf("--password-file", value) || value.empty())
+        return fail("--password-file needs a file with one password a line, or - for standard input");
+      options.passwordFile = value;
     } else if (arg == "--overwrite" || startsWith(arg, "--overwrite=")) {
       std::string value;
       if (!valueOf("--overwrite", value)) return fail("--overwrite needs a value: always, skip or stop");
@@ -156,7 +161,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       outputGiven = true;
     } else if (arg == "-p" || startsWith(arg, "--password") || startsWith(arg, "-p")) {
       return fail("passwords are never taken from the command line, where other users can see them; "
-                  "type them when asked, or use --password-stdin");
+                  "type them when asked, or use --password-stdin or --password-file");
     } else {
       return fail("unknown option '" + arg + "'");
     }
@@ -203,6 +208,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   if ((outputGiven || options.overwrite) && options.command != Command::Extract)
     return fail("-o and --overwrite apply to x");
   if (options.toStdout && options.command != Command::Extract) return fail("-O applies to x");
+  if (options.passwordFile == "-" && options.passwordFromStdin)
+    return fail("--password-file=- and --password-stdin both read standard input; use one");
   if (options.intoFolder && options.command != Command::Extract) return fail("-d applies to x");
   if (options.intoFolder && options.toStdout) return fail("-O writes no files: -d does not apply");
   if (options.toStdout && (outputGiven || options.overwrite)) return fail("-O writes no files: -o and --overwrite do not apply");
@@ -307,6 +314,11 @@ Options:
   --remember           keep the password that was asked for (or read from
                        standard input) in the keyring when the run succeeded
                        with it (implies --keyring)
+  --password-file=FILE l, lt, i, t, x: try the passwords in FILE, one a line
+                       (- reads them from standard input), and go on with
+                       the first that fits; says which line it was, never
+                       the password. None fitting ends the run with exit
+                       code 3.
   -q                   print only failures (no OK lines, no summary when all
                        went well)
   --version            show the program's version

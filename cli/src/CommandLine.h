@@ -26,6 +26,7 @@ struct Options {
   bool passwordFromStdin = false;
   bool keyring = false;             // --keyring: try the password kept in the desktop's keyring first
   bool remember = false;            // --remember: keep the password that fitted there (implies --keyring)
+  std::string passwordFile;         // --password-file: a list of passwords to try, "-" for standard input
   std::optional<OverwriteMode> overwrite;  // unset: ask on a terminal, else skip
   uint32_t maxMemoryMiB = 0;        // --max-memory; 0: not given, the desktop default
   std::string encoding;             // -e, --encoding: code page of 8-bit names; empty: automatic

@@ -18,13 +18,13 @@ bool hasWriteError(const Outcome& outcome) {
          (has(outcome, ERAR_ECLOSE) && outcome.lastOperation == roExtract);
 }
 
-// A wrong password shows up as bad data (its check value or the decrypted
-// data fails) or as an operation the library gave up on, in a run in which
-// a password was asked for. 99 covers an archive with encrypted headers
-// whose open failed after the password was given.
+// The library says a password is wrong (or may be, where the format cannot
+// check it); an operation it gave up on in a run in which a password was
+// asked for is one too. 99 covers an archive with encrypted headers whose
+// open failed after the password was given.
 bool looksLikeWrongPassword(const Outcome& outcome) {
-  return outcome.passwordRequested &&
-         (has(outcome, ERAR_BAD_DATA) || has(outcome, ERAR_UNKNOWN) || has(outcome, 99));
+  if (has(outcome, ERAR_BAD_PASSWORD) || has(outcome, ERAR_BAD_PASSWORD_OR_DATA)) return true;
+  return outcome.passwordRequested && (has(outcome, ERAR_UNKNOWN) || has(outcome, 99));
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ EntryFailure describeEntryFailure(const EntryFailureFacts& f) {
   if (f.code == ERAR_EOPEN) return {describeErrorCode(f.code), kExitVolume};
   if (f.passwordRefused)
     return {f.passwordGiven ? "wrong password" : "encrypted, and no password was given", kExitPassword};
-  if (f.passwordAsked && (f.code == ERAR_BAD_DATA || f.code == ERAR_UNKNOWN))
-    return {"wrong password, or damaged encrypted data", kExitPassword};
+  if (textformat::IsPasswordVerdict(f.code)) return {textformat::ErrorCodeText(f.code), kExitPassword};
+  if (f.passwordAsked && f.code == ERAR_UNKNOWN) return {"wrong password, or damaged encrypted data", kExitPassword};
   if (f.code == ERAR_ECREATE || f.code == ERAR_EWRITE || f.code == ERAR_ECLOSE)
     return {writeFailureText(f), kExitWrite};
   if (f.code == ERAR_BAD_ARCHIVE) return {"starts in an earlier volume that was not opened", kExitVolume};
@@ -93,10 +93,10 @@ std::string failureMessage(const Outcome& outcome, bool succeeded) {
       outcome.errorCodes.front() == textformat::kNoArchiveHandle && outcome.openResult != ERAR_SUCCESS)
     return openFailureText(outcome.openResult, outcome.passwordsGiven > 0);
   if (exitCode == kExitPassword) {
-    // Bad data is what a wrong password looks like: the words say it once.
-    const bool plain = outcome.errorCodes.empty() || outcome.errorCodes.front() == ERAR_BAD_DATA;
+    for (int32_t code : outcome.errorCodes)
+      if (textformat::IsPasswordVerdict(code)) return textformat::ErrorCodeText(code);
     return "wrong password, or damaged encrypted data" +
-           (plain ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
+           (outcome.errorCodes.empty() ? std::string() : ": " + describeErrorCode(outcome.errorCodes.front()));
   }
   if (outcome.replaceStopped) return "stopped: " + outcome.stoppedAt + " exists";
   if (outcome.outputFailed) return outcome.outputProblem;

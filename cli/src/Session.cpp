@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <string.h>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -38,6 +39,7 @@ Session::Session(Options options, Environment env)
       env_(env),
       prompts_(PromptSettings{env.inputIsTerminal, options_.passwordFromStdin, options_.overwrite, env.inputFd}),
       keyring_(options_.keyring, options_.remember),
+      passwords_(prompts_, options_.passwordFile, env.inputFd),
       progress_(env.errorIsTerminal),
       selection_(options_.names, options_.excludes),
       results_(options_.json) {
@@ -56,6 +58,10 @@ Session::Session(Options options, Environment env)
   bindEvents();
   bindEntryRun();
   if (env_.watch) env_.watch(rar_);
+}
+
+Session::~Session() {
+  if (headerPassword_ && !headerPassword_->empty()) ::explicit_bzero(headerPassword_->data(), headerPassword_->size());
 }
 
 void Session::print(const std::string& text, bool flush) {
@@ -113,10 +119,11 @@ void Session::bindEvents() {
       entries_.EntrySeen(platform::utf16ToUtf8(rar_.CurrentFileName()));
       entryFacts_.passwordAsked = true;
     }
-    // The keyring's password for the set comes first (--keyring).
+    // The keyring's password for the set comes first (--keyring), then the
+    // list's or the prompt's.
     auto password = keyring_.offer(rar_);
     if (!password) {
-      password = prompts_.password(headerPassword ? options_.archive : fileName);
+      password = passwords_.next(headerPassword ? options_.archive : fileName);
       if (password) keyring_.given(*password);
     }
     if (!password) {
@@ -129,6 +136,7 @@ void Session::bindEvents() {
     if (!headerPassword) entryFacts_.passwordGiven = true;
     newPassword = *password;
     if (headerPassword) headerPassword_ = *password;
+    ::explicit_bzero(password->data(), password->size());
   };
   rar_.OnNextVolumeRequired = [this](TRAR*, const std::string& required, std::string& newName, bool& cancel) {
     progress_.clear();
@@ -255,6 +263,7 @@ int Session::run() {
     writeError("quillfen-cli: " + printable(options_.archive) + ": no such archive file\n");
     return kExitDamaged;
   }
+  if (const auto ended = tryPasswordList()) return *ended;
   const bool listed = rar_.OpenFile(platform::utf8ToUtf16(options_.archive));
   switch (options_.command) {
     case Command::List:
@@ -271,6 +280,41 @@ int Session::run() {
       break;
   }
   return kExitUsage;
+}
+
+std::optional<int> Session::tryPasswordList() {
+  if (!passwords_.hasList()) return std::nullopt;
+  if (!passwords_.loadList()) {
+    writeError("quillfen-cli: " + passwords_.error() + "\n");
+    return kExitPassword;
+  }
+  const TRARPasswordTrial trial = rar_.TryPasswords(platform::utf8ToUtf16(options_.archive), passwords_.candidates());
+  progress_.clear();
+  const std::string tried = std::to_string(passwords_.candidates().size());
+  switch (trial.Code) {
+    case ERAR_SUCCESS:
+      if (trial.NotNeeded) return std::nullopt;  // nothing encrypted: the list is not needed
+      passwords_.choose(trial.Found);
+      writeError("quillfen-cli: the password on line " + std::to_string(passwords_.lineOf(trial.Found)) + " of " +
+                 passwords_.listName() + " fits" + (trial.Verified ? "" : " (its checksum came out right)") + "\n");
+      return std::nullopt;
+    case ERAR_BAD_PASSWORD:
+      writeError("quillfen-cli: " + printable(options_.archive) + ": wrong password: none of the " + tried +
+                 " passwords in " + passwords_.listName() + " fits\n");
+      return kExitPassword;
+    case ERAR_BAD_PASSWORD_OR_DATA:
+      writeError("quillfen-cli: " + printable(options_.archive) + ": wrong password or damaged data: none of the " +
+                 tried + " passwords in " + passwords_.listName() + " passes the checksum of the entry tried\n");
+      return kExitPassword;
+    case ERAR_UNKNOWN:
+      writeError("quillfen-cli: " + printable(options_.archive) +
+                 ": the password list cannot be tried on this archive (stopped, or no encrypted entry that can be "
+                 "read on its own)\n");
+      return kExitPassword;
+    default:
+      // Not an archive, a missing volume...: the listing meets it again and says so.
+      return std::nullopt;
+  }
 }
 
 // A listing that broke off (a damaged header, a refused volume) still lets t

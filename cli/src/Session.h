@@ -17,6 +17,7 @@
 #include "KeyringPassword.h"
 #include "Listing.h"
 #include "Outcome.h"
+#include "PasswordSource.h"
 #include "Patterns.h"
 #include "Progress.h"
 #include "Prompts.h"
@@ -43,6 +44,7 @@ struct Environment {
 class Session {
  public:
   Session(Options options, Environment env);
+  ~Session();  // wipes the passwords it kept
   // Runs the command and returns the exit code.
   int run();
   // After run: what happened while listing, and the per-entry results of t
@@ -58,6 +60,9 @@ class Session {
   enum class Stage { Listing, Processing };
 
   void bindEvents();
+  // --password-file: finds the list's password that fits before the
+  // listing. An exit code when the run ends here.
+  std::optional<int> tryPasswordList();
   void listed(const TRARFileItem& item);
   int finishListing(bool listed);
   // t and x after the listing.
@@ -91,6 +96,7 @@ class Session {
   TRAR rar_;
   Prompts prompts_;
   KeyringPassword keyring_;  // --keyring, --remember
+  PasswordSource passwords_;
   Progress progress_;
   Selection selection_;
   Stage stage_ = Stage::Listing;

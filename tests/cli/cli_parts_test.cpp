@@ -222,7 +222,10 @@ TEST(ExitCode, FollowsWhatWentWrong) {
       {"not an archive", withCodes({99}, roInitArchive), false, 2},
       {"unsupported method", withCodes({ERAR_UNKNOWN_FORMAT}), false, 2},
       {"reported error despite a true result", withCodes({ERAR_BAD_DATA}), true, 2},
-      {"bad data after a password", passwordAsked, false, 3},
+      // The library tells a wrong password apart: bad data after one is damage.
+      {"bad data after a password", passwordAsked, false, 2},
+      {"wrong password", withCodes({ERAR_BAD_PASSWORD}), false, 3},
+      {"wrong password or damaged data", withCodes({ERAR_BAD_PASSWORD_OR_DATA}), false, 3},
       {"header password wrong", headerPasswordWrong, false, 3},
       {"no password to give", passwordRefused, false, 3},
       {"volume cannot be opened", withCodes({ERAR_EOPEN}), false, 4},

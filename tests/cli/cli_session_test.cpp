@@ -250,7 +250,7 @@ TEST_F(CliSession, ExitCodeFollowsTheFailure) {
       {"wrong header password", {"--password-stdin"}, "wrong\n",
        [](FakeUnrarScript& s) {
          s.Headers[0].OnRead = {FakeCallback::Password()};
-         s.Headers[0].ReadResult = ERAR_BAD_DATA;
+         s.Headers[0].ReadResult = ERAR_BAD_PASSWORD;
        },
        3},
       {"password input ends", {"--password-stdin"}, "",

@@ -14,6 +14,7 @@
 #include "crypt/key_cache.h"
 #include "crypt/key_derivation.h"
 #include "crypt/old_family_sha1.h"
+#include "crypt/shared_keys.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ TEST(OldFamilyKey, LongPasswordsTakeTheOverwritingRoad) {
 }
 
 TEST(KeyCache, DerivesOncePerPasswordSaltAndRounds) {
+  SharedKeys::instance().forget();
   KeyCache cache;
   const uint8_t saltA[16] = {1}, saltB[16] = {2};
   const NewFamilyKeys* first = cache.newFamily("pw", saltA, 2);
@@ -204,8 +206,10 @@ TEST(KeyCache, DerivesOncePerPasswordSaltAndRounds) {
   EXPECT_NE(cache.newFamily("pw", saltA, 3)->key.bytes, key);
   EXPECT_EQ(cache.derivations(), 4u);
   EXPECT_EQ(cache.newFamily("pw", saltA, kMaxKdfLog2Count + 1), nullptr);
-  // Bounded: many salts push the oldest out, and it is derived again.
-  for (uint8_t i = 0; i < KeyCache::kCapacity; ++i) {
+  // Bounded: many salts push the oldest out of the handle's cache and the
+  // process's, and it is derived again.
+  static_assert(SharedKeys::kCapacity >= KeyCache::kCapacity);
+  for (uint8_t i = 0; i < SharedKeys::kCapacity; ++i) {
     const uint8_t salt[16] = {9, i};
     ASSERT_NE(cache.newFamily("pw", salt, 0), nullptr);
   }

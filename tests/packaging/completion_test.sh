@@ -30,6 +30,9 @@ check 'cbz zip'                         quillfen-cli convert --to ''
 # audit and convert take any number of archives and folders.
 check 'B.RAR a.rar comic.cbr photos setup.exe' quillfen-cli audit a.rar ''
 check 'comic.cbr'                       quillfen-cli convert --to cbz a.rar c
+# A password list: any file, or - for standard input.
+check '- B.RAR a.rar comic.cbr notes.txt photos setup.exe' quillfen-cli t --password-file = ''
+check 'notes.txt'                       quillfen-cli t --password-file = n
 # Options, and entry names after the archive are left to the user.
 check '--output --overwrite'            quillfen-cli x --o
 check '--stop-on-error'                 quillfen-cli x a.rar --st

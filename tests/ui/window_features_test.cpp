@@ -52,16 +52,17 @@ class WindowFeaturesTest : public OpenFormTest {
 TEST_F(WindowFeaturesTest, FailureBoxesSayWhy) {
   OpenEntries(2);
 
-  // A password was given and the data failed: the password, not damage;
-  // the headline does not call the archive damaged.
+  // A password was given and the library refused it: the password, not
+  // damage; the headline does not call the archive damaged.
   script->Headers[1].OnProcess = {FakeCallback::Password()};
-  script->Headers[1].ProcessResult = ERAR_BAD_DATA;
+  script->Headers[1].ProcessResult = ERAR_BAD_PASSWORD;
   dialogs.inputAnswers.push_back({true, QStringLiteral("guess")});
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(), QStringLiteral("Not every entry could be tested.\nThe password was wrong for \"file1.txt\"."));
 
-  // The same failure without a password is damage of that entry.
+  // Bad data without a password is damage of that entry.
   script->Headers[1].OnProcess.clear();
+  script->Headers[1].ProcessResult = ERAR_BAD_DATA;
   form->ui.TestMenuItem->trigger();
   EXPECT_EQ(LastMessage(), QStringLiteral("Archive is damaged.\n\"file1.txt\": damaged data: a checksum or the "
                                           "compressed stream is wrong."));

@@ -73,8 +73,10 @@ QString FailureCause::Line() const {
   const int32_t code = Code();
   if (code == 0) return {};
   const QString entry = VisibleName(FEntry);
+  // Bad data is damage: the library tells a wrong password apart where the
+  // format can, and says "wrong password or damaged data" where it cannot.
   const bool looksLikePassword =
-      code == ERAR_BAD_DATA || code == ERAR_UNKNOWN || code == textformat::kNoArchiveHandle;
+      code == ERAR_BAD_PASSWORD || code == ERAR_UNKNOWN || code == textformat::kNoArchiveHandle;
   if (FPasswordsGiven > 0 && looksLikePassword)
     return entry.isEmpty() ? QCoreApplication::translate("FailureCause", "The password was wrong.")
                            : QCoreApplication::translate("FailureCause", "The password was wrong for \"%1\".").arg(entry);

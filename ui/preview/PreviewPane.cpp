@@ -289,7 +289,7 @@ void PreviewPane::OnLoaded(EntryLoader::Ticket Which, const EntryReadResult& Res
     case EntryReadStatus::Failed:
       // Archives of the older kind cannot tell a wrong password from damage
       // until the checksum fails: another password is tried, or asked for.
-      if (FEntry.Encrypted && !Result.Password.empty() && Result.ErrorCode == ERAR_BAD_DATA) {
+      if (FEntry.Encrypted && !Result.Password.empty() && (Result.ErrorCode == ERAR_BAD_DATA || textformat::IsPasswordVerdict(Result.ErrorCode))) {
         MarkTried(Result.Password);
         if (Result.Password == FTyped) Wipe(FTyped);
         if (!UntriedPasswords().empty())

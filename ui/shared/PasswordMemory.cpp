@@ -6,9 +6,27 @@
 
 namespace {
 
+// All the storage the string holds, not only its characters: a short
+// password lives inside the string object itself.
 void Wipe(std::string& Text) {
-  if (!Text.empty()) ::explicit_bzero(Text.data(), Text.size());
+  ::explicit_bzero(Text.data(), Text.capacity());
   Text.clear();
+}
+
+// A vector that grows or shrinks in place moves its strings and gives up
+// storage that still holds copies of short passwords: the list is rebuilt
+// in fresh storage instead, and every old copy wiped.
+void ReplaceWiping(std::vector<std::string>& List, std::vector<std::string>& Next) {
+  for (std::string& password : List) Wipe(password);
+  List.swap(Next);
+}
+
+void AddWiping(std::vector<std::string>& List, const std::string& Password) {
+  std::vector<std::string> next;
+  next.reserve(List.size() + 1);
+  next.insert(next.end(), List.begin(), List.end());
+  next.push_back(Password);
+  ReplaceWiping(List, next);
 }
 
 }  // namespace
@@ -69,7 +87,7 @@ void PasswordMemory::Remember(const std::string& Password) {
   FTypedHere = true;
   FTypedNow = known == FPasswords.end();
   if (FTypedNow) {
-    FPasswords.push_back(Password);
+    AddWiping(FPasswords, Password);
     known = FPasswords.end() - 1;
   }
   FInUse = static_cast<size_t>(known - FPasswords.begin());
@@ -81,7 +99,7 @@ void PasswordMemory::Remember(const std::string& Password) {
 
 void PasswordMemory::Keep(const std::string& Password) {
   if (!Password.empty() && std::find(FPasswords.begin(), FPasswords.end(), Password) == FPasswords.end())
-    FPasswords.push_back(Password);
+    AddWiping(FPasswords, Password);
 }
 
 void PasswordMemory::HeaderPasswordWasWrong() {
@@ -92,8 +110,11 @@ void PasswordMemory::HeaderPasswordWasWrong() {
 
 void PasswordMemory::Drop(size_t Index) {
   if (Index >= FPasswords.size()) return;
-  Wipe(FPasswords[Index]);
-  FPasswords.erase(FPasswords.begin() + static_cast<std::ptrdiff_t>(Index));
+  std::vector<std::string> next;
+  next.reserve(FPasswords.size() - 1);
+  for (size_t i = 0; i < FPasswords.size(); ++i)
+    if (i != Index) next.push_back(FPasswords[i]);
+  ReplaceWiping(FPasswords, next);
   // The tried ones keep pointing at the same passwords.
   std::erase(FTried, Index);
   for (size_t& tried : FTried)
@@ -104,7 +125,10 @@ void PasswordMemory::Drop(size_t Index) {
 
 void PasswordCarry::Keep(const std::vector<std::string>& Passwords) {
   Forget();
-  FPasswords = Passwords;
+  std::vector<std::string> copy;
+  copy.reserve(Passwords.size());
+  copy.insert(copy.end(), Passwords.begin(), Passwords.end());
+  ReplaceWiping(FPasswords, copy);
 }
 
 void PasswordCarry::HandTo(PasswordMemory& Memory) {

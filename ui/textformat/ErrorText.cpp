@@ -20,10 +20,14 @@ std::string ErrorCodeText(int32_t Code, Words W) {
     case ERAR_EWRITE: return W(QT_TRANSLATE_NOOP("textformat", "write error on an output file"));
     case ERAR_SMALL_BUF: return W(QT_TRANSLATE_NOOP("textformat", "the archive comment is too large"));
     case ERAR_UNKNOWN: return W(QT_TRANSLATE_NOOP("textformat", "the library stopped with an unknown error"));
+    case ERAR_BAD_PASSWORD: return W(QT_TRANSLATE_NOOP("textformat", "wrong password"));
+    case ERAR_BAD_PASSWORD_OR_DATA: return W(QT_TRANSLATE_NOOP("textformat", "wrong password or damaged data"));
     case kNoArchiveHandle: return W(QT_TRANSLATE_NOOP("textformat", "not a RAR archive, or it cannot be opened"));
     default: return W(QT_TRANSLATE_NOOP("textformat", "unexpected error"));
   }
 }
+
+bool IsPasswordVerdict(int32_t Code) { return Code == ERAR_BAD_PASSWORD || Code == ERAR_BAD_PASSWORD_OR_DATA; }
 
 std::string ErrorCodeTextWithNumber(int32_t Code) {
   if (Code == kNoArchiveHandle) return ErrorCodeText(Code);
@@ -31,8 +35,12 @@ std::string ErrorCodeTextWithNumber(int32_t Code) {
 }
 
 std::string TestFailureHeadline(int32_t Code, Words W) {
-  return Code == ERAR_NO_MEMORY ? W(QT_TRANSLATE_NOOP("textformat", "Not enough memory to test this archive."))
-                                : W(QT_TRANSLATE_NOOP("textformat", "Archive is damaged."));
+  switch (Code) {
+    case ERAR_NO_MEMORY: return W(QT_TRANSLATE_NOOP("textformat", "Not enough memory to test this archive."));
+    case ERAR_BAD_PASSWORD: return W(QT_TRANSLATE_NOOP("textformat", "Wrong password."));
+    case ERAR_BAD_PASSWORD_OR_DATA: return W(QT_TRANSLATE_NOOP("textformat", "Wrong password or damaged data."));
+    default: return W(QT_TRANSLATE_NOOP("textformat", "Archive is damaged."));
+  }
 }
 
 std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven, Words W) {
@@ -47,6 +55,7 @@ std::string OpenFailureText(int32_t OpenResult, bool PasswordGiven, Words W) {
     case ERAR_UNKNOWN:
       return PasswordGiven ? W(QT_TRANSLATE_NOOP("textformat", "wrong password"))
                            : W(QT_TRANSLATE_NOOP("textformat", "the headers are encrypted and no password was given"));
+    case ERAR_BAD_PASSWORD: return ErrorCodeText(OpenResult, W);
     case ERAR_BAD_ARCHIVE: return W(QT_TRANSLATE_NOOP("textformat", "the volumes do not belong to one set"));
     default: return Fill(W(QT_TRANSLATE_NOOP("textformat", "the archive cannot be opened: %1")), ErrorCodeText(OpenResult, W));
   }

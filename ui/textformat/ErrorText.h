@@ -16,6 +16,12 @@ inline constexpr int32_t kNoArchiveHandle = 99;
 
 // Each text comes in English unless a front end hands in its Words.
 
+// The library's verdicts on a password (ERAR_BAD_PASSWORD: the format says
+// it is wrong; ERAR_BAD_PASSWORD_OR_DATA: an encrypted entry failed its
+// checksum where the format cannot check the password). Their words say
+// "wrong password" and "wrong password or damaged data".
+bool IsPasswordVerdict(int32_t Code);
+
 // A short lower-case phrase for a result code, without the number; an
 // unknown code reads "unexpected error".
 std::string ErrorCodeText(int32_t Code, Words W = English);
@@ -25,8 +31,8 @@ std::string ErrorCodeText(int32_t Code, Words W = English);
 std::string ErrorCodeTextWithNumber(int32_t Code);
 
 // The headline of a failed test, agreeing with its cause (Code: the first
-// failure code of the run): a lack of memory is said to be one, every other
-// failure reads "Archive is damaged.".
+// failure code of the run): a lack of memory is said to be one, so are the
+// library's password verdicts; every other failure reads "Archive is damaged.".
 std::string TestFailureHeadline(int32_t Code, Words W = English);
 
 // Why an archive could not be opened, from the library's open result (the

@@ -328,7 +328,8 @@ bool TOpenForm::ListArchive(const QString& Path) {
     // the open; cancelling the prompt ends it. (Headers that fail after
     // some entries were read are damaged, not locked with another password.)
     while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() &&
-           FSession.Cause().Code() == ERAR_BAD_DATA && FRAR->ArchiveInformation()->TotalFiles() == 0) {
+           (FSession.Cause().Code() == ERAR_BAD_PASSWORD || FSession.Cause().Code() == ERAR_BAD_DATA) &&
+           FRAR->ArchiveInformation()->TotalFiles() == 0) {
       FPasswords.HeaderPasswordWasWrong();
       FSession.StartListing(true);
       FModel->Clear();

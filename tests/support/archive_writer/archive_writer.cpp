@@ -86,11 +86,32 @@ uint32_t crc32Of(const std::string& data) {
   return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }
 
-ArchiveWriter::ArchiveWriter(const std::string& path, uint64_t archiveFlags, uint64_t volumeNumber) {
+ArchiveWriter::ArchiveWriter(const std::string& path, uint64_t archiveFlags, uint64_t volumeNumber,
+                             const std::optional<HeaderEncryption>& encryption) {
   file_ = std::fopen(path.c_str(), "wb");
   ok_ = file_ != nullptr;
   if (!ok_) return;
   ok_ = std::fwrite("Rar!\x1A\x07\x01\x00", 1, 8, file_) == 8;
+  if (encryption) {
+    uint8_t salt[16];
+    for (int i = 0; i < 16; ++i) salt[i] = static_cast<uint8_t>(0x60 + i + encryption->saltSeed);
+    unrar::NewFamilyKeys keys;
+    ok_ = ok_ && unrar::deriveNewFamilyKeys(encryption->password, salt, encryption->kdfLog2, keys) ==
+                     unrar::Derivation::Done;
+    std::string body;
+    putVint(body, 4);  // encryption header
+    putVint(body, 0);  // header flags
+    putVint(body, 0);  // cipher version
+    putVint(body, 1);  // a password check value follows
+    body += static_cast<char>(encryption->kdfLog2);
+    body.append(reinterpret_cast<const char*>(salt), 16);
+    uint8_t digest[SHA256_DIGEST_LENGTH];
+    SHA256(keys.check.data(), 8, digest);
+    body.append(reinterpret_cast<const char*>(keys.check.data()), 8);
+    body.append(reinterpret_cast<const char*>(digest), 4);
+    writeHeader(body);
+    headerKey_.assign(reinterpret_cast<const char*>(keys.key.data()), 32);
+  }
   std::string main;
   putVint(main, 1);  // main header
   putVint(main, 0);  // header flags
@@ -111,6 +132,14 @@ void ArchiveWriter::writeHeader(const std::string& body) {
   putU32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(sized.data()),
                                           static_cast<uInt>(sized.size()))));
   out += sized;
+  if (!headerKey_.empty()) {
+    // IV, then the header padded to whole cipher blocks, encrypted.
+    std::string iv(16, '\0');
+    for (int i = 0; i < 16; ++i) iv[static_cast<size_t>(i)] = static_cast<char>((ivCounter_ * 31 + static_cast<uint32_t>(i)) & 0xFF);
+    ++ivCounter_;
+    out = iv + aesCbc(out, reinterpret_cast<const uint8_t*>(headerKey_.data()), headerKey_.size(),
+                      reinterpret_cast<const uint8_t*>(iv.data()));
+  }
   if (file_ && std::fwrite(out.data(), 1, out.size(), file_) != out.size()) ok_ = false;
 }
 

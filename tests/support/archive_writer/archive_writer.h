@@ -70,12 +70,24 @@ std::string pseudoRandomBytes(size_t size, uint32_t seed);
 std::string newFamilyCiphertext(const std::string& plain, const std::string& password, int kdfLog2,
                                 uint8_t kdfSaltSeed = 0);
 
+// Encrypted headers: an encryption header with the password check value
+// follows the signature, and every header after it is AES-256-CBC encrypted
+// (a fresh IV in front of each) with the key of `password`, 2^kdfLog2 rounds
+// and a salt varied by saltSeed (volumes of one set share it). Entry data
+// stays as given.
+struct HeaderEncryption {
+  std::string password;
+  unsigned kdfLog2 = 15;
+  uint8_t saltSeed = 0;
+};
+
 class ArchiveWriter {
  public:
   // archiveFlags: the main header's flags (0x1 volume, 0x2 volume number
   // present, 0x4 solid, 0x10 locked ...); volumeNumber is written with 0x2
   // (0 for the first volume).
-  explicit ArchiveWriter(const std::string& path, uint64_t archiveFlags = 0, uint64_t volumeNumber = 0);
+  explicit ArchiveWriter(const std::string& path, uint64_t archiveFlags = 0, uint64_t volumeNumber = 0,
+                         const std::optional<HeaderEncryption>& encryption = std::nullopt);
   ~ArchiveWriter();
   ArchiveWriter(const ArchiveWriter&) = delete;
   ArchiveWriter& operator=(const ArchiveWriter&) = delete;
@@ -91,6 +103,8 @@ class ArchiveWriter {
   void writeHeader(const std::string& body);
   std::FILE* file_ = nullptr;
   bool ok_ = true;
+  std::string headerKey_;  // AES-256 key for the headers; empty: plain headers
+  uint32_t ivCounter_ = 0;
 };
 
 // An entry of the older format family (the layout of versions 2.9 to 4.x),

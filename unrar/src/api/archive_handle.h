@@ -74,6 +74,9 @@ class ArchiveHandle final : public ReaderEvents {
   EntryHeader current;
   bool solidBroken = false;  // a compressed entry was passed over without decoding
   bool passwordRejected = false;  // the last entry failed in a way a wrong password explains
+  bool passwordCertain = false;   // ... and the format says so (its check value refused it)
+  bool passwordCodes = false;     // the caller takes ERAR_BAD_PASSWORD[_OR_DATA] (RAR_OPEN_PASSWORD_CODES)
+  std::string path;               // the volume the caller opened
   std::vector<uint8_t> copyBuffer;  // reused for stored data
   uint64_t memoryLimit = 0;  // the caller's ceiling for a dictionary, bytes; 0: default
   SolidRunMemory listedNeeds;  // each read header's memory need, for the header record

@@ -185,12 +185,14 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
   ByteSource* src = &raw;
   std::unique_ptr<DecryptingSource> dec;
   h.passwordRejected = false;
+  h.passwordCertain = false;
   if (e.encrypted) {
     if (!h.obtainPassword()) return ERAR_UNKNOWN;
     CryptStatus status = CryptStatus::Unsupported;
     dec = makeDecryptingSource(raw, h.reader.facts().family, e.crypt, h.password, h.reader.keyCache(), status);
     if (!dec) {
       h.passwordRejected = status == CryptStatus::BadPassword;
+      h.passwordCertain = h.passwordRejected;
       if (status == CryptStatus::Stopped) return ERAR_UNKNOWN;
       return h.passwordRejected ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
     }
@@ -206,7 +208,12 @@ int unpackEntry(ArchiveHandle& h, const EntryHeader& e, EntrySink& sink) {
   } else {
     Decoder* decoder = h.decoderFor(e.algorithm);
     if (!decoder) return ERAR_UNKNOWN_FORMAT;
-    if (e.solid && h.solidBroken) return ERAR_BAD_DATA;
+    if (e.solid && h.solidBroken) {
+      // The stream broke before this entry: in an archive that cannot check
+      // passwords, that may be the password's doing as much as damage.
+      if (dec && e.crypt.check.empty()) h.passwordRejected = true;
+      return ERAR_BAD_DATA;
+    }
     const DecodeParams params = decodeParamsFor(e, h.memoryLimit);
     try {
       rc = decodeResultCode(decoder->decode(*src, sink, params), raw, h.reader, sink);

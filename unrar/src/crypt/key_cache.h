@@ -2,17 +2,17 @@
 // many-entry archive (and every encrypted header of a volume) derives the
 // key for a (password, salt, rounds) once. Bounded: the oldest entries make
 // way when an archive uses very many salts. Everything is wiped on release.
+// Derivations are looked up in, and added to, the process's SharedKeys
+// first, so other handles (and password trials) reuse them too.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "crypt/key_derivation.h"
+#include "crypt/key_store.h"
 
 namespace unrar {
 
@@ -36,16 +36,11 @@ class KeyCache {
   // The last newFamily() call returned null because it was stopped.
   bool stopped() const { return stopped_; }
 
+  // Derivations this cache ran itself (keys found in SharedKeys not counted).
   size_t derivations() const { return derivations_; }
 
  private:
-  struct Entry;
-  Entry* find(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize,
-              unsigned rounds);
-  Entry& add(bool newFamily, const std::string& password, const uint8_t* salt, size_t saltSize,
-             unsigned rounds);
-
-  std::deque<std::unique_ptr<Entry>> entries_;
+  KeyStore store_{kCapacity};
   size_t derivations_ = 0;
   KeepGoing keepGoing_;  // the owner's stop check, empty when it has none
   bool stopped_ = false; // why the last newFamily() failed

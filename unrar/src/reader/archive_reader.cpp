@@ -70,7 +70,8 @@ int ArchiveReader::ensureHeaderDecryptor() {
   headerDecryptor_ = makeHeaderDecryptor(facts_.family, volumeCrypt_, password_, keyCache_, status);
   if (headerDecryptor_) return ERAR_SUCCESS;
   if (status == CryptStatus::Stopped) return ERAR_UNKNOWN;
-  return status == CryptStatus::BadPassword ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
+  passwordRefused_ = status == CryptStatus::BadPassword;
+  return passwordRefused_ ? ERAR_BAD_DATA : ERAR_UNKNOWN_FORMAT;
 }
 
 int ArchiveReader::readHeaderBytes(std::vector<uint8_t>& header, uint64_t& headerEnd) {
@@ -212,14 +213,32 @@ int ArchiveReader::readNewMain(ArchiveFacts& volume, bool first) {
     if (const int rc = ensureHeaderDecryptor()) return rc;
     if (const int rc = readMainBytes(end)) return rc;
   }
-  if (!newfmt::parseMain(header_.data(), header_.size(), volume)) return ERAR_BAD_DATA;
-  if (volEncrypted_) volume.flags |= RAR_ARC_ENCHEADERS;
+  if (!newfmt::parseMain(header_.data(), header_.size(), volume)) {
+    // Garbage from the first header decrypted: the key, not the archive.
+    if (volEncrypted_ && !encryptedHeaderRead_) passwordRefused_ = true;
+    return ERAR_BAD_DATA;
+  }
+  if (volEncrypted_) {
+    volume.flags |= RAR_ARC_ENCHEADERS;
+    encryptedHeaderRead_ = true;
+  }
   pos_ = end;
   stage_ = Stage::Blocks;
   return ERAR_SUCCESS;
 }
 
 int ArchiveReader::readBlock(Block& block, uint64_t& dataStart) {
+  const int rc = readBlockHeader(block, dataStart);
+  if (volEncrypted_ && !block.refusedWhole) {
+    // The older family has no check value: a first encrypted header that
+    // fails its checksum is what a wrong password gives.
+    if (rc == ERAR_SUCCESS) encryptedHeaderRead_ = true;
+    else if (rc == ERAR_BAD_DATA && !encryptedHeaderRead_) passwordRefused_ = true;
+  }
+  return rc;
+}
+
+int ArchiveReader::readBlockHeader(Block& block, uint64_t& dataStart) {
   if (volEncrypted_)
     if (const int rc = ensureHeaderDecryptor()) return rc;
   if (const int rc = readHeaderBytes(header_, dataStart)) return rc;
@@ -358,6 +377,7 @@ std::optional<EntryHeader> ArchiveReader::firstFileHeader() {
 }
 
 int ArchiveReader::nextEntry(bool includeSplitParts, EntryHeader& out) {
+  passwordRefused_ = false;
   if (stage_ == Stage::MainHeaderDue)
     if (const int rc = readMainHeader(true)) return rc;
   for (;;) {

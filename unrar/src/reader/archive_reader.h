@@ -64,6 +64,13 @@ class ArchiveReader {
   }
   // The password set or answered for encrypted headers; empty when none.
   const std::string& password() const { return password_; }
+  // The last header request failed where the format says the password is
+  // wrong: the encryption header's check value refused it, or the first
+  // encrypted header read with it did not check out.
+  bool passwordRefused() const { return passwordRefused_; }
+  // The encryption record of the current volume's headers (newer family),
+  // empty while none was read.
+  const CryptInfo& headerCrypt() const { return volumeCrypt_; }
   // Keys derived for this archive, shared by its headers and entries.
   KeyCache& keyCache() { return keyCache_; }
 
@@ -106,6 +113,7 @@ class ArchiveReader {
  private:
   // Reads and parses the block at pos_ (which stays), names decoded.
   int readBlock(Block& block, uint64_t& dataStart);
+  int readBlockHeader(Block& block, uint64_t& dataStart);
   void decodeCodePageName(EntryHeader& e);
   int readHeaderBytes(std::vector<uint8_t>& header, uint64_t& headerEnd);
   int ensureHeaderDecryptor();
@@ -162,6 +170,8 @@ class ArchiveReader {
   std::unique_ptr<HeaderDecryptor> headerDecryptor_;
   Stage stage_ = Stage::MainHeader;
   bool volEncrypted_ = false;       // headers after this point are encrypted
+  bool encryptedHeaderRead_ = false; // a header decrypted with the password checked out
+  bool passwordRefused_ = false;    // see passwordRefused()
   CryptInfo volumeCrypt_;           // the current volume's encryption header
   Block mainComment_;               // old-style comment found inside the main header
   Block commentFound_;              // the comment block with its packed bytes, until decoded
