@@ -68,9 +68,6 @@ class ArchiveReader {
   // wrong: the encryption header's check value refused it, or the first
   // encrypted header read with it did not check out.
   bool passwordRefused() const { return passwordRefused_; }
-  // The encryption record of the current volume's headers (newer family),
-  // empty while none was read.
-  const CryptInfo& headerCrypt() const { return volumeCrypt_; }
   // Keys derived for this archive, shared by its headers and entries.
   KeyCache& keyCache() { return keyCache_; }
 
