@@ -161,23 +161,33 @@ std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment() {
   return answers;
 }
 
-void RunScriptedMenuCommands(DialogService& Dialogs, QMainWindow& Window) {
+namespace {
+
+// Runs the next scripted command once the window is idle, then schedules
+// the one after it.
+void RunNextMenuCommand(ScriptedAnswers* Answers, QMainWindow* Window, const std::function<bool()>& Busy) {
+  if (Answers->MenuCommands.empty()) return;
+  if (Busy()) {
+    QTimer::singleShot(20, Window, [=] { RunNextMenuCommand(Answers, Window, Busy); });
+    return;
+  }
+  const QString command = Answers->MenuCommands.front();
+  Answers->MenuCommands.pop_front();
+  if (command == kPrintRows) {
+    PrintRows(*Window);
+  } else if (QAction* action = FindMenuCommand(*Window, command)) {
+    action->trigger();
+  } else {
+    std::fprintf(stderr, "quillfen: no menu command %s\n", command.toUtf8().constData());
+  }
+  QTimer::singleShot(0, Window, [=] { RunNextMenuCommand(Answers, Window, Busy); });
+}
+
+}  // namespace
+
+void RunScriptedMenuCommands(DialogService& Dialogs, QMainWindow& Window, std::function<bool()> Busy) {
   auto* answers = dynamic_cast<ScriptedAnswers*>(&Dialogs);
   if (answers == nullptr || answers->MenuCommands.empty()) return;
-  QTimer::singleShot(0, &Window, [answers, &Window] {
-    while (!answers->MenuCommands.empty()) {
-      const QString command = answers->MenuCommands.front();
-      answers->MenuCommands.pop_front();
-      if (command == kPrintRows) {
-        PrintRows(Window);
-        continue;
-      }
-      QAction* action = FindMenuCommand(Window, command);
-      if (action == nullptr) {
-        std::fprintf(stderr, "quillfen: no menu command %s\n", command.toUtf8().constData());
-        continue;
-      }
-      action->trigger();
-    }
-  });
+  QMainWindow* window = &Window;
+  QTimer::singleShot(0, window, [=] { RunNextMenuCommand(answers, window, Busy); });
 }

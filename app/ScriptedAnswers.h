@@ -26,6 +26,8 @@
 // questions with No).
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "DialogService.h"
@@ -33,4 +35,6 @@
 std::unique_ptr<DialogService> ScriptedAnswersFromEnvironment();
 
 // Runs the script's menu commands on the window once the event loop starts.
-void RunScriptedMenuCommands(DialogService& Dialogs, class QMainWindow& Window);
+// Busy: the window runs a command (or a listing) now; each menu command
+// waits until it has returned, as a user's next click would.
+void RunScriptedMenuCommands(DialogService& Dialogs, class QMainWindow& Window, std::function<bool()> Busy);

@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
       QTimer::singleShot(0, &OpenForm, [&OpenForm, archive] { OpenForm.OpenArchive(archive); });
     }
 #ifdef QUILLFEN_SCRIPTED_ANSWERS
-    RunScriptedMenuCommands(*dialogs, OpenForm);
+    RunScriptedMenuCommands(*dialogs, OpenForm, [&OpenForm] { return OpenForm.OperationRunning(); });
 #endif
     result = QApplication::exec();
     FolderDlg = nullptr;

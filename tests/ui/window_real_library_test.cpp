@@ -751,7 +751,7 @@ TEST_F(RealLibraryWindowTest, AnArchiveInsideOpensAsALevelAndBackReturns) {
   form->OpenEntry(rowOf(u"box.dat"));
   EXPECT_EQ(form->ListModel()->EntryRows(), 1);
   EXPECT_EQ(rowOf(u"deep.txt"), 0);
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("made.rar \u203A box.dat"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("made.rar \u203A box.dat \u2014 Quillfen"));
   const QString inner = QString::fromStdString(form->ArchiveComponent()->ArchiveInformation()->FileName());
   EXPECT_TRUE(QFile::exists(inner));
   EXPECT_FALSE(inner.startsWith(dir.path())) << "the inner archive lives in a private folder";

@@ -119,10 +119,7 @@ bool ActionWindow::Open(const QString& Path) {
   FBusy = true;
   bool opened = FRAR->OpenFile(Path.toStdU16String());
   // A wrong password for the headers is asked again, as in the main window.
-  while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() &&
-         FSession.Cause().Code() == ERAR_BAD_DATA && FRAR->ArchiveInformation()->TotalFiles() == 0) {
-    FPasswords.HeaderPasswordWasWrong();
-    FSession.StartListing(true);
+  while (!opened && !FCloseRequested && FSession.ListAgainAfterWrongHeaderPassword()) {
     FModel->Clear();
     opened = FRAR->OpenFile(Path.toStdU16String());
   }

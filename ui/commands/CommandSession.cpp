@@ -58,6 +58,16 @@ void CommandSession::ListingFinished(bool Opened) {
   if (FRAR->ArchiveInformation()->Encryption()) FKeyring.Lookup(*FRAR, FPasswords);
 }
 
+bool CommandSession::ListAgainAfterWrongHeaderPassword() {
+  const int32_t code = FCause.Code();
+  if (!FPasswords.HeaderPasswordGiven() || (code != ERAR_BAD_PASSWORD && code != ERAR_BAD_DATA) ||
+      FRAR->ArchiveInformation()->TotalFiles() != 0)
+    return false;
+  FPasswords.HeaderPasswordWasWrong();
+  StartListing(true);
+  return true;
+}
+
 void CommandSession::OpenFailed(const QString& Path) {
   const QFileInfo file(Path);
   const QString shown = VisibleName(Path);

@@ -30,6 +30,11 @@ class CommandSession {
 
   // A listing starts (again, after a wrong header password: Again).
   void StartListing(bool Again = false);
+  // The open failed on the headers' password the user typed: the password
+  // is noted as wrong and the listing starts again (true), to be run once
+  // more so the prompt asks again. Headers that fail after some entries
+  // were read are damaged, not locked with another password: false.
+  bool ListAgainAfterWrongHeaderPassword();
   void StartTest();
   // AskBeforeReplacing: a file that is in the way is replaced only when
   // the user says so; KeepNewer: one newer than its entry is kept.

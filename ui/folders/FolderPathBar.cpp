@@ -79,7 +79,11 @@ void FolderPathBar::FolderShown(int Folder) {
 }
 
 void FolderPathBar::Back() {
-  if (!FHistory.CanGoBack()) return;
+  // Past the first folder seen, Back leaves for the archive around this one.
+  if (!FHistory.CanGoBack()) {
+    if (!FOuterArchives.isEmpty()) emit OuterArchiveChosen(static_cast<int>(FOuterArchives.size()) - 1);
+    return;
+  }
   const FolderHistory::Place to = FHistory.Back();
   FGoingBack = FView->CurrentFolder() != to.Folder;
   FView->SelectFolder(to.Folder);
@@ -112,7 +116,7 @@ void FolderPathBar::ShowPath() {
   const FolderIndex& index = FTree->Index();
   const int current = FHistory.Current().Folder < index.FolderCount() ? FHistory.Current().Folder
                                                                       : int{FolderIndex::Root};
-  FBackButton->defaultAction()->setEnabled(FHistory.CanGoBack());
+  FBackButton->defaultAction()->setEnabled(FHistory.CanGoBack() || !FOuterArchives.isEmpty());
   FUpButton->defaultAction()->setEnabled(current > FolderIndex::Root);
 
   // A level's button may be the one being clicked: it goes once its

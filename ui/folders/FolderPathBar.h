@@ -28,6 +28,8 @@ class FolderPathBar : public QWidget {
   // archive that is a file of its own).
   void SetOuterArchives(const QStringList& Names);
 
+  // The folder shown before; from the first one, the archive around this
+  // one (OuterArchiveChosen) when there is one.
   void Back();
   void Up();
   QToolButton* BackButton() const { return FBackButton; }

@@ -1,6 +1,7 @@
 #include "NestedArchives.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -17,9 +18,9 @@ bool IsRarSignature(const QByteArray& Start) {
 }  // namespace
 
 NestedArchives::NestedArchives(QWidget& Window, Hooks Given) : QObject(&Window), FHooks(std::move(Given)) {
-  auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &Window);
-  back->setContext(Qt::WindowShortcut);
-  connect(back, &QShortcut::activated, this, [this] { Back(); });
+  FBackKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &Window);
+  FBackKey->setContext(Qt::WindowShortcut);
+  connect(FBackKey, &QShortcut::activated, this, [this] { Back(); });
 }
 
 NestedArchives::~NestedArchives() = default;
@@ -66,6 +67,18 @@ void NestedArchives::Forget() {
   if (FLevels.empty()) return;
   FLevels.clear();
   ShowLevels();
+}
+
+void NestedArchives::BackKeyGivesWayTo(QWidget* Bar) {
+  FBar = Bar;
+  Bar->installEventFilter(this);
+  FBackKey->setEnabled(Bar->isHidden());
+}
+
+bool NestedArchives::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FBar && (Event->type() == QEvent::ShowToParent || Event->type() == QEvent::HideToParent))
+    FBackKey->setEnabled(FBar->isHidden());
+  return QObject::eventFilter(Watched, Event);
 }
 
 void NestedArchives::BackTo(int Depth) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QShortcut;
 class QWidget;
 
 class NestedArchives : public QObject {
@@ -52,6 +53,12 @@ class NestedArchives : public QObject {
   bool Listing() const { return FListing; }
   // Another archive was opened from outside: every level goes.
   void Forget();
+  // Bar has its own Alt+Left while it shows (it goes back from there): the
+  // window's Alt+Left of this class stands aside meanwhile.
+  void BackKeyGivesWayTo(QWidget* Bar);
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   struct Level {
@@ -62,6 +69,8 @@ class NestedArchives : public QObject {
   void ShowLevels();
 
   Hooks FHooks;
+  QShortcut* FBackKey;
+  QWidget* FBar = nullptr;
   std::vector<Level> FLevels;
   bool FListing = false;
 };

@@ -325,13 +325,8 @@ bool TOpenForm::ListArchive(const QString& Path) {
     FModel->Clear();
     opened = FRunner->RunOnWorker(list);
     // A wrong password for the headers is asked again rather than ending
-    // the open; cancelling the prompt ends it. (Headers that fail after
-    // some entries were read are damaged, not locked with another password.)
-    while (!opened && !FCloseRequested && FPasswords.HeaderPasswordGiven() &&
-           (FSession.Cause().Code() == ERAR_BAD_PASSWORD || FSession.Cause().Code() == ERAR_BAD_DATA) &&
-           FRAR->ArchiveInformation()->TotalFiles() == 0) {
-      FPasswords.HeaderPasswordWasWrong();
-      FSession.StartListing(true);
+    // the open; cancelling the prompt ends it.
+    while (!opened && !FCloseRequested && FSession.ListAgainAfterWrongHeaderPassword()) {
       FModel->Clear();
       opened = FRunner->RunOnWorker(list);
     }
@@ -457,6 +452,7 @@ void TOpenForm::ConnectNestedArchives() {
   FNested = new NestedArchives(*this, std::move(hooks));
   FFolders->UpFromTop = [this] { FNested->Back(); };
   connect(FFolders->PathBar(), &FolderPathBar::OuterArchiveChosen, FNested, &NestedArchives::BackTo);
+  FNested->BackKeyGivesWayTo(FFolders->PathBar());
 }
 
 void TOpenForm::TestMenuItemClick() {
