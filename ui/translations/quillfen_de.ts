@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ActionWindow</name>
+    <message>
+        <source>Extract Here</source>
+        <translation>Hier entpacken</translation>
+    </message>
+    <message>
+        <source>Extract to Folder</source>
+        <translation>In Ordner entpacken</translation>
+    </message>
+    <message>
+        <source>Test Archive</source>
+        <translation>Archiv prüfen</translation>
+    </message>
+    <message>
+        <source>Error opening file.</source>
+        <translation>Fehler beim Öffnen der Datei.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to extract file.</source>
+        <translation>Entpacken fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationChooser</name>
     <message>
         <source>Open With</source>
@@ -42,6 +73,18 @@
         <source>Testing %1%: </source>
         <translation>Prüfe %1 %: </translation>
     </message>
+    <message>
+        <source>Reading the archive: %1 entry</source>
+        <translation>Archiv wird gelesen: %1 Eintrag</translation>
+    </message>
+    <message>
+        <source>Reading the archive: %1 entries</source>
+        <translation>Archiv wird gelesen: %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Extracting %1%: </source>
+        <translation>Entpacken %1 %: </translation>
+    </message>
 </context>
 <context>
     <name>ComicMode</name>
@@ -60,6 +103,10 @@
     <message>
         <source>Tw&amp;o Pages</source>
         <translation>&amp;Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>
@@ -210,6 +257,14 @@ Diese Seite ist kein Bild, das angezeigt werden kann (%2).</translation>
     <message>
         <source>Not handed to the desktop:</source>
         <translation>Nicht an die Arbeitsumgebung übergeben:</translation>
+    </message>
+    <message>
+        <source>The files are in &quot;%1&quot;.</source>
+        <translation>Die Dateien liegen in „%1“.</translation>
+    </message>
+    <message>
+        <source>Show the Files</source>
+        <translation>Dateien anzeigen</translation>
     </message>
 </context>
 <context>
@@ -470,6 +525,10 @@ Diese Seite ist kein Bild, das angezeigt werden kann (%2).</translation>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
 </context>
 <context>
     <name>FolderDlg</name>
@@ -496,6 +555,24 @@ Diese Seite ist kein Bild, das angezeigt werden kann (%2).</translation>
     <message>
         <source>&amp;Show extracted files when complete</source>
         <translation>Entpackte Dateien nach Abschluss &amp;anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPasswordItem</name>
+    <message>
+        <source>&amp;Forget Password</source>
+        <translation>Passwort &amp;vergessen</translation>
     </message>
 </context>
 <context>
@@ -551,6 +628,33 @@ Diese Seite ist kein Bild, das angezeigt werden kann (%2).</translation>
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringPasswords</name>
+    <message>
+        <source>Remember in keyring</source>
+        <translation>Im Schlüsselbund merken</translation>
+    </message>
+    <message>
+        <source>Remember in keyring (no keyring is running)</source>
+        <translation>Im Schlüsselbund merken (kein Schlüsselbund aktiv)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s identity cannot be read: no password is kept for it.</source>
+        <translation>Die Kennung des Archivs kann nicht gelesen werden: Für es ist kein Passwort gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password of this archive was removed from the keyring.</source>
+        <translation>Das Passwort dieses Archivs wurde aus dem Schlüsselbund entfernt.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this archive.</source>
+        <translation>Der Schlüsselbund enthält kein Passwort für dieses Archiv.</translation>
     </message>
 </context>
 <context>
@@ -783,6 +887,29 @@ Erlauben Sie das nur für ein Archiv, dem Sie vertrauen: Ein beschädigtes oder 
     </message>
 </context>
 <context>
+    <name>ProgressFacts</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>noch etwa %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file</source>
+        <translation>%1 von %2 Datei</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 von %2 Dateien</translation>
+    </message>
+</context>
+<context>
     <name>RecentArchives</name>
     <message>
         <source>&amp;Clear</source>
@@ -913,6 +1040,14 @@ Erlauben Sie das nur für ein Archiv, dem Sie vertrauen: Ein beschädigtes oder 
     <message>
         <source>Select a directory</source>
         <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep folder structure</source>
+        <translation>Ordner&amp;struktur beibehalten</translation>
+    </message>
+    <message>
+        <source>Do not &amp;replace newer files</source>
+        <translation>Neuere Dateien nicht &amp;ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1439,18 @@ Erlauben Sie das nur für ein Archiv, dem Sie vertrauen: Ein beschädigtes oder 
     <message>
         <source>(The comment is damaged or cannot be read; the entries are not affected.)</source>
         <translation>(Der Kommentar ist beschädigt oder nicht lesbar; die Einträge sind nicht betroffen.)</translation>
+    </message>
+    <message>
+        <source>wrong password or damaged data</source>
+        <translation>falsches Passwort oder beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Wrong password or damaged data.</source>
+        <translation>Falsches Passwort oder beschädigte Daten.</translation>
     </message>
 </context>
 </TS>

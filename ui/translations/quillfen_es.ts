@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ActionWindow</name>
+    <message>
+        <source>Extract Here</source>
+        <translation>Extraer aquí</translation>
+    </message>
+    <message>
+        <source>Extract to Folder</source>
+        <translation>Extraer en una carpeta</translation>
+    </message>
+    <message>
+        <source>Test Archive</source>
+        <translation>Probar el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Error opening file.</source>
+        <translation>Error al abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to extract file.</source>
+        <translation>No se pudo extraer el archivo.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationChooser</name>
     <message>
         <source>Open With</source>
@@ -42,6 +73,18 @@
         <source>Testing %1%: </source>
         <translation>Probando %1 %: </translation>
     </message>
+    <message>
+        <source>Reading the archive: %1 entry</source>
+        <translation>Leyendo el archivo comprimido: %1 entrada</translation>
+    </message>
+    <message>
+        <source>Reading the archive: %1 entries</source>
+        <translation>Leyendo el archivo comprimido: %1 entradas</translation>
+    </message>
+    <message>
+        <source>Extracting %1%: </source>
+        <translation>Extrayendo %1 %: </translation>
+    </message>
 </context>
 <context>
     <name>ComicMode</name>
@@ -60,6 +103,10 @@
     <message>
         <source>Tw&amp;o Pages</source>
         <translation>&amp;Dos páginas</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Pantalla &amp;completa</translation>
     </message>
 </context>
 <context>
@@ -210,6 +257,14 @@ Esta página no es una imagen que se pueda mostrar (%2).</translation>
     <message>
         <source>Not handed to the desktop:</source>
         <translation>No se entregó al escritorio:</translation>
+    </message>
+    <message>
+        <source>The files are in &quot;%1&quot;.</source>
+        <translation>Los archivos están en «%1».</translation>
+    </message>
+    <message>
+        <source>Show the Files</source>
+        <translation>Mostrar los archivos</translation>
     </message>
 </context>
 <context>
@@ -470,6 +525,10 @@ Esta página no es una imagen que se pueda mostrar (%2).</translation>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
 </context>
 <context>
     <name>FolderDlg</name>
@@ -496,6 +555,24 @@ Esta página no es una imagen que se pueda mostrar (%2).</translation>
     <message>
         <source>&amp;Show extracted files when complete</source>
         <translation>&amp;Mostrar los archivos extraídos al terminar</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPasswordItem</name>
+    <message>
+        <source>&amp;Forget Password</source>
+        <translation>&amp;Olvidar la contraseña</translation>
     </message>
 </context>
 <context>
@@ -551,6 +628,33 @@ Esta página no es una imagen que se pueda mostrar (%2).</translation>
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringPasswords</name>
+    <message>
+        <source>Remember in keyring</source>
+        <translation>Recordar en el llavero</translation>
+    </message>
+    <message>
+        <source>Remember in keyring (no keyring is running)</source>
+        <translation>Recordar en el llavero (no hay ningún llavero activo)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s identity cannot be read: no password is kept for it.</source>
+        <translation>No se puede leer la identidad del archivo comprimido: no se guarda ninguna contraseña para él.</translation>
+    </message>
+    <message>
+        <source>The password of this archive was removed from the keyring.</source>
+        <translation>La contraseña de este archivo comprimido se ha quitado del llavero.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this archive.</source>
+        <translation>El llavero no guarda ninguna contraseña para este archivo comprimido.</translation>
     </message>
 </context>
 <context>
@@ -783,6 +887,29 @@ Permítalo solo para un archivo de confianza: un archivo dañado o malicioso pue
     </message>
 </context>
 <context>
+    <name>ProgressFacts</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>quedan unas %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file</source>
+        <translation>%1 de %2 archivo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
     <name>RecentArchives</name>
     <message>
         <source>&amp;Clear</source>
@@ -913,6 +1040,14 @@ Permítalo solo para un archivo de confianza: un archivo dañado o malicioso pue
     <message>
         <source>Select a directory</source>
         <translation>Seleccionar una carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Keep folder structure</source>
+        <translation>&amp;Mantener la estructura de carpetas</translation>
+    </message>
+    <message>
+        <source>Do not &amp;replace newer files</source>
+        <translation>No &amp;reemplazar archivos más recientes</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1439,18 @@ Permítalo solo para un archivo de confianza: un archivo dañado o malicioso pue
     <message>
         <source>(The comment is damaged or cannot be read; the entries are not affected.)</source>
         <translation>(El comentario está dañado o no se puede leer; los elementos no se ven afectados.)</translation>
+    </message>
+    <message>
+        <source>wrong password or damaged data</source>
+        <translation>contraseña incorrecta o datos dañados</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Contraseña incorrecta.</translation>
+    </message>
+    <message>
+        <source>Wrong password or damaged data.</source>
+        <translation>Contraseña incorrecta o datos dañados.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ActionWindow</name>
+    <message>
+        <source>Extract Here</source>
+        <translation>Extraire ici</translation>
+    </message>
+    <message>
+        <source>Extract to Folder</source>
+        <translation>Extraire dans un dossier</translation>
+    </message>
+    <message>
+        <source>Test Archive</source>
+        <translation>Tester l’archive</translation>
+    </message>
+    <message>
+        <source>Error opening file.</source>
+        <translation>Erreur à l’ouverture du fichier.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to extract file.</source>
+        <translation>Échec de l’extraction du fichier.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationChooser</name>
     <message>
         <source>Open With</source>
@@ -42,6 +73,18 @@
         <source>Testing %1%: </source>
         <translation>Test %1 % : </translation>
     </message>
+    <message>
+        <source>Reading the archive: %1 entry</source>
+        <translation>Lecture de l&apos;archive : %1 entrée</translation>
+    </message>
+    <message>
+        <source>Reading the archive: %1 entries</source>
+        <translation>Lecture de l&apos;archive : %1 entrées</translation>
+    </message>
+    <message>
+        <source>Extracting %1%: </source>
+        <translation>Extraction %1 % : </translation>
+    </message>
 </context>
 <context>
     <name>ComicMode</name>
@@ -60,6 +103,10 @@
     <message>
         <source>Tw&amp;o Pages</source>
         <translation>&amp;Deux pages</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Plein é&amp;cran</translation>
     </message>
 </context>
 <context>
@@ -210,6 +257,14 @@ Cette page n’est pas une image affichable (%2).</translation>
     <message>
         <source>Not handed to the desktop:</source>
         <translation>Non transmis au bureau :</translation>
+    </message>
+    <message>
+        <source>The files are in &quot;%1&quot;.</source>
+        <translation>Les fichiers se trouvent dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Show the Files</source>
+        <translation>Afficher les fichiers</translation>
     </message>
 </context>
 <context>
@@ -470,6 +525,10 @@ Cette page n’est pas une image affichable (%2).</translation>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
 </context>
 <context>
     <name>FolderDlg</name>
@@ -496,6 +555,24 @@ Cette page n’est pas une image affichable (%2).</translation>
     <message>
         <source>&amp;Show extracted files when complete</source>
         <translation>&amp;Afficher les fichiers extraits à la fin</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Dossier parent</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPasswordItem</name>
+    <message>
+        <source>&amp;Forget Password</source>
+        <translation>&amp;Oublier le mot de passe</translation>
     </message>
 </context>
 <context>
@@ -551,6 +628,33 @@ Cette page n’est pas une image affichable (%2).</translation>
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringPasswords</name>
+    <message>
+        <source>Remember in keyring</source>
+        <translation>Mémoriser dans le trousseau</translation>
+    </message>
+    <message>
+        <source>Remember in keyring (no keyring is running)</source>
+        <translation>Mémoriser dans le trousseau (aucun trousseau actif)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s identity cannot be read: no password is kept for it.</source>
+        <translation>L&apos;identité de l&apos;archive ne peut pas être lue : aucun mot de passe n&apos;est conservé pour elle.</translation>
+    </message>
+    <message>
+        <source>The password of this archive was removed from the keyring.</source>
+        <translation>Le mot de passe de cette archive a été retiré du trousseau.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this archive.</source>
+        <translation>Le trousseau ne contient aucun mot de passe pour cette archive.</translation>
     </message>
 </context>
 <context>
@@ -783,6 +887,29 @@ Autoriser %1 Mio pour cette archive ?</translation>
     </message>
 </context>
 <context>
+    <name>ProgressFacts</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>environ %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file</source>
+        <translation>%1 sur %2 fichier</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 sur %2 fichiers</translation>
+    </message>
+</context>
+<context>
     <name>RecentArchives</name>
     <message>
         <source>&amp;Clear</source>
@@ -913,6 +1040,14 @@ Autoriser %1 Mio pour cette archive ?</translation>
     <message>
         <source>Select a directory</source>
         <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Keep folder structure</source>
+        <translation>&amp;Conserver la structure des dossiers</translation>
+    </message>
+    <message>
+        <source>Do not &amp;replace newer files</source>
+        <translation>Ne pas &amp;remplacer les fichiers plus récents</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1439,18 @@ Autoriser %1 Mio pour cette archive ?</translation>
     <message>
         <source>(The comment is damaged or cannot be read; the entries are not affected.)</source>
         <translation>(Le commentaire est endommagé ou illisible ; les éléments ne sont pas affectés.)</translation>
+    </message>
+    <message>
+        <source>wrong password or damaged data</source>
+        <translation>mot de passe erroné ou données endommagées</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Mot de passe erroné.</translation>
+    </message>
+    <message>
+        <source>Wrong password or damaged data.</source>
+        <translation>Mot de passe erroné ou données endommagées.</translation>
     </message>
 </context>
 </TS>

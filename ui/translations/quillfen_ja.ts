@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ActionWindow</name>
+    <message>
+        <source>Extract Here</source>
+        <translation>ここに展開</translation>
+    </message>
+    <message>
+        <source>Extract to Folder</source>
+        <translation>フォルダーに展開</translation>
+    </message>
+    <message>
+        <source>Test Archive</source>
+        <translation>アーカイブをテスト</translation>
+    </message>
+    <message>
+        <source>Error opening file.</source>
+        <translation>ファイルを開く際にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to extract file.</source>
+        <translation>ファイルの展開に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationChooser</name>
     <message>
         <source>Open With</source>
@@ -42,6 +73,18 @@
         <source>Testing %1%: </source>
         <translation>テスト中 %1%: </translation>
     </message>
+    <message>
+        <source>Reading the archive: %1 entry</source>
+        <translation>アーカイブを読み込み中: %1 項目</translation>
+    </message>
+    <message>
+        <source>Reading the archive: %1 entries</source>
+        <translation>アーカイブを読み込み中: %1 項目</translation>
+    </message>
+    <message>
+        <source>Extracting %1%: </source>
+        <translation>展開中 %1%: </translation>
+    </message>
 </context>
 <context>
     <name>ComicMode</name>
@@ -60,6 +103,10 @@
     <message>
         <source>Tw&amp;o Pages</source>
         <translation>見開き表示(&amp;O)</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>全画面表示(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -210,6 +257,14 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>Not handed to the desktop:</source>
         <translation>デスクトップに渡さなかった項目:</translation>
+    </message>
+    <message>
+        <source>The files are in &quot;%1&quot;.</source>
+        <translation>ファイルは「%1」にあります。</translation>
+    </message>
+    <message>
+        <source>Show the Files</source>
+        <translation>ファイルを表示</translation>
     </message>
 </context>
 <context>
@@ -470,6 +525,10 @@ This page is not an image that can be shown (%2).</source>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
+    <message>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
 </context>
 <context>
     <name>FolderDlg</name>
@@ -496,6 +555,24 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>&amp;Show extracted files when complete</source>
         <translation>完了後に展開したファイルを表示する(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPasswordItem</name>
+    <message>
+        <source>&amp;Forget Password</source>
+        <translation>パスワードを忘れる(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +628,33 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>Keys</source>
         <translation>キー</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringPasswords</name>
+    <message>
+        <source>Remember in keyring</source>
+        <translation>キーリングに記憶する</translation>
+    </message>
+    <message>
+        <source>Remember in keyring (no keyring is running)</source>
+        <translation>キーリングに記憶する (キーリングが動作していません)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s identity cannot be read: no password is kept for it.</source>
+        <translation>アーカイブの識別情報を読み取れません: パスワードは保存されていません。</translation>
+    </message>
+    <message>
+        <source>The password of this archive was removed from the keyring.</source>
+        <translation>このアーカイブのパスワードをキーリングから削除しました。</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this archive.</source>
+        <translation>キーリングにはこのアーカイブのパスワードがありません。</translation>
     </message>
 </context>
 <context>
@@ -783,6 +887,29 @@ Allow %1 MiB for this archive?</source>
     </message>
 </context>
 <context>
+    <name>ProgressFacts</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>残り約 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>残り約 %1 分</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>残り約 %1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file</source>
+        <translation>%1 / %2 ファイル</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 / %2 ファイル</translation>
+    </message>
+</context>
+<context>
     <name>RecentArchives</name>
     <message>
         <source>&amp;Clear</source>
@@ -913,6 +1040,14 @@ Allow %1 MiB for this archive?</source>
     <message>
         <source>Select a directory</source>
         <translation>フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>&amp;Keep folder structure</source>
+        <translation>フォルダー構造を保持する(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Do not &amp;replace newer files</source>
+        <translation>新しいファイルを置き換えない(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1439,18 @@ Allow %1 MiB for this archive?</source>
     <message>
         <source>(The comment is damaged or cannot be read; the entries are not affected.)</source>
         <translation>(コメントが破損しているか読み込めません。項目には影響ありません。)</translation>
+    </message>
+    <message>
+        <source>wrong password or damaged data</source>
+        <translation>パスワードが違うか、データが破損しています</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>パスワードが違います。</translation>
+    </message>
+    <message>
+        <source>Wrong password or damaged data.</source>
+        <translation>パスワードが違うか、データが破損しています。</translation>
     </message>
 </context>
 </TS>

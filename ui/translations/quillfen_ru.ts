@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ActionWindow</name>
+    <message>
+        <source>Extract Here</source>
+        <translation>Извлечь сюда</translation>
+    </message>
+    <message>
+        <source>Extract to Folder</source>
+        <translation>Извлечь в папку</translation>
+    </message>
+    <message>
+        <source>Test Archive</source>
+        <translation>Проверить архив</translation>
+    </message>
+    <message>
+        <source>Error opening file.</source>
+        <translation>Ошибка при открытии файла.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to extract file.</source>
+        <translation>Не удалось извлечь файл.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationChooser</name>
     <message>
         <source>Open With</source>
@@ -42,6 +73,18 @@
         <source>Testing %1%: </source>
         <translation>Проверка %1 %: </translation>
     </message>
+    <message>
+        <source>Reading the archive: %1 entry</source>
+        <translation>Чтение архива: записей: %1</translation>
+    </message>
+    <message>
+        <source>Reading the archive: %1 entries</source>
+        <translation>Чтение архива: записей: %1</translation>
+    </message>
+    <message>
+        <source>Extracting %1%: </source>
+        <translation>Извлечение %1%: </translation>
+    </message>
 </context>
 <context>
     <name>ComicMode</name>
@@ -60,6 +103,10 @@
     <message>
         <source>Tw&amp;o Pages</source>
         <translation>&amp;Две страницы</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Во весь &amp;экран</translation>
     </message>
 </context>
 <context>
@@ -210,6 +257,14 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>Not handed to the desktop:</source>
         <translation>Не передано рабочему столу:</translation>
+    </message>
+    <message>
+        <source>The files are in &quot;%1&quot;.</source>
+        <translation>Файлы находятся в «%1».</translation>
+    </message>
+    <message>
+        <source>Show the Files</source>
+        <translation>Показать файлы</translation>
     </message>
 </context>
 <context>
@@ -470,6 +525,10 @@ This page is not an image that can be shown (%2).</source>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
 </context>
 <context>
     <name>FolderDlg</name>
@@ -496,6 +555,24 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>&amp;Show extracted files when complete</source>
         <translation>&amp;Показать извлечённые файлы по завершении</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPasswordItem</name>
+    <message>
+        <source>&amp;Forget Password</source>
+        <translation>&amp;Забыть пароль</translation>
     </message>
 </context>
 <context>
@@ -551,6 +628,33 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringPasswords</name>
+    <message>
+        <source>Remember in keyring</source>
+        <translation>Запомнить в связке ключей</translation>
+    </message>
+    <message>
+        <source>Remember in keyring (no keyring is running)</source>
+        <translation>Запомнить в связке ключей (связка ключей не запущена)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s identity cannot be read: no password is kept for it.</source>
+        <translation>Не удаётся прочитать идентификатор архива: пароль для него не хранится.</translation>
+    </message>
+    <message>
+        <source>The password of this archive was removed from the keyring.</source>
+        <translation>Пароль этого архива удалён из связки ключей.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this archive.</source>
+        <translation>В связке ключей нет пароля для этого архива.</translation>
     </message>
 </context>
 <context>
@@ -783,6 +887,29 @@ Allow %1 MiB for this archive?</source>
     </message>
 </context>
 <context>
+    <name>ProgressFacts</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>осталось около %1 с</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>осталось около %1 мин</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>осталось около %1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file</source>
+        <translation>файлов: %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>файлов: %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>RecentArchives</name>
     <message>
         <source>&amp;Clear</source>
@@ -913,6 +1040,14 @@ Allow %1 MiB for this archive?</source>
     <message>
         <source>Select a directory</source>
         <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>&amp;Keep folder structure</source>
+        <translation>&amp;Сохранять структуру папок</translation>
+    </message>
+    <message>
+        <source>Do not &amp;replace newer files</source>
+        <translation>Не &amp;заменять более новые файлы</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1439,18 @@ Allow %1 MiB for this archive?</source>
     <message>
         <source>(The comment is damaged or cannot be read; the entries are not affected.)</source>
         <translation>(Комментарий повреждён или не читается; элементы это не затрагивает.)</translation>
+    </message>
+    <message>
+        <source>wrong password or damaged data</source>
+        <translation>неверный пароль или повреждённые данные</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+    <message>
+        <source>Wrong password or damaged data.</source>
+        <translation>Неверный пароль или повреждённые данные.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ActionWindow</name>
+    <message>
+        <source>Extract Here</source>
+        <translation>解压到此处</translation>
+    </message>
+    <message>
+        <source>Extract to Folder</source>
+        <translation>解压到文件夹</translation>
+    </message>
+    <message>
+        <source>Test Archive</source>
+        <translation>测试压缩包</translation>
+    </message>
+    <message>
+        <source>Error opening file.</source>
+        <translation>打开文件时出错。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Failed to extract file.</source>
+        <translation>解压文件失败。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationChooser</name>
     <message>
         <source>Open With</source>
@@ -42,6 +73,18 @@
         <source>Testing %1%: </source>
         <translation>正在测试 %1%: </translation>
     </message>
+    <message>
+        <source>Reading the archive: %1 entry</source>
+        <translation>正在读取压缩包：%1 个条目</translation>
+    </message>
+    <message>
+        <source>Reading the archive: %1 entries</source>
+        <translation>正在读取压缩包：%1 个条目</translation>
+    </message>
+    <message>
+        <source>Extracting %1%: </source>
+        <translation>正在解压 %1%：</translation>
+    </message>
 </context>
 <context>
     <name>ComicMode</name>
@@ -60,6 +103,10 @@
     <message>
         <source>Tw&amp;o Pages</source>
         <translation>双页(&amp;O)</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>全屏(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -210,6 +257,14 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>Not handed to the desktop:</source>
         <translation>未交给桌面:</translation>
+    </message>
+    <message>
+        <source>The files are in &quot;%1&quot;.</source>
+        <translation>文件位于“%1”。</translation>
+    </message>
+    <message>
+        <source>Show the Files</source>
+        <translation>显示文件</translation>
     </message>
 </context>
 <context>
@@ -470,6 +525,10 @@ This page is not an image that can be shown (%2).</source>
         <source>CRC</source>
         <translation>CRC</translation>
     </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
 </context>
 <context>
     <name>FolderDlg</name>
@@ -496,6 +555,24 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>&amp;Show extracted files when complete</source>
         <translation>完成后显示解压的文件(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPathBar</name>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+</context>
+<context>
+    <name>ForgetPasswordItem</name>
+    <message>
+        <source>&amp;Forget Password</source>
+        <translation>忘记密码(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -551,6 +628,33 @@ This page is not an image that can be shown (%2).</source>
     <message>
         <source>Keys</source>
         <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>KeyringPasswords</name>
+    <message>
+        <source>Remember in keyring</source>
+        <translation>记住到密钥环</translation>
+    </message>
+    <message>
+        <source>Remember in keyring (no keyring is running)</source>
+        <translation>记住到密钥环（没有正在运行的密钥环）</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s identity cannot be read: no password is kept for it.</source>
+        <translation>无法读取压缩包的标识：没有为其保存密码。</translation>
+    </message>
+    <message>
+        <source>The password of this archive was removed from the keyring.</source>
+        <translation>已从密钥环中删除此压缩包的密码。</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this archive.</source>
+        <translation>密钥环中没有此压缩包的密码。</translation>
     </message>
 </context>
 <context>
@@ -783,6 +887,29 @@ Allow %1 MiB for this archive?</source>
     </message>
 </context>
 <context>
+    <name>ProgressFacts</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>约剩 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>约剩 %1 分钟</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>约剩 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file</source>
+        <translation>%1 / %2 个文件</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files</source>
+        <translation>%1 / %2 个文件</translation>
+    </message>
+</context>
+<context>
     <name>RecentArchives</name>
     <message>
         <source>&amp;Clear</source>
@@ -913,6 +1040,14 @@ Allow %1 MiB for this archive?</source>
     <message>
         <source>Select a directory</source>
         <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Keep folder structure</source>
+        <translation>保留文件夹结构(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Do not &amp;replace newer files</source>
+        <translation>不替换较新的文件(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1439,18 @@ Allow %1 MiB for this archive?</source>
     <message>
         <source>(The comment is damaged or cannot be read; the entries are not affected.)</source>
         <translation>(注释已损坏或无法读取;条目不受影响。)</translation>
+    </message>
+    <message>
+        <source>wrong password or damaged data</source>
+        <translation>密码错误或数据已损坏</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Wrong password or damaged data.</source>
+        <translation>密码错误或数据已损坏。</translation>
     </message>
 </context>
 </TS>
