@@ -117,11 +117,14 @@ void ActionWindow::closeEvent(QCloseEvent* Event) {
 bool ActionWindow::Open(const QString& Path) {
   FSession.StartListing();
   FBusy = true;
-  bool opened = FRAR->OpenFile(Path.toStdU16String());
+  // On the command thread, as the commands: Cancel works during a long
+  // listing too.
+  const auto list = [this, &Path] { return FRAR->OpenFile(Path.toStdU16String()); };
+  bool opened = FRunner->RunOnWorker(list);
   // A wrong password for the headers is asked again, as in the main window.
   while (!opened && !FCloseRequested && FSession.ListAgainAfterWrongHeaderPassword()) {
     FModel->Clear();
-    opened = FRAR->OpenFile(Path.toStdU16String());
+    opened = FRunner->RunOnWorker(list);
   }
   FBusy = false;
   FSession.ListingFinished(opened);
