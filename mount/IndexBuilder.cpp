@@ -198,7 +198,7 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
     return;
   }
   Node& node = index_.node(at);
-  if (node.kind == NodeKind::Folder && !node.children.empty()) {
+  if (node.kind == NodeKind::Folder && node.hasChildren()) {
     note("'" + stored + "' is left out: a folder of the same name holds entries");
     return;
   }
@@ -275,7 +275,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     }
     const EntryData data = source->data;
     uint32_t at = 0;
-    if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && !index_.node(at).children.empty())) {
+    if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && index_.node(at).hasChildren())) {
       note("'" + stored + "' is left out: another entry stands in its path");
       return;
     }
@@ -303,7 +303,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     }
   }
   uint32_t at = 0;
-  if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && !index_.node(at).children.empty())) {
+  if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && index_.node(at).hasChildren())) {
     note("'" + stored + "' is left out: another entry stands in its path");
     return;
   }
