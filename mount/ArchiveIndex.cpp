@@ -13,8 +13,10 @@ std::string_view trimSlashes(std::string_view path) {
 
 // What one node costs beyond its name, roughly: the node and its share of
 // the lookup table.
-constexpr uint64_t kNodeOverhead = sizeof(Node) + 8;
+constexpr uint64_t kNodeOverhead = sizeof(Node) + 16;
 constexpr size_t kFirstSlots = 16;
+// A free slot of the lookup table (no node is the root's child).
+constexpr uint64_t kFreeSlot = 0;
 
 uint64_t hashOf(uint32_t parent, std::string_view name) {
   uint64_t hash = 0xcbf29ce484222325ull ^ (uint64_t(parent) * 0x9e3779b97f4a7c15ull);
@@ -30,7 +32,7 @@ uint64_t hashOf(uint32_t parent, std::string_view name) {
 ArchiveIndex::ArchiveIndex() {
   nodes_.emplace_back();
   names_.push_back('\0');  // the root's name
-  slots_.assign(kFirstSlots, kNoNode);
+  slots_.assign(kFirstSlots, kFreeSlot);
   approximateBytes_ = kNodeOverhead;
 }
 
@@ -40,25 +42,30 @@ void ArchiveIndex::reserve(size_t nodes) {
 }
 
 size_t ArchiveIndex::slotOf(uint32_t parent, std::string_view name) const {
+  const uint64_t hash = hashOf(parent, name);
+  const uint64_t tag = hash & ~uint64_t(UINT32_MAX);
   const size_t mask = slots_.size() - 1;
-  for (size_t at = size_t(hashOf(parent, name)) & mask;; at = (at + 1) & mask) {
-    const uint32_t n = slots_[at];
-    if (n == kNoNode) return at;
-    const Node& node = nodes_[n];
+  for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+    const uint64_t slot = slots_[at];
+    if (slot == kFreeSlot) return at;
+    // The hash's upper half beside the number: most slots that are not the
+    // one are passed without reading their node.
+    if ((slot & ~uint64_t(UINT32_MAX)) != tag) continue;
+    const Node& node = nodes_[uint32_t(slot)];
     if (node.parent == parent && this->name(node) == name) return at;
   }
 }
 
 void ArchiveIndex::growSlots() {
-  std::vector<uint32_t> old(slots_.size() * 2, kNoNode);
+  std::vector<uint64_t> old(slots_.size() * 2, kFreeSlot);
   old.swap(slots_);
-  for (uint32_t n : old)
-    if (n != kNoNode) slots_[slotOf(nodes_[n].parent, name(nodes_[n]))] = n;
+  for (uint64_t slot : old)
+    if (slot != kFreeSlot) slots_[slotOf(nodes_[uint32_t(slot)].parent, name(nodes_[uint32_t(slot)]))] = slot;
 }
 
 uint32_t ArchiveIndex::lookup(uint32_t parent, std::string_view name) const {
   if (parent >= nodes_.size()) return kNoNode;
-  return slots_[slotOf(parent, name)];
+  return uint32_t(slots_[slotOf(parent, name)]);
 }
 
 std::vector<uint32_t> ArchiveIndex::children(const Node& folder) const {
@@ -82,8 +89,7 @@ const Node* ArchiveIndex::find(std::string_view path) const {
   }
 }
 
-uint32_t ArchiveIndex::make(uint32_t parent, std::string_view name, int64_t mtime) {
-  if (2 * (nodes_.size() + 1) > slots_.size()) growSlots();
+uint32_t ArchiveIndex::make(uint32_t parent, std::string_view name, int64_t mtime, size_t slot) {
   if (nodes_.size() >= UINT32_MAX - 1 || names_.size() + name.size() + 1 > UINT32_MAX)
     throw std::length_error("the index is full");
   const auto index = static_cast<uint32_t>(nodes_.size());
@@ -101,20 +107,23 @@ uint32_t ArchiveIndex::make(uint32_t parent, std::string_view name, int64_t mtim
   else
     nodes_[folder.lastChild].nextSibling = index;
   folder.lastChild = index;
-  slots_[slotOf(parent, name)] = index;
+  slots_[slot] = (hashOf(parent, name) & ~uint64_t(UINT32_MAX)) | index;
   approximateBytes_ += kNodeOverhead + name.size() + 1;
   return index;
 }
 
 uint32_t ArchiveIndex::child(uint32_t parent, std::string_view name, int64_t mtime) {
-  const uint32_t found = lookup(parent, name);
-  return found != kNoNode ? found : make(parent, name, mtime);
+  if (2 * (nodes_.size() + 1) > slots_.size()) growSlots();
+  const size_t slot = slotOf(parent, name);
+  return slots_[slot] != kFreeSlot ? uint32_t(slots_[slot]) : make(parent, name, mtime, slot);
 }
 
 bool ArchiveIndex::addChild(uint32_t parent, std::string_view name, int64_t mtime, uint32_t& index) {
-  if (parent >= nodes_.size() || nodes_[parent].kind != NodeKind::Folder || lookup(parent, name) != kNoNode)
-    return false;
-  index = make(parent, name, mtime);
+  if (parent >= nodes_.size() || nodes_[parent].kind != NodeKind::Folder) return false;
+  if (2 * (nodes_.size() + 1) > slots_.size()) growSlots();
+  const size_t slot = slotOf(parent, name);
+  if (slots_[slot] != kFreeSlot) return false;
+  index = make(parent, name, mtime, slot);
   return true;
 }
 

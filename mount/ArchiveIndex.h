@@ -23,18 +23,18 @@ enum class NodeKind : uint8_t { Folder, File, Link };
 struct EntryData {
   uint64_t ordinal = 0;
   uint64_t size = 0;
-  bool encrypted = false;
-  bool newFamily = false;      // the format family whose entries carry a password check value
   uint32_t missingVolume = 0;  // nonzero: reading needs the volume named volumeName(missingVolume)
   // Stored data read where it lies: the packed stream is the parts
   // [firstPart, firstPart + partCount) in order, decrypted with cipher
-  // (1-based; 0: plain). False: the library decodes the entry.
-  bool inPlace = false;
+  // (1-based; 0: plain). inPlace false: the library decodes the entry.
   uint32_t firstPart = 0;
   uint32_t partCount = 0;
   uint32_t cipher = 0;
-  bool checkCrc = false;       // crc is the plain data's CRC-32, checked on a read through
   uint32_t crc = 0;
+  bool inPlace = false;
+  bool checkCrc = false;       // crc is the plain data's CRC-32, checked on a read through
+  bool encrypted = false;
+  bool newFamily = false;      // the format family whose entries carry a password check value
 };
 
 // One volume's share of an entry's packed stream.
@@ -132,15 +132,17 @@ class ArchiveIndex {
  private:
   // The node named name below parent, made as a folder when there is none.
   uint32_t child(uint32_t parent, std::string_view name, int64_t mtime);
-  uint32_t make(uint32_t parent, std::string_view name, int64_t mtime);
+  // A new node in a free slot of the lookup table (found by slotOf).
+  uint32_t make(uint32_t parent, std::string_view name, int64_t mtime, size_t slot);
   size_t slotOf(uint32_t parent, std::string_view name) const;
   void growSlots();
 
   std::vector<Node> nodes_;
   std::string names_;
-  // Open-addressed: node numbers (kNoNode: a free slot), a power of two in
-  // size, never more than half full.
-  std::vector<uint32_t> slots_;
+  // Open-addressed: a node's number in the lower half, its hash's upper
+  // half in the upper one (0: a free slot); a power of two in size, never
+  // more than half full.
+  std::vector<uint64_t> slots_;
   std::vector<std::string> volumeNames_;
   std::vector<std::string> volumes_;
   std::vector<DataPart> parts_;

@@ -127,22 +127,31 @@ class Writer {
   bool ok_ = true;
 };
 
-// Reads fields from the mapped file; any read past its end fails the
-// reader for good, and every count is checked against the bytes left
-// before anything is made for it.
+// Reads fields from the file a buffer at a time (a kept index of a large
+// archive is not held whole beside the tree it fills), keeping the check
+// value of every byte handed out. Any read past the file's end, or a file
+// cut short while it is read, fails the reader for good, and every count is
+// checked against the bytes left before anything is made for it.
 class Reader {
  public:
-  Reader(const char* data, size_t size) : data_(data), size_(size) {}
+  Reader(int fd, uint64_t size) : fd_(fd), size_(size), buffer_(kBufferBytes) {}
   bool ok() const { return ok_; }
-  size_t left() const { return size_ - pos_; }
+  uint64_t left() const { return size_ - pos_; }
+  uint64_t checksum() const { return hash_; }
   const char* take(size_t n) {
-    if (!ok_ || n > left()) {
+    if (!ok_ || n > left() || n > buffer_.size()) {
       ok_ = false;
       return nullptr;
     }
-    const char* at = data_ + pos_;
+    if (end_ - at_ < n && !fill(n)) {
+      ok_ = false;
+      return nullptr;
+    }
+    const char* got = buffer_.data() + at_;
+    at_ += n;
     pos_ += n;
-    return at;
+    hash_ = fnv(hash_, got, n);
+    return got;
   }
   uint8_t u8() {
     const char* b = take(1);
@@ -173,9 +182,32 @@ class Reader {
   }
 
  private:
-  const char* data_;
-  size_t size_;
-  size_t pos_ = 0;
+  // Room for the longest field (a name or a note), with the rest of the
+  // buffer read ahead.
+  static constexpr size_t kBufferBytes = size_t{1} << 20;
+  static_assert(kBufferBytes > kMaxPath + 8);
+
+  // Moves what is left to the front and reads on until n bytes are there.
+  bool fill(size_t n) {
+    std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
+    end_ -= at_;
+    at_ = 0;
+    while (end_ < n) {
+      const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      end_ += size_t(got);
+    }
+    return true;
+  }
+
+  int fd_;
+  uint64_t size_;
+  uint64_t pos_ = 0;
+  std::vector<char> buffer_;
+  size_t at_ = 0;
+  size_t end_ = 0;
+  uint64_t hash_ = kFnvStart;
   bool ok_ = true;
 };
 
@@ -432,19 +464,15 @@ bool loadIndex(const std::string& path, const ArchiveSet& set, ArchiveIndex& ind
     return why = "not an index file", false;
   }
   // Read, not mapped: a file cut short while it is read must give an
-  // error, not a fault.
-  std::string bytes(size_t(st.st_size), '\0');
-  const size_t got = readUpTo(fd, bytes);
-  close(fd);
-  if (got != bytes.size()) return why = "cannot be read", false;
-  Reader tail(bytes.data() + bytes.size() - 8, 8);
-  bool loaded = false;
-  if (tail.u64() != indexCacheChecksum(std::string_view(bytes.data(), bytes.size() - 8))) {
-    why = "damaged";
-  } else {
-    Reader r(bytes.data(), bytes.size());
-    loaded = readIndex(r, set, index, facts, why);
+  // error, not a fault. The check value is known only at the end: a
+  // damaged file's index is thrown away with the false answer.
+  Reader r(fd, uint64_t(st.st_size));
+  bool loaded = readIndex(r, set, index, facts, why);
+  if (loaded) {
+    const uint64_t sum = r.checksum();
+    if (r.u64() != sum || !r.ok()) loaded = false, why = "damaged";
   }
+  close(fd);
   return loaded;
 }
 
