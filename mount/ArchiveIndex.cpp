@@ -38,11 +38,11 @@ ArchiveIndex::ArchiveIndex() {
 
 void ArchiveIndex::reserve(size_t nodes) {
   nodes_.reserve(nodes);
+  names_.reserve(nodes * 16);  // a typical name and its end
   while (slots_.size() < 2 * nodes) growSlots();
 }
 
-size_t ArchiveIndex::slotOf(uint32_t parent, std::string_view name) const {
-  const uint64_t hash = hashOf(parent, name);
+size_t ArchiveIndex::slotOf(uint32_t parent, std::string_view name, uint64_t hash) const {
   const uint64_t tag = hash & ~uint64_t(UINT32_MAX);
   const size_t mask = slots_.size() - 1;
   for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
@@ -60,12 +60,15 @@ void ArchiveIndex::growSlots() {
   std::vector<uint64_t> old(slots_.size() * 2, kFreeSlot);
   old.swap(slots_);
   for (uint64_t slot : old)
-    if (slot != kFreeSlot) slots_[slotOf(nodes_[uint32_t(slot)].parent, name(nodes_[uint32_t(slot)]))] = slot;
+    if (slot != kFreeSlot) {
+      const Node& node = nodes_[uint32_t(slot)];
+      slots_[slotOf(node.parent, name(node), hashOf(node.parent, name(node)))] = slot;
+    }
 }
 
 uint32_t ArchiveIndex::lookup(uint32_t parent, std::string_view name) const {
   if (parent >= nodes_.size()) return kNoNode;
-  return uint32_t(slots_[slotOf(parent, name)]);
+  return uint32_t(slots_[slotOf(parent, name, hashOf(parent, name))]);
 }
 
 std::vector<uint32_t> ArchiveIndex::children(const Node& folder) const {
@@ -89,7 +92,7 @@ const Node* ArchiveIndex::find(std::string_view path) const {
   }
 }
 
-uint32_t ArchiveIndex::make(uint32_t parent, std::string_view name, int64_t mtime, size_t slot) {
+uint32_t ArchiveIndex::make(uint32_t parent, std::string_view name, int64_t mtime, size_t slot, uint64_t hash) {
   if (nodes_.size() >= UINT32_MAX - 1 || names_.size() + name.size() + 1 > UINT32_MAX)
     throw std::length_error("the index is full");
   const auto index = static_cast<uint32_t>(nodes_.size());
@@ -107,23 +110,25 @@ uint32_t ArchiveIndex::make(uint32_t parent, std::string_view name, int64_t mtim
   else
     nodes_[folder.lastChild].nextSibling = index;
   folder.lastChild = index;
-  slots_[slot] = (hashOf(parent, name) & ~uint64_t(UINT32_MAX)) | index;
+  slots_[slot] = (hash & ~uint64_t(UINT32_MAX)) | index;
   approximateBytes_ += kNodeOverhead + name.size() + 1;
   return index;
 }
 
 uint32_t ArchiveIndex::child(uint32_t parent, std::string_view name, int64_t mtime) {
   if (2 * (nodes_.size() + 1) > slots_.size()) growSlots();
-  const size_t slot = slotOf(parent, name);
-  return slots_[slot] != kFreeSlot ? uint32_t(slots_[slot]) : make(parent, name, mtime, slot);
+  const uint64_t hash = hashOf(parent, name);
+  const size_t slot = slotOf(parent, name, hash);
+  return slots_[slot] != kFreeSlot ? uint32_t(slots_[slot]) : make(parent, name, mtime, slot, hash);
 }
 
 bool ArchiveIndex::addChild(uint32_t parent, std::string_view name, int64_t mtime, uint32_t& index) {
   if (parent >= nodes_.size() || nodes_[parent].kind != NodeKind::Folder) return false;
   if (2 * (nodes_.size() + 1) > slots_.size()) growSlots();
-  const size_t slot = slotOf(parent, name);
+  const uint64_t hash = hashOf(parent, name);
+  const size_t slot = slotOf(parent, name, hash);
   if (slots_[slot] != kFreeSlot) return false;
-  index = make(parent, name, mtime, slot);
+  index = make(parent, name, mtime, slot, hash);
   return true;
 }
 

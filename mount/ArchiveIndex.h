@@ -118,6 +118,7 @@ class ArchiveIndex {
 
   // Packed data parts, in the order they were added.
   uint32_t addPart(const DataPart& part);
+  void reserveParts(size_t parts) { parts_.reserve(parts); }
   const DataPart& part(uint32_t at) const { return parts_[at]; }
   uint32_t partCount() const { return uint32_t(parts_.size()); }
 
@@ -133,8 +134,8 @@ class ArchiveIndex {
   // The node named name below parent, made as a folder when there is none.
   uint32_t child(uint32_t parent, std::string_view name, int64_t mtime);
   // A new node in a free slot of the lookup table (found by slotOf).
-  uint32_t make(uint32_t parent, std::string_view name, int64_t mtime, size_t slot);
-  size_t slotOf(uint32_t parent, std::string_view name) const;
+  uint32_t make(uint32_t parent, std::string_view name, int64_t mtime, size_t slot, uint64_t hash);
+  size_t slotOf(uint32_t parent, std::string_view name, uint64_t hash) const;
   void growSlots();
 
   std::vector<Node> nodes_;

@@ -335,6 +335,7 @@ bool readIndex(Reader& r, const ArchiveSet& set, ArchiveIndex& index, CachedFact
     if (!sound || index.addCipher(record) != i + 1) return why = "damaged", false;
   }
   const uint32_t parts = r.count(20);
+  index.reserveParts(std::min<size_t>(parts, kMaxIndexBytes / sizeof(DataPart)));  // the count may be hostile
   for (uint32_t i = 0; i < parts && r.ok(); ++i) {
     DataPart part;
     part.volume = r.u32();
