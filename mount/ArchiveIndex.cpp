@@ -71,6 +71,22 @@ uint32_t ArchiveIndex::lookup(uint32_t parent, std::string_view name) const {
   return uint32_t(slots_[slotOf(parent, name, hashOf(parent, name))]);
 }
 
+const std::string& ArchiveIndex::linkTarget(const Node& node) const {
+  static const std::string none;
+  if (node.kind != NodeKind::Link) return none;
+  const auto it = linkTargets_.find(numberOf(node));
+  return it == linkTargets_.end() ? none : it->second;
+}
+
+void ArchiveIndex::setLinkTarget(uint32_t index, std::string target) {
+  if (target.empty()) {
+    linkTargets_.erase(index);
+  } else {
+    approximateBytes_ += target.size() + 64;
+    linkTargets_[index] = std::move(target);
+  }
+}
+
 std::vector<uint32_t> ArchiveIndex::children(const Node& folder) const {
   std::vector<uint32_t> list;
   for (uint32_t at = folder.firstChild; at != kNoNode; at = nodes_[at].nextSibling) list.push_back(at);

@@ -61,8 +61,7 @@ struct Node {
   NodeKind kind = NodeKind::Folder;
   uint32_t mode = 0755;        // permission bits only
   int64_t mtime = 0;           // Unix seconds
-  EntryData data;              // File only
-  std::string linkTarget;      // Link only: relative, inside the mount
+  EntryData data;              // File only (a link's target is kept by the index: see linkTarget)
 
   bool hasChildren() const { return firstChild != kNoNode; }
 };
@@ -86,6 +85,10 @@ class ArchiveIndex {
   // A node's name; the arena ends each with a zero byte, so data() is a C string.
   std::string_view name(const Node& node) const { return {names_.data() + node.nameAt, node.nameSize}; }
   const char* nameText(const Node& node) const { return names_.data() + node.nameAt; }
+  // A link's target, relative and inside the mount ("": never learned, or
+  // outside; such a link is not shown). Kept beside the nodes, as links are few.
+  const std::string& linkTarget(const Node& node) const;
+  void setLinkTarget(uint32_t index, std::string target);
   // A folder's children, in the order they were made.
   std::vector<uint32_t> children(const Node& folder) const;
 
@@ -140,6 +143,7 @@ class ArchiveIndex {
 
   std::vector<Node> nodes_;
   std::string names_;
+  std::unordered_map<uint32_t, std::string> linkTargets_;
   // Open-addressed: a node's number in the lower half, its hash's upper
   // half in the upper one (0: a free slot); a power of two in size, never
   // more than half full.

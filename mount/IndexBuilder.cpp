@@ -205,7 +205,7 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
   node.kind = NodeKind::File;
   node.mode = permissionsOf(h, false);
   node.mtime = mtime;
-  node.linkTarget.clear();
+  index_.setLinkTarget(at, {});
   node.data = EntryData{};
   node.data.ordinal = ordinal_;
   node.data.size = HeaderUnpSize(h);
@@ -284,7 +284,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     node.mode = permissionsOf(h, false);
     node.mtime = mtime;
     node.data = data;
-    node.linkTarget.clear();
+    index_.setLinkTarget(at, {});
     return;
   }
   if (type == RAR_REDIR_JUNCTION) {
@@ -311,7 +311,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
   node.kind = NodeKind::Link;
   node.mode = 0777;
   node.mtime = mtime;
-  node.linkTarget = inside;
+  index_.setLinkTarget(at, inside);
   node.data = EntryData{};
   if (inside.empty()) {
     // The target is the entry's data (the older family): read after the walk.
@@ -321,7 +321,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     if (result_.linksToRead.size() < kMaxLinksToRead) {
       result_.linksToRead.push_back(at);
     } else {
-      node.linkTarget.clear();  // never shown
+      index_.setLinkTarget(at, {});  // never shown
       note("'" + stored + "' is left out: too many links store their target as data");
     }
   }

@@ -250,7 +250,7 @@ void writeIndex(Writer& w, const ArchiveSet& set, const ArchiveIndex& index, con
   uint32_t shown = 0;
   for (size_t i = 1; i < index.size(); ++i) {
     const Node& node = index.node(uint32_t(i));
-    if (node.kind != NodeKind::Link || !node.linkTarget.empty()) written[i] = ++shown;
+    if (node.kind != NodeKind::Link || !index.linkTarget(node).empty()) written[i] = ++shown;
   }
   w.u32(shown);
   for (size_t i = 1; i < index.size(); ++i) {
@@ -263,7 +263,7 @@ void writeIndex(Writer& w, const ArchiveSet& set, const ArchiveIndex& index, con
     w.u8(uint8_t(node.kind));
     w.u32(node.mode);
     w.u64(uint64_t(node.mtime));
-    if (node.kind == NodeKind::Link) w.str(node.linkTarget);
+    if (node.kind == NodeKind::Link) w.str(index.linkTarget(node));
     if (node.kind != NodeKind::File) continue;
     const EntryData& d = node.data;
     w.u64(d.ordinal);
@@ -376,7 +376,7 @@ bool readIndex(Reader& r, const ArchiveSet& set, ArchiveIndex& index, CachedFact
       // A link must stay inside the mount, as the index builder keeps them.
       const std::string inside = linkTargetInside(folderOf(index.pathOf(at)), target);
       if (target.empty() || inside != target) return why = "a link that leaves the mount", false;
-      node.linkTarget = target;
+      index.setLinkTarget(at, target);
       continue;
     }
     EntryData& d = node.data;

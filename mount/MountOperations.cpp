@@ -15,7 +15,7 @@ namespace {
 MountContext& context() { return *static_cast<MountContext*>(fuse_get_context()->private_data); }
 
 // A link whose target was never learned (or lies outside) is not there.
-bool shown(const Node& node) { return node.kind != NodeKind::Link || !node.linkTarget.empty(); }
+bool shown(const Node& node) { return node.kind != NodeKind::Link || !context().index.linkTarget(node).empty(); }
 
 const Node* shownNode(const char* path) {
   const Node* node = context().index.find(path);
@@ -43,7 +43,7 @@ void fillStat(const Node& node, struct stat& st) {
     case NodeKind::Link:
       st.st_mode = S_IFLNK | 0777;
       st.st_nlink = 1;
-      st.st_size = off_t(node.linkTarget.size());
+      st.st_size = off_t(ctx.index.linkTarget(node).size());
       break;
   }
   st.st_blksize = 65536;
@@ -71,8 +71,9 @@ int readLink(const char* path, char* buffer, size_t size) {
   if (node == nullptr) return -ENOENT;
   if (node->kind != NodeKind::Link) return -EINVAL;
   if (size == 0) return -EINVAL;
-  const size_t n = std::min(size - 1, node->linkTarget.size());
-  std::memcpy(buffer, node->linkTarget.data(), n);
+  const std::string& target = context().index.linkTarget(*node);
+  const size_t n = std::min(size - 1, target.size());
+  std::memcpy(buffer, target.data(), n);
   buffer[n] = '\0';
   return 0;
 }

@@ -95,8 +95,8 @@ void readStoredLinkTargets(ArchiveSet& set, ArchiveIndex& index, const std::vect
       continue;
     }
     const size_t slash = path.rfind('/');
-    node.linkTarget = linkTargetInside(slash == std::string::npos ? std::string() : path.substr(0, slash), target);
-    if (node.linkTarget.empty()) logLine("'" + path + "' is left out: its target '" + target + "' lies outside the mount");
+    index.setLinkTarget(at, linkTargetInside(slash == std::string::npos ? std::string() : path.substr(0, slash), target));
+    if (index.linkTarget(node).empty()) logLine("'" + path + "' is left out: its target '" + target + "' lies outside the mount");
   }
 }
 
