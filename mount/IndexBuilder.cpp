@@ -198,14 +198,14 @@ void Walk::addEntry(const RARHeaderDataEx& h, const std::string& stored, bool re
     return;
   }
   Node& node = index_.node(at);
-  if (node.kind == NodeKind::Folder && !node.children.empty()) {
+  if (node.kind == NodeKind::Folder && node.hasChildren()) {
     note("'" + stored + "' is left out: a folder of the same name holds entries");
     return;
   }
   node.kind = NodeKind::File;
   node.mode = permissionsOf(h, false);
   node.mtime = mtime;
-  node.linkTarget.clear();
+  index_.setLinkTarget(at, {});
   node.data = EntryData{};
   node.data.ordinal = ordinal_;
   node.data.size = HeaderUnpSize(h);
@@ -275,7 +275,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     }
     const EntryData data = source->data;
     uint32_t at = 0;
-    if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && !index_.node(at).children.empty())) {
+    if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && index_.node(at).hasChildren())) {
       note("'" + stored + "' is left out: another entry stands in its path");
       return;
     }
@@ -284,7 +284,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     node.mode = permissionsOf(h, false);
     node.mtime = mtime;
     node.data = data;
-    node.linkTarget.clear();
+    index_.setLinkTarget(at, {});
     return;
   }
   if (type == RAR_REDIR_JUNCTION) {
@@ -303,7 +303,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     }
   }
   uint32_t at = 0;
-  if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && !index_.node(at).children.empty())) {
+  if (!index_.place(path, folderTime_, at) || (index_.node(at).kind == NodeKind::Folder && index_.node(at).hasChildren())) {
     note("'" + stored + "' is left out: another entry stands in its path");
     return;
   }
@@ -311,7 +311,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
   node.kind = NodeKind::Link;
   node.mode = 0777;
   node.mtime = mtime;
-  node.linkTarget = inside;
+  index_.setLinkTarget(at, inside);
   node.data = EntryData{};
   if (inside.empty()) {
     // The target is the entry's data (the older family): read after the walk.
@@ -321,7 +321,7 @@ void Walk::addLink(const RARHeaderDataEx& h, const std::string& stored, const st
     if (result_.linksToRead.size() < kMaxLinksToRead) {
       result_.linksToRead.push_back(at);
     } else {
-      node.linkTarget.clear();  // never shown
+      index_.setLinkTarget(at, {});  // never shown
       note("'" + stored + "' is left out: too many links store their target as data");
     }
   }

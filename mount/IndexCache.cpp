@@ -16,7 +16,9 @@ namespace mount {
 namespace {
 
 constexpr char kMagic[8] = {'Q', 'F', 'M', 'N', 'T', 'I', 'D', 'X'};
-constexpr uint32_t kFormatVersion = 1;
+// 2: nodes are stored by their parent's number and their name, and load
+// straight into the tree without walking paths.
+constexpr uint32_t kFormatVersion = 2;
 // How much of the first volume its hash covers: the signature, the main
 // header and the first file headers.
 constexpr size_t kHeadBytes = 64 * 1024;
@@ -84,19 +86,11 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// A cleaned path as the index holds them: components that are neither
-// empty, "." nor "..", no zero byte.
-bool pathIsClean(const std::string& path) {
-  if (path.empty() || path.size() > kMaxPath || path.find('\0') != std::string::npos) return false;
-  size_t begin = 0;
-  while (begin <= path.size()) {
-    size_t end = path.find('/', begin);
-    if (end == std::string::npos) end = path.size();
-    const std::string_view part(path.data() + begin, end - begin);
-    if (part.empty() || part == "." || part == "..") return false;
-    begin = end + 1;
-  }
-  return true;
+// One component of a cleaned path: neither empty, "." nor "..", with no
+// '/' and no zero byte.
+bool nameIsClean(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
 }
 
 // Writes fields to a file, keeping the check value of all bytes written.
@@ -133,22 +127,31 @@ class Writer {
   bool ok_ = true;
 };
 
-// Reads fields from the mapped file; any read past its end fails the
-// reader for good, and every count is checked against the bytes left
-// before anything is made for it.
+// Reads fields from the file a buffer at a time (a kept index of a large
+// archive is not held whole beside the tree it fills), keeping the check
+// value of every byte handed out. Any read past the file's end, or a file
+// cut short while it is read, fails the reader for good, and every count is
+// checked against the bytes left before anything is made for it.
 class Reader {
  public:
-  Reader(const char* data, size_t size) : data_(data), size_(size) {}
+  Reader(int fd, uint64_t size) : fd_(fd), size_(size), buffer_(kBufferBytes) {}
   bool ok() const { return ok_; }
-  size_t left() const { return size_ - pos_; }
+  uint64_t left() const { return size_ - pos_; }
+  uint64_t checksum() const { return hash_; }
   const char* take(size_t n) {
-    if (!ok_ || n > left()) {
+    if (!ok_ || n > left() || n > buffer_.size()) {
       ok_ = false;
       return nullptr;
     }
-    const char* at = data_ + pos_;
+    if (end_ - at_ < n && !fill(n)) {
+      ok_ = false;
+      return nullptr;
+    }
+    const char* got = buffer_.data() + at_;
+    at_ += n;
     pos_ += n;
-    return at;
+    hash_ = fnv(hash_, got, n);
+    return got;
   }
   uint8_t u8() {
     const char* b = take(1);
@@ -179,9 +182,32 @@ class Reader {
   }
 
  private:
-  const char* data_;
-  size_t size_;
-  size_t pos_ = 0;
+  // Room for the longest field (a name or a note), with the rest of the
+  // buffer read ahead.
+  static constexpr size_t kBufferBytes = size_t{1} << 20;
+  static_assert(kBufferBytes > kMaxPath + 8);
+
+  // Moves what is left to the front and reads on until n bytes are there.
+  bool fill(size_t n) {
+    std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
+    end_ -= at_;
+    at_ = 0;
+    while (end_ < n) {
+      const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      end_ += size_t(got);
+    }
+    return true;
+  }
+
+  int fd_;
+  uint64_t size_;
+  uint64_t pos_ = 0;
+  std::vector<char> buffer_;
+  size_t at_ = 0;
+  size_t end_ = 0;
+  uint64_t hash_ = kFnvStart;
   bool ok_ = true;
 };
 
@@ -217,20 +243,27 @@ void writeIndex(Writer& w, const ArchiveSet& set, const ArchiveIndex& index, con
   const Node& root = index.node(ArchiveIndex::kRoot);
   w.u32(root.mode);
   w.u64(uint64_t(root.mtime));
+  // Nodes in the order they were made, so that a parent always comes
+  // before its children; links never shown are left out (they have no
+  // children), and the numbers are those of the nodes written.
+  std::vector<uint32_t> written(index.size(), 0);
   uint32_t shown = 0;
   for (size_t i = 1; i < index.size(); ++i) {
     const Node& node = index.node(uint32_t(i));
-    if (node.kind != NodeKind::Link || !node.linkTarget.empty()) ++shown;
+    if (node.kind != NodeKind::Link || !index.linkTarget(node).empty()) written[i] = ++shown;
   }
   w.u32(shown);
   for (size_t i = 1; i < index.size(); ++i) {
     const Node& node = index.node(uint32_t(i));
-    if (node.kind == NodeKind::Link && node.linkTarget.empty()) continue;  // never shown
-    w.str(index.pathOf(uint32_t(i)));
+    if (written[i] == 0) continue;  // never shown
+    w.u32(written[node.parent]);
+    const std::string_view name = index.name(node);
+    w.u32(uint32_t(name.size()));
+    w.bytes(name.data(), name.size());
     w.u8(uint8_t(node.kind));
     w.u32(node.mode);
     w.u64(uint64_t(node.mtime));
-    if (node.kind == NodeKind::Link) w.str(node.linkTarget);
+    if (node.kind == NodeKind::Link) w.str(index.linkTarget(node));
     if (node.kind != NodeKind::File) continue;
     const EntryData& d = node.data;
     w.u64(d.ordinal);
@@ -302,6 +335,7 @@ bool readIndex(Reader& r, const ArchiveSet& set, ArchiveIndex& index, CachedFact
     if (!sound || index.addCipher(record) != i + 1) return why = "damaged", false;
   }
   const uint32_t parts = r.count(20);
+  index.reserveParts(std::min<size_t>(parts, kMaxIndexBytes / sizeof(DataPart)));  // the count may be hostile
   for (uint32_t i = 0; i < parts && r.ok(); ++i) {
     DataPart part;
     part.volume = r.u32();
@@ -316,39 +350,33 @@ bool readIndex(Reader& r, const ArchiveSet& set, ArchiveIndex& index, CachedFact
   root.mode = r.u32() & 0777;
   root.mtime = int64_t(r.u64());
 
-  const uint32_t nodes = r.count(17);
+  const uint32_t nodes = r.count(21);
   // Room made at once, but never more than an index may take: the count
   // may be a hostile file's.
   index.reserve(std::min<size_t>(size_t(nodes) + 1, kMaxIndexBytes / 256));
   for (uint32_t i = 0; i < nodes && r.ok(); ++i) {
-    const std::string path = r.str();
+    const uint32_t parent = r.u32();
+    const std::string name = r.str();
     const uint8_t kind = r.u8();
     const uint32_t mode = r.u32() & 0777;
     const int64_t mtime = int64_t(r.u64());
     if (!r.ok()) break;
-    if (!pathIsClean(path) || kind > uint8_t(NodeKind::Link)) return why = "damaged", false;
+    if (!nameIsClean(name) || kind > uint8_t(NodeKind::Link)) return why = "damaged", false;
     if (index.approximateBytes() > kMaxIndexBytes) return why = "more entries than the mount indexes", false;
+    // The parent is a folder met before, and holds no other node of this
+    // name: the tree is a tree whatever the file says.
     uint32_t at = 0;
-    if (kind == uint8_t(NodeKind::Folder)) {
-      if (!index.makeFolders(path, mtime, at)) return why = "damaged", false;
-      index.node(at).mode = mode;
-      index.node(at).mtime = mtime;
-      continue;
-    }
-    if (!index.place(path, mtime, at)) return why = "damaged", false;
+    if (!index.addChild(parent, name, mtime, at)) return why = "damaged", false;
     Node& node = index.node(at);
-    if (node.kind == NodeKind::Folder && !node.children.empty()) return why = "damaged", false;
     node.kind = NodeKind(kind);
     node.mode = kind == uint8_t(NodeKind::Link) ? 0777 : mode;
-    node.mtime = mtime;
-    node.data = EntryData{};
-    node.linkTarget.clear();
+    if (node.kind == NodeKind::Folder) continue;
     if (node.kind == NodeKind::Link) {
       const std::string target = r.str();
       // A link must stay inside the mount, as the index builder keeps them.
-      const std::string inside = linkTargetInside(folderOf(path), target);
+      const std::string inside = linkTargetInside(folderOf(index.pathOf(at)), target);
       if (target.empty() || inside != target) return why = "a link that leaves the mount", false;
-      node.linkTarget = target;
+      index.setLinkTarget(at, target);
       continue;
     }
     EntryData& d = node.data;
@@ -437,19 +465,15 @@ bool loadIndex(const std::string& path, const ArchiveSet& set, ArchiveIndex& ind
     return why = "not an index file", false;
   }
   // Read, not mapped: a file cut short while it is read must give an
-  // error, not a fault.
-  std::string bytes(size_t(st.st_size), '\0');
-  const size_t got = readUpTo(fd, bytes);
-  close(fd);
-  if (got != bytes.size()) return why = "cannot be read", false;
-  Reader tail(bytes.data() + bytes.size() - 8, 8);
-  bool loaded = false;
-  if (tail.u64() != indexCacheChecksum(std::string_view(bytes.data(), bytes.size() - 8))) {
-    why = "damaged";
-  } else {
-    Reader r(bytes.data(), bytes.size());
-    loaded = readIndex(r, set, index, facts, why);
+  // error, not a fault. The check value is known only at the end: a
+  // damaged file's index is thrown away with the false answer.
+  Reader r(fd, uint64_t(st.st_size));
+  bool loaded = readIndex(r, set, index, facts, why);
+  if (loaded) {
+    const uint64_t sum = r.checksum();
+    if (r.u64() != sum || !r.ok()) loaded = false, why = "damaged";
   }
+  close(fd);
   return loaded;
 }
 

@@ -7,8 +7,10 @@
 // has turned up since, the same locale (which decides how 8-bit names
 // read). A file that fails any check, is damaged or is of another format
 // version is refused and the headers are read again; nothing in it is
-// trusted beyond what the checks prove (paths are cleaned and placed
-// again, links must stay inside, data must lie within its volumes).
+// trusted beyond what the checks prove (each name is one clean component,
+// placed in a folder met before it that holds no other node of that name;
+// links must stay inside, data must lie within its volumes). The file is
+// read a buffer at a time.
 // Indexes of archives with encrypted names are never kept: the names
 // would lie on disk in the clear.
 #pragma once

@@ -15,7 +15,7 @@ namespace {
 MountContext& context() { return *static_cast<MountContext*>(fuse_get_context()->private_data); }
 
 // A link whose target was never learned (or lies outside) is not there.
-bool shown(const Node& node) { return node.kind != NodeKind::Link || !node.linkTarget.empty(); }
+bool shown(const Node& node) { return node.kind != NodeKind::Link || !context().index.linkTarget(node).empty(); }
 
 const Node* shownNode(const char* path) {
   const Node* node = context().index.find(path);
@@ -43,7 +43,7 @@ void fillStat(const Node& node, struct stat& st) {
     case NodeKind::Link:
       st.st_mode = S_IFLNK | 0777;
       st.st_nlink = 1;
-      st.st_size = off_t(node.linkTarget.size());
+      st.st_size = off_t(ctx.index.linkTarget(node).size());
       break;
   }
   st.st_blksize = 65536;
@@ -71,23 +71,42 @@ int readLink(const char* path, char* buffer, size_t size) {
   if (node == nullptr) return -ENOENT;
   if (node->kind != NodeKind::Link) return -EINVAL;
   if (size == 0) return -EINVAL;
-  const size_t n = std::min(size - 1, node->linkTarget.size());
-  std::memcpy(buffer, node->linkTarget.data(), n);
+  const std::string& target = context().index.linkTarget(*node);
+  const size_t n = std::min(size - 1, target.size());
+  std::memcpy(buffer, target.data(), n);
   buffer[n] = '\0';
   return 0;
 }
 
-int readFolder(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_file_info*, fuse_readdir_flags) {
+// Offsets of the folder's listing: 1 and 2 resume after "." and "..", and
+// a child's number plus kFirstChildOffset resumes after that child, so a
+// folder of any size is listed in one pass however many calls it takes.
+constexpr off_t kFirstChildOffset = 3;
+
+int readFolder(const char* path, void* buffer, fuse_fill_dir_t fill, off_t offset, fuse_file_info*,
+               fuse_readdir_flags) {
   const Node* node = shownNode(path);
   if (node == nullptr) return -ENOENT;
   if (node->kind != NodeKind::Folder) return -ENOTDIR;
-  fill(buffer, ".", nullptr, 0, fuse_fill_dir_flags(0));
-  fill(buffer, "..", nullptr, 0, fuse_fill_dir_flags(0));
   const ArchiveIndex& index = context().index;
-  for (uint32_t child : node->children) {
-    const Node& entry = index.node(child);
+  // Only the type: the listing then tells a reader what each name is
+  // without asking for its attributes.
+  struct stat st {};
+  st.st_mode = S_IFDIR;
+  if (offset < 1 && fill(buffer, ".", &st, 1, fuse_fill_dir_flags(0)) != 0) return 0;
+  if (offset < 2 && fill(buffer, "..", &st, 2, fuse_fill_dir_flags(0)) != 0) return 0;
+  uint32_t next = node->firstChild;
+  if (offset >= kFirstChildOffset) {
+    const uint64_t after = uint64_t(offset - kFirstChildOffset);
+    // An offset that names no child of this folder ends the listing.
+    if (after == 0 || after >= index.size() || index.node(uint32_t(after)).parent != index.numberOf(*node)) return 0;
+    next = index.node(uint32_t(after)).nextSibling;
+  }
+  for (; next != kNoNode; next = index.node(next).nextSibling) {
+    const Node& entry = index.node(next);
     if (!shown(entry)) continue;
-    if (fill(buffer, entry.name.c_str(), nullptr, 0, fuse_fill_dir_flags(0)) != 0) break;
+    st.st_mode = entry.kind == NodeKind::Folder ? S_IFDIR : entry.kind == NodeKind::File ? S_IFREG : S_IFLNK;
+    if (fill(buffer, index.nameText(entry), &st, off_t(next) + kFirstChildOffset, fuse_fill_dir_flags(0)) != 0) break;
   }
   return 0;
 }

@@ -95,8 +95,8 @@ void readStoredLinkTargets(ArchiveSet& set, ArchiveIndex& index, const std::vect
       continue;
     }
     const size_t slash = path.rfind('/');
-    node.linkTarget = linkTargetInside(slash == std::string::npos ? std::string() : path.substr(0, slash), target);
-    if (node.linkTarget.empty()) logLine("'" + path + "' is left out: its target '" + target + "' lies outside the mount");
+    index.setLinkTarget(at, linkTargetInside(slash == std::string::npos ? std::string() : path.substr(0, slash), target));
+    if (index.linkTarget(node).empty()) logLine("'" + path + "' is left out: its target '" + target + "' lies outside the mount");
   }
 }
 
@@ -216,7 +216,7 @@ int prepareMount(const MountOptions& options, TRAR& library, ArchiveSet& set, Ar
     }
     if (const Node* proof = proofEntry(index, built.solid)) {
       const uint64_t limit = proof->data.newFamily && proof->data.size > kWholeProofLimit ? 1 : proof->data.size;
-      const int code = readThrough(set, proof->data, proof->name, limit, nullptr);
+      const int code = readThrough(set, proof->data, std::string(index.name(*proof)), limit, nullptr);
       if (textformat::IsPasswordVerdict(code) || code == ERAR_BAD_DATA || code == ERAR_UNKNOWN) {
         logLine(options.archive + (code == ERAR_BAD_PASSWORD_OR_DATA ? ": " + textformat::ErrorCodeText(code)
                                                                      : wrongPassword(kept->used)));

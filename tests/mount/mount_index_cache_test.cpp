@@ -74,7 +74,7 @@ class IndexCacheFile : public ::testing::Test {
 
     ASSERT_TRUE(index_.place("dir/link", 8, at));
     index_.node(at).kind = NodeKind::Link;
-    index_.node(at).linkTarget = "split.bin";
+    index_.setLinkTarget(at, "split.bin");
     ASSERT_TRUE(index_.place("gone.bin", 9, at));
     index_.node(at).kind = NodeKind::File;
     index_.node(at).data.size = 5;
@@ -122,7 +122,7 @@ TEST_F(IndexCacheFile, ReadsBackWhatWasKept) {
   ASSERT_EQ(encrypted->data.cipher, 1u);
   EXPECT_EQ(loaded.cipher(1).Salt[3], 7);
   ASSERT_NE(loaded.find("dir/link"), nullptr);
-  EXPECT_EQ(loaded.find("dir/link")->linkTarget, "split.bin");
+  EXPECT_EQ(loaded.linkTarget(*loaded.find("dir/link")), "split.bin");
   ASSERT_NE(loaded.find("gone.bin"), nullptr);
   EXPECT_EQ(loaded.volumeName(loaded.find("gone.bin")->data.missingVolume), (dir_ / "set.part3.rar").string());
 }
@@ -176,8 +176,8 @@ TEST_F(IndexCacheFile, DamagedOrHostileFilesAreRefusedOrHarmless) {
         if (node.kind == NodeKind::Link) {
           const std::string path = loaded.pathOf(uint32_t(n));
           const size_t slash = path.rfind('/');
-          EXPECT_EQ(linkTargetInside(slash == std::string::npos ? "" : path.substr(0, slash), node.linkTarget),
-                    node.linkTarget)
+          EXPECT_EQ(linkTargetInside(slash == std::string::npos ? "" : path.substr(0, slash), loaded.linkTarget(node)),
+                    loaded.linkTarget(node))
               << "byte " << at;
         }
         if (node.kind != NodeKind::File || !node.data.inPlace) continue;

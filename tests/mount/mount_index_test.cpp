@@ -42,18 +42,18 @@ TEST(ArchiveIndex, ImpliedFoldersLaterEntriesAndNothingBelowAFile) {
   const mount::Node* folder = index.find("/a/b");
   ASSERT_NE(folder, nullptr);
   EXPECT_EQ(folder->kind, NodeKind::Folder);
-  EXPECT_EQ(index.find("a")->children.size(), 1u);
+  EXPECT_EQ(index.children(*index.find("a")).size(), 1u);
   EXPECT_EQ(index.pathOf(at), "a/b/c.txt");
 
   uint32_t again = 0;
   ASSERT_TRUE(index.place("a/b/c.txt", 5, again));
   EXPECT_EQ(again, at);  // the later entry takes the same node
-  EXPECT_EQ(index.find("a/b")->children.size(), 1u);
+  EXPECT_EQ(index.children(*index.find("a/b")).size(), 1u);
 
   EXPECT_FALSE(index.place("a/b/c.txt/d", 5, again));  // below a file
   EXPECT_FALSE(index.makeFolders("a/b/c.txt", 5, again));
   EXPECT_EQ(index.find("a/b/c.txt/d"), nullptr);
-  EXPECT_EQ(index.find("/")->children.size(), 1u);
+  EXPECT_EQ(index.children(*index.find("/")).size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // archives written here for hostile names and links, damaged data, a
 // missing volume and many files open at once; the password and the ways
 // the mount ends.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -292,6 +294,36 @@ TEST_F(MountWritten, ManyFilesReadAtOnceShareTheDecoders) {
     }
   for (int fd : fds) close(fd);
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(read_[size_t(i)] == contents[size_t(i)]) << "file " << i;
+}
+
+// A folder whose listing takes many calls: every name comes once, with its
+// type, from the headers and again from the kept index.
+TEST_F(MountWritten, LargeFolderListsEveryNameOnceWithItsType) {
+  std::vector<testsupport::WriterEntry> entries;
+  std::map<std::string, unsigned char> expected;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = "a-rather-long-file-name-so-that-one-listing-call-holds-few-" + std::to_string(i);
+    entries.push_back(entry("big/" + name, "x"));
+    expected[name] = DT_REG;
+  }
+  entries.push_back(entry("big/sub/inner.txt", "y"));
+  expected["sub"] = DT_DIR;
+  entries.push_back(link("big/to-first", "a-rather-long-file-name-so-that-one-listing-call-holds-few-0"));
+  expected["to-first"] = DT_LNK;
+  const std::string archive = write("wide.rar", entries);
+  for (const char* mount : {"first", "second"}) {
+    ForegroundMount mounted(archive, mnt());
+    ASSERT_TRUE(mounted.mounted()) << mounted.log();
+    std::map<std::string, unsigned char> seen;
+    DIR* folder = opendir((mnt() / "big").c_str());
+    ASSERT_NE(folder, nullptr);
+    while (const dirent* d = readdir(folder)) {
+      if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+      EXPECT_TRUE(seen.emplace(d->d_name, d->d_type).second) << d->d_name << " listed twice, " << mount << " mount";
+    }
+    closedir(folder);
+    EXPECT_TRUE(seen == expected) << seen.size() << " names on the " << mount << " mount";
+  }
 }
 
 // A file larger than what a decoder keeps ahead: a read far ahead skips
