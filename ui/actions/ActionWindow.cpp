@@ -6,8 +6,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include <cerrno>
-
 #include "ArchiveStatusBar.h"
 #include "CommandRunner.h"
 #include "EntryRun.h"
@@ -51,12 +49,7 @@ ActionWindow::ActionWindow(DialogService& Dialogs, QWidget* Parent)
   FRAR = new TRAR(nullptr);
   // The commands run on the runner's command thread: its routing takes the
   // events there, and the questions to this window's thread.
-  FRAR->OnError = [this](TRAR* Sender, int32_t Code, TRAROperation Kind) {
-    const int systemError = errno;  // the failed request's, for the session
-    FRunner->StopIfAsked(Sender);
-    errno = systemError;
-    FSession.ErrorReported(Code, Kind);
-  };
+  FRAR->OnError = [this](TRAR* Sender, int32_t Code, TRAROperation Kind) { FRunner->Error(Sender, Code, Kind); };
   FRAR->OnListFile = [this](TRAR* Sender, const TRARFileItem& Item) { FRunner->AddRow(Sender, Item); };
   FRAR->OnNextVolumeRequired = [this](TRAR* Sender, const std::string& Required, std::string& Given,
                                       bool& Cancelled) {

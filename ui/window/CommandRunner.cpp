@@ -1,5 +1,7 @@
 #include "CommandRunner.h"
 
+#include <cerrno>
+
 #include <QDir>
 
 #include "ArchiveStatusBar.h"
@@ -95,6 +97,13 @@ bool CommandRunner::StopIfAsked(TRAR* Sender) {
     Sender->Abort();
   }
   return FThread.StopAsked();
+}
+
+void CommandRunner::Error(TRAR* Sender, int32_t Code, TRAROperation Kind) {
+  const int systemError = errno;  // the failed request's, for the session
+  StopIfAsked(Sender);
+  errno = systemError;
+  FWindow.Session->ErrorReported(Code, Kind);
 }
 
 void CommandRunner::AddRow(TRAR* Sender, const TRARFileItem& Row) {

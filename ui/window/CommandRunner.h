@@ -86,6 +86,8 @@ class CommandRunner {
   // progress go to the feed; on the window's thread they are shown at once.
   // True when the command is being stopped (it asks nothing more).
   bool StopIfAsked(TRAR* Sender);
+  // A failed request: the session notes it with the request's errno.
+  void Error(TRAR* Sender, int32_t Code, TRAROperation Kind);
   void AddRow(TRAR* Sender, const TRARFileItem& Row);
   // Busy: a command or listing of the window's is running (the session
   // notes the entry reached).

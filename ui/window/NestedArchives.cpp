@@ -8,6 +8,12 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "EntryReader.h"
+#include "FileListModel.h"
+#include "FolderPathBar.h"
+#include "RAR.h"
+#include "WindowTitle.h"
+
 namespace {
 
 // The signatures of both format families and of the oldest one.
@@ -17,20 +23,25 @@ bool IsRarSignature(const QByteArray& Start) {
 
 }  // namespace
 
-NestedArchives::NestedArchives(QWidget& Window, Hooks Given) : QObject(&Window), FHooks(std::move(Given)) {
+NestedArchives::NestedArchives(QWidget& Window, TRAR*& Component, const FileListModel& Rows, FolderPathBar& Bar,
+                               Hooks Given)
+    : QObject(&Window), FWindow(Window), FComponent(Component), FRows(Rows), FBar(Bar), FHooks(std::move(Given)) {
   FBackKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &Window);
   FBackKey->setContext(Qt::WindowShortcut);
   connect(FBackKey, &QShortcut::activated, this, [this] { Back(); });
+  connect(&Bar, &FolderPathBar::OuterArchiveChosen, this, &NestedArchives::BackTo);
+  Bar.installEventFilter(this);
+  FBackKey->setEnabled(Bar.isHidden());
 }
 
 NestedArchives::~NestedArchives() = default;
 
 bool NestedArchives::OpenIfArchive(int SourceRow) {
-  if (!IsRarSignature(FHooks.Peek(SourceRow))) return false;
+  if (!FHooks.Idle() || !IsRarSignature(FirstBytes(SourceRow))) return false;
   const QString staged = FHooks.Stage(SourceRow);
   if (staged.isEmpty()) return true;  // the extraction told why
   Level level;
-  level.Outer = FHooks.Current();
+  level.Outer = Current();
   level.Dir = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("quillfen-inner-XXXXXX")));
   if (!level.Dir->isValid()) return false;
   level.Inner = level.Dir->filePath(QFileInfo(staged).fileName());
@@ -69,15 +80,9 @@ void NestedArchives::Forget() {
   ShowLevels();
 }
 
-void NestedArchives::BackKeyGivesWayTo(QWidget* Bar) {
-  FBar = Bar;
-  Bar->installEventFilter(this);
-  FBackKey->setEnabled(Bar->isHidden());
-}
-
 bool NestedArchives::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == FBar && (Event->type() == QEvent::ShowToParent || Event->type() == QEvent::HideToParent))
-    FBackKey->setEnabled(FBar->isHidden());
+  if (Watched == &FBar && (Event->type() == QEvent::ShowToParent || Event->type() == QEvent::HideToParent))
+    FBackKey->setEnabled(FBar.isHidden());
   return QObject::eventFilter(Watched, Event);
 }
 
@@ -86,9 +91,25 @@ void NestedArchives::BackTo(int Depth) {
   }
 }
 
+QByteArray NestedArchives::FirstBytes(int SourceRow) const {
+  if (SourceRow < 0 || SourceRow >= FRows.EntryRows() || FRows.IsFolder(SourceRow) || FRows.IsLink(SourceRow) ||
+      FRows.IsEncrypted(SourceRow))
+    return QByteArray();
+  EntryReadRequest request;
+  request.EntryName = FRows.FileNameW(SourceRow);
+  request.ListedSize = FRows.UnCompressedSize(SourceRow);
+  request.MaxBytes = 8;
+  return QByteArray::fromStdString(ReadEntry(*FComponent, request).Data);
+}
+
+QString NestedArchives::Current() const {
+  return QString::fromStdString(FComponent->ArchiveInformation()->FileName());
+}
+
 void NestedArchives::ShowLevels() {
   QStringList names;
-  names << QFileInfo(FLevels.empty() ? FHooks.Current() : FLevels.front().Outer).fileName();
+  names << QFileInfo(FLevels.empty() ? Current() : FLevels.front().Outer).fileName();
   for (const Level& level : FLevels) names << QFileInfo(level.Inner).fileName();
-  FHooks.ShowLevels(names);
+  FWindow.setWindowTitle(ArchiveWindowTitle(names));
+  FBar.SetOuterArchives(names.mid(0, names.size() - 1));
 }

@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+class FileListModel;
+class FolderPathBar;
+class TRAR;
 class QShortcut;
 class QWidget;
 
@@ -23,22 +26,18 @@ class NestedArchives : public QObject {
   Q_OBJECT
  public:
   struct Hooks {
-    // The first bytes of an entry (a source row) without extracting it, or
-    // nothing when it cannot be read so (encrypted, a folder).
-    std::function<QByteArray(int SourceRow)> Peek;
+    // The window may read an entry now (no command runs).
+    std::function<bool()> Idle;
     // Extracts the entry into the private folder: its local file, or empty.
     std::function<QString(int SourceRow)> Stage;
     // Lists an archive in the window; false when it could not be opened.
     std::function<bool(const QString& Path)> List;
-    // The archive listed now.
-    std::function<QString()> Current;
-    // The file names of the levels shown, outermost first, after each
-    // change of level (one name at the outermost).
-    std::function<void(const QStringList& Names)> ShowLevels;
   };
-  // Window: whose Alt+Left goes back; the levels are shown through
-  // Hooks::ShowLevels.
-  NestedArchives(QWidget& Window, Hooks Given);
+  // Window: whose title names the levels and whose Alt+Left goes back;
+  // Component and Rows: the archive listed now, whose entries are looked
+  // into; Bar: names the outer levels, goes back to one, and has the
+  // Alt+Left while it shows.
+  NestedArchives(QWidget& Window, TRAR*& Component, const FileListModel& Rows, FolderPathBar& Bar, Hooks Given);
   ~NestedArchives() override;
 
   // Open on a row: true when it held a RAR archive and that is now listed.
@@ -53,11 +52,9 @@ class NestedArchives : public QObject {
   bool Listing() const { return FListing; }
   // Another archive was opened from outside: every level goes.
   void Forget();
-  // Bar has its own Alt+Left while it shows (it goes back from there): the
-  // window's Alt+Left of this class stands aside meanwhile.
-  void BackKeyGivesWayTo(QWidget* Bar);
-
  protected:
+  // The path bar has its own Alt+Left while it shows (it goes back from
+  // there): the window's Alt+Left of this class stands aside meanwhile.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
@@ -66,11 +63,19 @@ class NestedArchives : public QObject {
     std::unique_ptr<QTemporaryDir> Dir;  // holds the inner archive
     QString Inner;
   };
+  // The first bytes of a row's entry, read without extracting it; none for
+  // a folder, a link or an encrypted entry.
+  QByteArray FirstBytes(int SourceRow) const;
+  // The title and the path bar name the levels, outermost first.
   void ShowLevels();
+  QString Current() const;
 
+  QWidget& FWindow;
+  TRAR*& FComponent;
+  const FileListModel& FRows;
+  FolderPathBar& FBar;
   Hooks FHooks;
   QShortcut* FBackKey;
-  QWidget* FBar = nullptr;
   std::vector<Level> FLevels;
   bool FListing = false;
 };

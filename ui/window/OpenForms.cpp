@@ -1,7 +1,6 @@
 #include "OpenForms.h"
 
 #include <QCloseEvent>
-#include <cerrno>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -15,12 +14,10 @@
 #include "DesignPixels.h"
 #include "EntryFilterField.h"
 #include "EntryOpenMenu.h"
-#include "EntryReader.h"
 #include "EntryProxyModel.h"
 #include "ExtraMenus.h"
 #include "FileListModel.h"
 #include "FolderPane.h"
-#include "FolderPathBar.h"
 #include "FolderTreeModel.h"
 #include "ForgetPasswordItem.h"
 #include "HelpMenu.h"
@@ -424,17 +421,7 @@ void TOpenForm::OpenEntry(int SourceRow) {
 
 void TOpenForm::ConnectNestedArchives() {
   NestedArchives::Hooks hooks;
-  hooks.Peek = [this](int row) {
-    if (FBusy || row < 0 || row >= FModel->EntryRows() || FModel->IsFolder(row) || FModel->IsLink(row) ||
-        FModel->IsEncrypted(row))
-      return QByteArray();
-    EntryReadRequest request;
-    request.EntryName = FModel->FileNameW(row);
-    request.ListedSize = FModel->UnCompressedSize(row);
-    request.MaxBytes = 8;
-    const EntryReadResult read = ReadEntry(*FRAR, request);
-    return QByteArray::fromStdString(read.Data);
-  };
+  hooks.Idle = [this] { return !FBusy; };
   hooks.Stage = [this](int row) {
     const QList<QUrl> staged = StageRows({row});
     return staged.isEmpty() ? QString() : staged.front().toLocalFile();
@@ -444,15 +431,8 @@ void TOpenForm::ConnectNestedArchives() {
     return FArchiveListed &&
            QString::fromStdString(FRAR->ArchiveInformation()->FileName()) == QFileInfo(path).absoluteFilePath();
   };
-  hooks.Current = [this] { return QString::fromStdString(FRAR->ArchiveInformation()->FileName()); };
-  hooks.ShowLevels = [this](const QStringList& names) {
-    setWindowTitle(ArchiveWindowTitle(names));
-    FFolders->PathBar()->SetOuterArchives(names.mid(0, names.size() - 1));
-  };
-  FNested = new NestedArchives(*this, std::move(hooks));
+  FNested = new NestedArchives(*this, FRAR, *FModel, *FFolders->PathBar(), std::move(hooks));
   FFolders->UpFromTop = [this] { FNested->Back(); };
-  connect(FFolders->PathBar(), &FolderPathBar::OuterArchiveChosen, FNested, &NestedArchives::BackTo);
-  FNested->BackKeyGivesWayTo(FFolders->PathBar());
 }
 
 void TOpenForm::TestMenuItemClick() {
@@ -496,11 +476,7 @@ void TOpenForm::CancelButtonClick() {
 }
 
 void TOpenForm::HandleError(TRAR* Sender, int32_t ErrorCode, TRAROperation Kind) {
-  // The failed request's errno is the session's to read.
-  const int systemError = errno;
-  StopIfAsked(Sender);
-  errno = systemError;
-  FSession.ErrorReported(ErrorCode, Kind);
+  FRunner->Error(Sender, ErrorCode, Kind);
 }
 
 // The questions block the command thread, not the window, while the user
